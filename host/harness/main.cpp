@@ -1,0 +1,69 @@
+// kelvara-harness: drives the host core over JSON lines on stdin/stdout, without a window.
+//   in:  {"id":1,"cmd":"plugin:sql|load","args":{...}}        ("window" defaults to "main")
+//   out: {"id":1,"ok":<value>} | {"id":1,"err":"text"}
+//        {"callback":<id>,"payload":<value>}                  a page callback (events, channels)
+//        {"event":"name","payload":<value>}                   every event the host emits
+#include <cstdio>
+#include <iostream>
+#include <mutex>
+#include <string>
+
+#include "app/host_core.h"
+
+namespace {
+
+std::mutex out_mutex;
+
+void write_line(const kelvara::Json& line) {
+  std::string text = line.dump(-1, ' ', false, kelvara::Json::error_handler_t::replace);
+  std::lock_guard lock(out_mutex);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+class StdoutSink : public kelvara::PageSink {
+ public:
+  void run_callback(std::uint64_t id, const kelvara::Json& payload) override {
+    write_line({{"callback", id}, {"payload", payload}});
+  }
+  void event_emitted(const std::string& name, const kelvara::Json& payload) override {
+    write_line({{"event", name}, {"payload", payload}});
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto core = kelvara::build_host_core(kelvara::default_app_paths(argc, argv), error);
+  if (!core) {
+    std::fprintf(stderr, "error while starting the host: %s\n", error.c_str());
+    return 1;
+  }
+  core->app.events.attach(std::make_shared<StdoutSink>());
+  core->app.restart = [] { return std::optional<std::string>("restart is not available in the harness"); };
+
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (line.empty()) continue;
+    kelvara::Json request = kelvara::Json::parse(line, nullptr, false);
+    if (request.is_discarded() || !request.is_object() || !request.contains("id") ||
+        !request.value("cmd", kelvara::Json()).is_string()) {
+      write_line({{"id", nullptr}, {"err", "harness: malformed request line"}});
+      continue;
+    }
+    kelvara::Json id = request["id"];
+    kelvara::Call call{request["cmd"].get<std::string>(), request.value("args", kelvara::Json::object()),
+                       request.value("window", std::string("main")),
+                       kelvara::Responder([id](kelvara::Outcome outcome) {
+                         if (outcome.is_ok())
+                           write_line({{"id", id}, {"ok", outcome.value()}});
+                         else
+                           write_line({{"id", id}, {"err", outcome.error()}});
+                       })};
+    core->dispatcher.dispatch(call);
+  }
+  std::fflush(stdout);
+  std::_Exit(0);  // pending tasks end with the process
+}

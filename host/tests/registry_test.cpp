@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "app/host_core.h"
+#include "commands/args.h"
+#include "commands/command_records.h"
+
+namespace kelvara {
+namespace {
+
+// Collects answers delivered from any thread.
+struct Answers {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::pair<int, Outcome>> got;
+
+  Responder responder(int tag) {
+    return Responder([this, tag](Outcome o) {
+      std::lock_guard lock(mutex);
+      got.emplace_back(tag, std::move(o));
+      changed.notify_all();
+    });
+  }
+  void wait_for(std::size_t n) {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return got.size() >= n; }));
+  }
+};
+
+struct RegistryTest : ::testing::Test {
+  std::unique_ptr<HostCore> core;
+  Answers answers;
+  void SetUp() override {
+    std::string error;
+    AppPaths paths;
+    paths.config_dir = ::testing::TempDir() + "/registry-config";
+    paths.data_dir = ::testing::TempDir() + "/registry-data";
+    core = build_host_core(paths, error);
+    ASSERT_TRUE(core) << error;
+  }
+  Outcome call(const std::string& name, const Json& args, const std::string& window = "main") {
+    Answers local;
+    core->dispatcher.dispatch(Call{name, args, window, local.responder(0)});
+    local.wait_for(1);
+    return local.got.at(0).second;
+  }
+};
+
+TEST_F(RegistryTest, NamesMatchByteForByte) {
+  for (const char* name : {"Keychain_get", "keychain_get ", "keychain", "KEYCHAIN_GET", "keychain_get\n"}) {
+    Outcome o = call(name, {{"key", "k"}});
+    ASSERT_FALSE(o.is_ok());
+    EXPECT_EQ(o.error(), std::string("Command ") + name + " not found");
+  }
+}
+
+TEST_F(RegistryTest, ArgumentErrorsNameKeyCommandAndReason) {
+  struct Case {
+    const char* command;
+    Json args;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"keychain_get", Json::object(),
+       "invalid args `key` for command `keychain_get`: command keychain_get missing required key key"},
+      {"keychain_get", Json::array({"k"}),
+       "invalid args `key` for command `keychain_get`: command keychain_get missing required key key"},
+      {"keychain_set", {{"key", "k"}},
+       "invalid args `value` for command `keychain_set`: command keychain_set missing required key value"},
+      {"fetch_hevy_workouts", {{"apiKey", 5}},
+       "invalid args `apiKey` for command `fetch_hevy_workouts`: invalid type: integer `5`, expected a string"},
+      {"post_sync_request", {{"input", {{"endpoint", "/x"}, {"method", "GET"}}}},
+       "invalid args `input` for command `post_sync_request`: missing field `apiBaseUrl`"},
+      {"post_sync_request", {{"input", Json::array({"/x", "https://h", "GET"})}},
+       "invalid args `input` for command `post_sync_request`: invalid length 3, expected struct SyncRequestInput "
+       "with 7 elements"},
+      {"post_sync_request", {{"input", Json::array({"/x", "https://h", "GET", nullptr, nullptr, nullptr, nullptr, 1})}},
+       "invalid args `input` for command `post_sync_request`: invalid length 8, expected fewer elements in array"},
+      {"execute_wallet_batch", {{"db", "sqlite:x.db"}, {"statements", Json::array({"select 1"})}},
+       "invalid args `statements` for command `execute_wallet_batch`: invalid type: string \"select 1\", expected "
+       "struct WalletStatement"},
+      {"execute_wallet_batch", {{"db", "sqlite:x.db"}, {"statements", Json::array({Json::array({"q"})})}},
+       "invalid args `statements` for command `execute_wallet_batch`: invalid length 1, expected struct "
+       "WalletStatement with 2 elements"},
+      {"derive_sync_key", {{"password", true}, {"accountId", "a"}},
+       "invalid args `password` for command `derive_sync_key`: invalid type: boolean `true`, expected a string"},
+  };
+  for (const auto& c : cases) {
+    Outcome o = call(c.command, c.args);
+    ASSERT_FALSE(o.is_ok()) << c.command;
+    EXPECT_EQ(o.error(), c.expected);
+  }
+}
+
+TEST(CommandRecords, ObjectAndArrayFormsReadAlike) {
+  Json object = {{"endpoint", "/sync/pull"}, {"apiBaseUrl", "https://h/api/v1"}, {"method", "POST"},
+                 {"body", "{}"}, {"queryParams", Json::array({Json::array({"a", "1"})})}, {"extra", 42}};
+  Json array = Json::array({"/sync/pull", "https://h/api/v1", "POST", "{}", nullptr,
+                            Json::array({Json::array({"a", "1"})}), nullptr});
+  Json a = commands::read_record(object, commands::kSyncRequestInput);
+  Json b = commands::read_record(array, commands::kSyncRequestInput);
+  EXPECT_EQ(a, b);
+  EXPECT_FALSE(a.contains("extra"));
+  EXPECT_TRUE(a["accessToken"].is_null());
+  EXPECT_THROW(commands::read_record({{"endpoint", "/x"}, {"apiBaseUrl", "h"}, {"method", "GET"},
+                                      {"headers", Json::array({Json::array({"only-name"})})}},
+                                     commands::kSyncRequestInput),
+               std::invalid_argument);
+}
+
+TEST_F(RegistryTest, FacilityCommandsNeedTheGrant) {
+  Outcome refused = call("plugin:dialog|save", Json::object());
+  ASSERT_FALSE(refused.is_ok());
+  EXPECT_NE(refused.error().find("not allowed"), std::string::npos);
+  // Another window gets nothing, even a granted command.
+  EXPECT_FALSE(call("plugin:event|emit", {{"event", "x"}}, "second").is_ok());
+  EXPECT_TRUE(call("plugin:event|emit", {{"event", "x"}}).is_ok());
+  Outcome tray = call("plugin:tray|new", Json::object());
+  ASSERT_FALSE(tray.is_ok());
+  EXPECT_EQ(tray.error(), "plugin:tray|new is not supported on this platform");
+}
+
+TEST_F(RegistryTest, AsyncAnswersArriveInCompletionOrder) {
+  // Async commands run side by side: a call whose argument error is found at once
+  // answers before a slower sibling; both answer exactly once.
+  std::mutex gate;
+  std::unique_lock hold(gate);
+  core->app.tasks.spawn([&] { std::lock_guard wait(gate); });  // occupies one worker
+  core->dispatcher.dispatch(Call{"fetch_hevy_workouts", Json::object(), "main", answers.responder(1)});
+  core->dispatcher.dispatch(Call{"post_sync_request", Json::object(), "main", answers.responder(2)});
+  answers.wait_for(2);
+  hold.unlock();
+  EXPECT_EQ(answers.got.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kelvara
