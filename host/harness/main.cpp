@@ -55,8 +55,7 @@ int main(int argc, char** argv) {
     }
     kelvara::Json id = request["id"];
     kelvara::Call call{request["cmd"].get<std::string>(), request.value("args", kelvara::Json::object()),
-                       request.value("window", std::string("main")),
-                       kelvara::Responder([id](kelvara::Outcome outcome) {
+                       request.value("window", std::string("main")), kelvara::Responder([id](kelvara::Outcome outcome) {
                          if (outcome.is_ok())
                            write_line({{"id", id}, {"ok", outcome.value()}});
                          else

@@ -68,24 +68,32 @@ TEST_F(RegistryTest, ArgumentErrorsNameKeyCommandAndReason) {
        "invalid args `key` for command `keychain_get`: command keychain_get missing required key key"},
       {"keychain_get", Json::array({"k"}),
        "invalid args `key` for command `keychain_get`: command keychain_get missing required key key"},
-      {"keychain_set", {{"key", "k"}},
+      {"keychain_set",
+       {{"key", "k"}},
        "invalid args `value` for command `keychain_set`: command keychain_set missing required key value"},
-      {"fetch_hevy_workouts", {{"apiKey", 5}},
+      {"fetch_hevy_workouts",
+       {{"apiKey", 5}},
        "invalid args `apiKey` for command `fetch_hevy_workouts`: invalid type: integer `5`, expected a string"},
-      {"post_sync_request", {{"input", {{"endpoint", "/x"}, {"method", "GET"}}}},
+      {"post_sync_request",
+       {{"input", {{"endpoint", "/x"}, {"method", "GET"}}}},
        "invalid args `input` for command `post_sync_request`: missing field `apiBaseUrl`"},
-      {"post_sync_request", {{"input", Json::array({"/x", "https://h", "GET"})}},
+      {"post_sync_request",
+       {{"input", Json::array({"/x", "https://h", "GET"})}},
        "invalid args `input` for command `post_sync_request`: invalid length 3, expected struct SyncRequestInput "
        "with 7 elements"},
-      {"post_sync_request", {{"input", Json::array({"/x", "https://h", "GET", nullptr, nullptr, nullptr, nullptr, 1})}},
+      {"post_sync_request",
+       {{"input", Json::array({"/x", "https://h", "GET", nullptr, nullptr, nullptr, nullptr, 1})}},
        "invalid args `input` for command `post_sync_request`: invalid length 8, expected fewer elements in array"},
-      {"execute_wallet_batch", {{"db", "sqlite:x.db"}, {"statements", Json::array({"select 1"})}},
+      {"execute_wallet_batch",
+       {{"db", "sqlite:x.db"}, {"statements", Json::array({"select 1"})}},
        "invalid args `statements` for command `execute_wallet_batch`: invalid type: string \"select 1\", expected "
        "struct WalletStatement"},
-      {"execute_wallet_batch", {{"db", "sqlite:x.db"}, {"statements", Json::array({Json::array({"q"})})}},
+      {"execute_wallet_batch",
+       {{"db", "sqlite:x.db"}, {"statements", Json::array({Json::array({"q"})})}},
        "invalid args `statements` for command `execute_wallet_batch`: invalid length 1, expected struct "
        "WalletStatement with 2 elements"},
-      {"derive_sync_key", {{"password", true}, {"accountId", "a"}},
+      {"derive_sync_key",
+       {{"password", true}, {"accountId", "a"}},
        "invalid args `password` for command `derive_sync_key`: invalid type: boolean `true`, expected a string"},
   };
   for (const auto& c : cases) {
@@ -96,16 +104,22 @@ TEST_F(RegistryTest, ArgumentErrorsNameKeyCommandAndReason) {
 }
 
 TEST(CommandRecords, ObjectAndArrayFormsReadAlike) {
-  Json object = {{"endpoint", "/sync/pull"}, {"apiBaseUrl", "https://h/api/v1"}, {"method", "POST"},
-                 {"body", "{}"}, {"queryParams", Json::array({Json::array({"a", "1"})})}, {"extra", 42}};
-  Json array = Json::array({"/sync/pull", "https://h/api/v1", "POST", "{}", nullptr,
-                            Json::array({Json::array({"a", "1"})}), nullptr});
+  Json object = {{"endpoint", "/sync/pull"},
+                 {"apiBaseUrl", "https://h/api/v1"},
+                 {"method", "POST"},
+                 {"body", "{}"},
+                 {"queryParams", Json::array({Json::array({"a", "1"})})},
+                 {"extra", 42}};
+  Json array = Json::array(
+      {"/sync/pull", "https://h/api/v1", "POST", "{}", nullptr, Json::array({Json::array({"a", "1"})}), nullptr});
   Json a = commands::read_record(object, commands::kSyncRequestInput);
   Json b = commands::read_record(array, commands::kSyncRequestInput);
   EXPECT_EQ(a, b);
   EXPECT_FALSE(a.contains("extra"));
   EXPECT_TRUE(a["accessToken"].is_null());
-  EXPECT_THROW(commands::read_record({{"endpoint", "/x"}, {"apiBaseUrl", "h"}, {"method", "GET"},
+  EXPECT_THROW(commands::read_record({{"endpoint", "/x"},
+                                      {"apiBaseUrl", "h"},
+                                      {"method", "GET"},
                                       {"headers", Json::array({Json::array({"only-name"})})}},
                                      commands::kSyncRequestInput),
                std::invalid_argument);

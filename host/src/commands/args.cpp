@@ -5,14 +5,21 @@ namespace {
 
 std::string describe(const Json& v) {
   switch (v.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "integer `" + v.dump() + "`";
-    case Json::value_t::number_float: return "floating point `" + v.dump() + "`";
-    case Json::value_t::string: return "string " + v.dump();
-    case Json::value_t::array: return "sequence";
-    default: return "map";
+    case Json::value_t::number_unsigned:
+      return "integer `" + v.dump() + "`";
+    case Json::value_t::number_float:
+      return "floating point `" + v.dump() + "`";
+    case Json::value_t::string:
+      return "string " + v.dump();
+    case Json::value_t::array:
+      return "sequence";
+    default:
+      return "map";
   }
 }
 
@@ -24,7 +31,8 @@ Json convert(const Json& v, const FieldSpec& field);
 
 Json text_pair(const Json& v) {
   if (!v.is_array()) invalid_type(v, "a tuple of size 2");
-  if (v.size() != 2) throw std::invalid_argument("invalid length " + std::to_string(v.size()) + ", expected a tuple of size 2");
+  if (v.size() != 2)
+    throw std::invalid_argument("invalid length " + std::to_string(v.size()) + ", expected a tuple of size 2");
   for (const auto& e : v)
     if (!e.is_string()) invalid_type(e, "a string");
   return v;
@@ -36,7 +44,8 @@ Json convert(const Json& v, const FieldSpec& field) {
     case FieldKind::Text:
       if (!v.is_string()) invalid_type(v, "a string");
       return v;
-    case FieldKind::Any: return v;
+    case FieldKind::Any:
+      return v;
     case FieldKind::List:
       if (!v.is_array()) invalid_type(v, "a sequence");
       return v;
@@ -78,7 +87,8 @@ Json read_record(const Json& value, const RecordSpec& spec) {
       throw std::invalid_argument("invalid length " + std::to_string(value.size()) + ", expected struct " + spec.name +
                                   " with " + std::to_string(n) + " elements");
     if (value.size() > n)
-      throw std::invalid_argument("invalid length " + std::to_string(value.size()) + ", expected fewer elements in array");
+      throw std::invalid_argument("invalid length " + std::to_string(value.size()) +
+                                  ", expected fewer elements in array");
     for (std::size_t i = 0; i < n; ++i) out[spec.fields[i].name] = convert(value[i], spec.fields[i]);
     return out;
   }

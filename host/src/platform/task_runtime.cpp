@@ -42,8 +42,8 @@ void TaskRuntime::worker(std::shared_ptr<Shared> shared) {
     }
     if (shared->stopping) return;
     ++shared->idle;
-    bool woke = shared->wake.wait_for(lock, shared->idle_timeout,
-                                      [&] { return !shared->queue.empty() || shared->stopping; });
+    bool woke =
+        shared->wake.wait_for(lock, shared->idle_timeout, [&] { return !shared->queue.empty() || shared->stopping; });
     --shared->idle;
     if (!woke) return;
   }

@@ -31,8 +31,8 @@ struct AppHandle {
   EventHub events;
   ResourceTable resources;
   TaskRuntime tasks;
-  std::shared_ptr<sql::Bridge> sql;       // the database bridge's loaded databases
-  std::shared_ptr<UrlOpener> opener;      // the desktop's default handler
+  std::shared_ptr<sql::Bridge> sql;   // the database bridge's loaded databases
+  std::shared_ptr<UrlOpener> opener;  // the desktop's default handler
   // Starts the new process and ends this one; returns the error when it could not start.
   std::function<std::optional<std::string>()> restart;
 };

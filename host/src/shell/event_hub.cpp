@@ -37,7 +37,8 @@ void EventHub::emit(const std::string& event, const Json& payload) {
   }
   if (!sink) return;
   sink->event_emitted(event, payload);
-  for (const auto& l : targets) sink->run_callback(l.handler, Json{{"event", event}, {"id", l.id}, {"payload", payload}});
+  for (const auto& l : targets)
+    sink->run_callback(l.handler, Json{{"event", event}, {"id", l.id}, {"payload", payload}});
 }
 
 bool EventHub::valid_name(const std::string& event) {

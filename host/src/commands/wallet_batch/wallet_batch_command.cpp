@@ -4,6 +4,8 @@
 
 namespace kelvara::commands {
 
-Outcome execute_wallet_batch(AppHandle&, const std::string&, const Json&) { return unavailable("execute_wallet_batch"); }
+Outcome execute_wallet_batch(AppHandle&, const std::string&, const Json&) {
+  return unavailable("execute_wallet_batch");
+}
 
 }  // namespace kelvara::commands
