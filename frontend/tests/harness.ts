@@ -1,0 +1,157 @@
+// Test bridge: runs the real host (kelvara-harness) in a temporary configuration and
+// data folder and installs a `window.__KELVARA__`-compatible object that speaks its
+// JSON lines. Usage in a test file:
+//
+//   const host = await startHarness();      // installs globalThis.__KELVARA__
+//   ... code under test calls the host module ...
+//   await host.stop();                      // ends the process, removes the folder
+import { spawn, type ChildProcessWithoutNullStreams } from "node:child_process";
+import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { createInterface } from "node:readline";
+import type { HostCallback, KelvaraBridge } from "../src/host/bridge";
+
+export interface RecordedCall {
+  cmd: string;
+  args: Record<string, unknown>;
+}
+
+export interface HarnessExit {
+  code: number | null;
+  stderr: string;
+}
+
+export interface Harness {
+  bridge: KelvaraBridge;
+  // Folder holding config/ and data/; the databases live in config/com.dravin.quorvel.
+  root: string;
+  configDir: string;
+  // Every call as the host received it (after JSON serialisation) and every event it emitted.
+  calls: RecordedCall[];
+  events: { event: string; payload: unknown }[];
+  exited: Promise<HarnessExit>;
+  // Ends the process; removes the folder unless `keepFiles` (to start again on it).
+  stop(options?: { keepFiles?: boolean }): Promise<void>;
+}
+
+export interface StartOptions {
+  // Reuse a folder of an earlier run (same databases).
+  root?: string;
+  // Install the bridge on globalThis (default true).
+  install?: boolean;
+}
+
+const APP_IDENTIFIER = "com.dravin.quorvel";
+
+export function harnessBinary(): string {
+  const path = process.env.KELVARA_HARNESS;
+  if (!path) throw new Error("KELVARA_HARNESS is not set (run through scripts/test-frontend)");
+  return path;
+}
+
+export async function startHarness(options: StartOptions = {}): Promise<Harness> {
+  const root = options.root ?? mkdtempSync(join(tmpdir(), "kelvara-harness-"));
+  mkdirSync(join(root, "config"), { recursive: true });
+  mkdirSync(join(root, "data"), { recursive: true });
+  const child: ChildProcessWithoutNullStreams = spawn(harnessBinary(), [], {
+    env: { ...process.env, XDG_CONFIG_HOME: join(root, "config"), XDG_DATA_HOME: join(root, "data") },
+    stdio: ["pipe", "pipe", "pipe"],
+  });
+
+  const pending = new Map<number, { resolve: (value: unknown) => void; reject: (error: unknown) => void }>();
+  const callbacks = new Map<number, { fn: HostCallback; once: boolean }>();
+  const listeners = new Map<string, number>();
+  const calls: RecordedCall[] = [];
+  const events: { event: string; payload: unknown }[] = [];
+  let nextRequest = 1;
+  let nextCallback = 1;
+  let stderr = "";
+  let alive = true;
+
+  child.stderr.setEncoding("utf8");
+  child.stderr.on("data", (chunk: string) => (stderr += chunk));
+  const exited = new Promise<HarnessExit>((resolve) => {
+    child.on("exit", (code) => {
+      alive = false;
+      const reason = `kelvara-harness exited (code ${code})${stderr ? `: ${stderr.trim()}` : ""}`;
+      for (const waiter of pending.values()) waiter.reject(reason);
+      pending.clear();
+      resolve({ code, stderr });
+    });
+  });
+
+  const runCallback = (id: number, payload: unknown) => {
+    const entry = callbacks.get(id);
+    if (!entry) return;
+    if (entry.once) callbacks.delete(id);
+    entry.fn(payload);
+  };
+
+  createInterface({ input: child.stdout }).on("line", (line) => {
+    if (!line.trim()) return;
+    const message = JSON.parse(line) as Record<string, unknown>;
+    if ("callback" in message) {
+      runCallback(message.callback as number, message.payload);
+    } else if ("event" in message) {
+      events.push({ event: message.event as string, payload: message.payload });
+    } else {
+      const waiter = pending.get(message.id as number);
+      if (!waiter) return;
+      pending.delete(message.id as number);
+      if ("err" in message) waiter.reject(message.err);
+      else waiter.resolve(message.ok ?? null);
+    }
+  });
+
+  const bridge: KelvaraBridge = {
+    invoke(cmd, args = {}) {
+      if (!alive) return Promise.reject(`kelvara-harness is not running: ${stderr.trim()}`);
+      const id = nextRequest++;
+      const text = JSON.stringify({ id, cmd, args });
+      calls.push(JSON.parse(text) as RecordedCall & { id: number });
+      const answer = new Promise<unknown>((resolve, reject) => pending.set(id, { resolve, reject }));
+      child.stdin.write(`${text}\n`);
+      if (cmd === "plugin:event|listen") {
+        const { event, handler } = args as { event: string; handler: number };
+        void answer.then((eventId) => listeners.set(`${event}\u0000${eventId}`, handler), () => {});
+      }
+      return answer;
+    },
+    transformCallback(fn, once = false) {
+      const id = nextCallback++;
+      callbacks.set(id, { fn, once });
+      return id;
+    },
+    unregisterCallback(id) {
+      callbacks.delete(id);
+    },
+    runCallback,
+    unregisterListener(event, eventId) {
+      const key = `${event}\u0000${eventId}`;
+      const handler = listeners.get(key);
+      listeners.delete(key);
+      if (handler !== undefined) callbacks.delete(handler);
+    },
+  };
+  if (options.install !== false) globalThis.__KELVARA__ = bridge;
+
+  return {
+    bridge,
+    root,
+    configDir: join(root, "config", APP_IDENTIFIER),
+    calls,
+    events,
+    exited,
+    async stop(stopOptions = {}) {
+      if (alive) {
+        child.stdin.end();
+        const timer = setTimeout(() => child.kill("SIGKILL"), 5000);
+        await exited;
+        clearTimeout(timer);
+      }
+      if (globalThis.__KELVARA__ === bridge) globalThis.__KELVARA__ = undefined;
+      if (!stopOptions.keepFiles) rmSync(root, { recursive: true, force: true });
+    },
+  };
+}
