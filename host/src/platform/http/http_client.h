@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace kelvara::http {
+
+struct Header {
+  std::string name;
+  std::string value;
+};
+
+// One exchange with a web service. TLS peers are always verified. Only https addresses are
+// allowed, and plain http to a loopback address (127.0.0.1, ::1, localhost).
+struct Request {
+  std::string method = "GET";  // GET, POST, PUT, PATCH or DELETE (upper case)
+  std::string url;
+  std::vector<Header> headers;  // sent in order; names must be tokens, values free of CR, LF and NUL
+  std::optional<std::string> body;
+  // Limit for the whole exchange: connecting, redirects, sending and the complete answer body.
+  std::chrono::milliseconds timeout{std::chrono::seconds(30)};
+  // When set, the body of a final answer with a 2xx status is handed over chunk by chunk
+  // instead of being collected; returning false stops the transfer with an error. The body
+  // of any other answer is collected in Response::body.
+  std::function<bool(std::string_view)> on_body;
+  // Certificates trusted in addition to the system's (empty: the build's setting, if any).
+  std::string extra_ca_file;
+};
+
+struct Response {
+  int status = 0;
+  std::vector<Header> headers;  // of the final answer, in arrival order
+  std::string body;             // raw bytes
+
+  // The first header of that name (compared without regard to ASCII case).
+  const std::string* header(std::string_view name) const;
+};
+
+// Performs the exchange. Redirects (301, 302, 303, 307, 308) are followed up to 10 times;
+// one that leaves the origin carries only the headers Accept, Accept-Language, Content-Type
+// and User-Agent, so no credential travels to another host. Errors are short texts that
+// never include header values, the query string or the address's user information.
+Result<Response> perform(const Request& request);
+
+// Whether `url` may be requested under the policy above.
+bool allowed_url(std::string_view url);
+
+}  // namespace kelvara::http
