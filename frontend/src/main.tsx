@@ -1,9 +1,13 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
-import { App } from "./shell/App";
+import { AppRoot } from "./shell/AppRoot";
+import { AppShell } from "./shell/AppShell";
+import "./styles/index.css";
 
 createRoot(document.getElementById("root")!).render(
   <StrictMode>
-    <App />
+    <AppRoot>
+      <AppShell />
+    </AppRoot>
   </StrictMode>,
 );

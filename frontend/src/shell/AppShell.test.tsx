@@ -1,0 +1,114 @@
+// @vitest-environment jsdom
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { click, interact, render, type Rendered } from "../testing/render";
+import { AppShell, SYNC_APPLIED_EVENT } from "./AppShell";
+import { HEADER_VISIBILITY_KEY } from "./headerPreferences";
+import { APP_LANGUAGE_KEY } from "./i18n/language";
+import { buildModuleRegistry } from "./moduleRegistry";
+import { defineShellModule, type ModuleLoader } from "./moduleTypes";
+import { useShell } from "./ShellContext";
+
+function SectionProbe({ section }: { section: string }) {
+  const shell = useShell();
+  return (
+    <div>
+      <p id="shown">{section}</p>
+      <button id="hide-wallet" onClick={() => shell.setHeaderVisibility({ ...shell.headerVisibility, wallet: false })} />
+      <button id="english" onClick={() => shell.changeLanguage("en")} />
+      <button id="go-todo" onClick={() => shell.navigate("todo")} />
+      <button id="go-files" onClick={() => shell.navigate("files")} />
+    </div>
+  );
+}
+
+function setup(loaders: ModuleLoader[] = []) {
+  return buildModuleRegistry([
+    defineShellModule({ id: "home", sections: ["home"], headerEntry: "home", View: SectionProbe }),
+    defineShellModule({ id: "wallet", sections: ["wallet"], headerEntry: "wallet", View: SectionProbe, loaders }),
+    defineShellModule({ id: "boards", sections: ["board", "timeline", "todo"], headerEntry: "board", View: SectionProbe }),
+  ]);
+}
+
+const entries = (view: Rendered) =>
+  [...view.container.querySelectorAll<HTMLElement>(".top-header__entry")].map((entry) => entry.textContent);
+const shown = (view: Rendered) => view.container.querySelector("#shown")?.textContent;
+
+describe("AppShell", () => {
+  let view: Rendered | undefined;
+  beforeEach(() => void vi.spyOn(console, "error").mockImplementation(() => {}));
+  afterEach(async () => {
+    await view?.unmount();
+    view = undefined;
+    localStorage.clear();
+    vi.restoreAllMocks();
+  });
+
+  it("starts on home and lists only built, visible sections in stored order", async () => {
+    localStorage.setItem("quorvel.header-section-order", JSON.stringify(["wallet", "board"]));
+    localStorage.setItem("communityProfileActive", "1");
+    view = await render(<AppShell registry={setup()} />);
+    expect(shown(view)).toBe("home");
+    expect(entries(view)).toEqual(["Portafoglio", "Bacheca"]);
+    expect(localStorage.getItem("communityProfileActive")).toBeNull();
+  });
+
+  it("moves between sections; the board entry stays active on its other views", async () => {
+    view = await render(<AppShell registry={setup()} />);
+    await click(view.container.querySelector('[data-section="wallet"]'));
+    expect(shown(view)).toBe("wallet");
+    await click(view.container.querySelector("#go-todo"));
+    expect(shown(view)).toBe("todo");
+    expect(view.container.querySelector(".is-active")?.getAttribute("data-section")).toBe("board");
+    await click(view.container.querySelector("#go-files"));
+    expect(shown(view)).toBe("todo");
+    await click(view.container.querySelector(".top-header__brand"));
+    expect(shown(view)).toBe("home");
+  });
+
+  it("returns home when the entry on screen is hidden, and stores the change", async () => {
+    view = await render(<AppShell registry={setup()} />);
+    await click(view.container.querySelector('[data-section="wallet"]'));
+    await click(view.container.querySelector("#hide-wallet"));
+    expect(shown(view)).toBe("home");
+    expect(entries(view)).toEqual(["Bacheca"]);
+    expect(JSON.parse(localStorage.getItem(HEADER_VISIBILITY_KEY) ?? "{}").wallet).toBe(false);
+  });
+
+  it("shows home's entry only when stored visible", async () => {
+    localStorage.setItem(HEADER_VISIBILITY_KEY, JSON.stringify({ home: true }));
+    view = await render(<AppShell registry={setup()} />);
+    expect(entries(view)).toEqual(["Home", "Portafoglio", "Bacheca"]);
+  });
+
+  it("switches language at once and stores it", async () => {
+    view = await render(<AppShell registry={setup()} />);
+    await click(view.container.querySelector("#english"));
+    expect(entries(view)).toEqual(["Wallet", "Board"]);
+    expect(localStorage.getItem(APP_LANGUAGE_KEY)).toBe("en");
+  });
+
+  it("shows a loader failure in the banner on any section, and reloads on a matching pull", async () => {
+    let calls = 0;
+    const failing: ModuleLoader = {
+      name: "reloadWallet",
+      order: 12,
+      load: async () => {
+        calls++;
+        throw new Error("no database");
+      },
+      failureMessage: "Non sono riuscito a caricare il portafoglio.",
+      reloadOnSync: ["wallet"],
+    };
+    view = await render(<AppShell registry={setup([failing])} />);
+    expect(calls).toBe(1);
+    expect(view.container.querySelector('[role="alert"]')?.textContent).toContain("Non sono riuscito a caricare il portafoglio.");
+    await click(view.container.querySelector('[data-section="board"]'));
+    expect(view.container.querySelector('[role="alert"]')).not.toBeNull();
+    await interact(() => void window.dispatchEvent(new CustomEvent(SYNC_APPLIED_EVENT, { detail: { modules: ["kanban"] } })));
+    expect(calls).toBe(1);
+    await interact(() => void window.dispatchEvent(new CustomEvent(SYNC_APPLIED_EVENT, { detail: { modules: ["wallet"] } })));
+    expect(calls).toBe(2);
+    await click(view.container.querySelector(".app-error-banner__close"));
+    expect(view.container.querySelector('[role="alert"]')).toBeNull();
+  });
+});

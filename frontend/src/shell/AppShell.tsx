@@ -1,0 +1,122 @@
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { ErrorBanner } from "./ErrorBanner";
+import { Header } from "./Header";
+import {
+  loadHeaderOrder,
+  loadHeaderVisibility,
+  saveHeaderOrder,
+  saveHeaderVisibility,
+  sectionAfterHeaderChange,
+  visibleHeaderEntries,
+  type HeaderVisibility,
+} from "./headerPreferences";
+import { LanguageProvider } from "./i18n/LanguageProvider";
+import { loadAppLanguage, saveAppLanguage, type AppLanguage } from "./i18n/language";
+import { createTranslator } from "./i18n/translator";
+import { loadersForSyncedModules, runLoader, syncAppliedModules } from "./loaders";
+import { MiniFooter } from "./MiniFooter";
+import { MODULE_REGISTRY, type ModuleRegistry } from "./moduleRegistry";
+import type { ModuleLoader } from "./moduleTypes";
+import { ShellContext, type ShellApi } from "./ShellContext";
+import { START_SECTION, type HeaderSectionId, type SectionId } from "./sections";
+import { removeStored } from "./storage";
+import { useDayChange } from "./dayChange";
+import { performWrite, type WriteRequest } from "./writeHandler";
+
+export const SYNC_APPLIED_EVENT = "kelvara:sync-applied";
+const OBSOLETE_KEYS = ["communityProfileActive", "communityLastDataPushAt"];
+
+export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegistry }) {
+  const [language, setLanguage] = useState<AppLanguage>(loadAppLanguage);
+  const [section, setSection] = useState<SectionId>(START_SECTION);
+  const [error, setError] = useState<string | null>(null);
+  const [headerOrder, setHeaderOrderState] = useState<readonly HeaderSectionId[]>(loadHeaderOrder);
+  const [headerVisibility, setHeaderVisibilityState] = useState<HeaderVisibility>(loadHeaderVisibility);
+
+  const translatorRef = useRef(createTranslator(language));
+  translatorRef.current = createTranslator(language);
+
+  const runLoaders = useCallback(
+    (loaders: readonly ModuleLoader[]) =>
+      Promise.all(loaders.map((loader) => runLoader(loader, translatorRef.current, setError))).then(() => undefined),
+    [],
+  );
+
+  useEffect(() => {
+    for (const key of OBSOLETE_KEYS) removeStored(key);
+    void runLoaders(registry.loaders.filter((loader) => loader.atStart !== false));
+  }, [registry, runLoaders]);
+
+  useEffect(() => {
+    const onSyncApplied = (event: Event) => {
+      const modules = syncAppliedModules((event as CustomEvent<unknown>).detail);
+      void runLoaders(loadersForSyncedModules(registry.loaders, modules));
+    };
+    window.addEventListener(SYNC_APPLIED_EVENT, onSyncApplied);
+    return () => window.removeEventListener(SYNC_APPLIED_EVENT, onSyncApplied);
+  }, [registry, runLoaders]);
+
+  useDayChange(() => void runLoaders(registry.loaders.filter((loader) => loader.reloadOnDayChange)));
+
+  useEffect(() => {
+    setSection((current) => sectionAfterHeaderChange(current, headerVisibility));
+  }, [headerVisibility]);
+
+  const navigate = useCallback(
+    (next: SectionId) => {
+      if (registry.moduleForSection(next)) setSection(next);
+    },
+    [registry],
+  );
+
+  const shell = useMemo<ShellApi>(
+    () => ({
+      section,
+      navigate,
+      reportError: (message) => setError(message),
+      clearError: () => setError(null),
+      runWrite: <T,>(request: WriteRequest<T>) => performWrite(request, setError),
+      reload: (name) => {
+        const loader = registry.loaders.find((candidate) => candidate.name === name);
+        if (!loader) return Promise.reject(new Error(`No loader named ${name}`));
+        return runLoader(loader, translatorRef.current, setError);
+      },
+      language,
+      changeLanguage: (next) => {
+        setLanguage(next);
+        saveAppLanguage(next);
+      },
+      headerOrder,
+      headerVisibility,
+      setHeaderOrder: (order) => {
+        setHeaderOrderState(order);
+        saveHeaderOrder(order);
+      },
+      setHeaderVisibility: (visibility) => {
+        setHeaderVisibilityState(visibility);
+        saveHeaderVisibility(visibility);
+      },
+    }),
+    [section, navigate, registry, language, headerOrder, headerVisibility],
+  );
+
+  const entries = visibleHeaderEntries(headerOrder, headerVisibility, registry.builtHeaderEntries);
+  const View = registry.moduleForSection(section)?.View;
+
+  return (
+    <LanguageProvider language={language}>
+      <ShellContext.Provider value={shell}>
+        <div className="page-shell" data-section={section}>
+          <Header entries={entries} section={section} onNavigate={navigate} />
+          <main className="content-shell">
+            {error !== null && <ErrorBanner message={error} onDismiss={() => setError(null)} />}
+            {View && <View section={section} />}
+          </main>
+          <div className="app-mini-footer-stack">
+            <MiniFooter />
+          </div>
+        </div>
+      </ShellContext.Provider>
+    </LanguageProvider>
+  );
+}

@@ -1,0 +1,84 @@
+import { useEffect, useRef } from "react";
+import { BrandMark } from "./BrandMark";
+import { HEADER_ARROW_STEP, wheelScrollLeft } from "./headerScroll";
+import { useI18n } from "./i18n/LanguageProvider";
+import { HEADER_SECTIONS, headerEntryOf, type HeaderSectionId, type SectionId } from "./sections";
+
+const LABEL_KEYS = new Map<HeaderSectionId, string>(HEADER_SECTIONS.map((entry) => [entry.id, entry.labelKey]));
+
+export function Header({
+  entries,
+  section,
+  onNavigate,
+}: {
+  entries: readonly HeaderSectionId[];
+  section: SectionId;
+  onNavigate: (section: SectionId) => void;
+}) {
+  const { t } = useI18n();
+  const stripRef = useRef<HTMLDivElement>(null);
+  const activeEntry = headerEntryOf(section);
+
+  useEffect(() => {
+    const strip = stripRef.current;
+    if (!strip) return undefined;
+    const onWheel = (event: WheelEvent) => {
+      const maxScrollLeft = strip.scrollWidth - strip.clientWidth;
+      if (maxScrollLeft <= 0 || event.ctrlKey) return;
+      event.preventDefault();
+      strip.scrollLeft = wheelScrollLeft({
+        scrollLeft: strip.scrollLeft,
+        maxScrollLeft,
+        stripWidth: strip.clientWidth,
+        deltaX: event.deltaX,
+        deltaY: event.deltaY,
+        deltaMode: event.deltaMode,
+      });
+    };
+    strip.addEventListener("wheel", onWheel, { passive: false });
+    return () => strip.removeEventListener("wheel", onWheel);
+  }, []);
+
+  useEffect(() => {
+    stripRef.current?.querySelector<HTMLElement>(".top-header__entry.is-active")?.scrollIntoView?.({
+      block: "nearest",
+      inline: "nearest",
+    });
+  }, [activeEntry]);
+
+  const scrollBy = (direction: -1 | 1) =>
+    stripRef.current?.scrollBy({ left: direction * HEADER_ARROW_STEP, behavior: "smooth" });
+
+  return (
+    <header className="top-header">
+      <button type="button" className="top-header__brand" aria-label={t("nav.home")} onClick={() => onNavigate("home")}>
+        <BrandMark />
+      </button>
+      <nav className="top-header__nav" aria-label={t("nav.sections")}>
+        <button type="button" className="top-header__arrow" aria-label={t("common.scrollLeft")} onClick={() => scrollBy(-1)}>
+          ‹
+        </button>
+        <div className="top-header__strip" ref={stripRef}>
+          {entries.map((id) => {
+            const active = id === activeEntry;
+            return (
+              <button
+                key={id}
+                type="button"
+                data-section={id}
+                className={`top-header__entry${active ? " is-active" : ""}`}
+                aria-current={active ? "page" : undefined}
+                onClick={() => onNavigate(id)}
+              >
+                {t(LABEL_KEYS.get(id) ?? id)}
+              </button>
+            );
+          })}
+        </div>
+        <button type="button" className="top-header__arrow" aria-label={t("common.scrollRight")} onClick={() => scrollBy(1)}>
+          ›
+        </button>
+      </nav>
+    </header>
+  );
+}

@@ -1,0 +1,32 @@
+import { createContext, useContext } from "react";
+import type { HeaderVisibility } from "./headerPreferences";
+import type { AppLanguage } from "./i18n/language";
+import type { HeaderSectionId, SectionId } from "./sections";
+import type { WriteRequest } from "./writeHandler";
+
+/** What the shell offers to the section views and overlays. */
+export interface ShellApi {
+  section: SectionId;
+  navigate: (section: SectionId) => void;
+  /** Shows a message in the error banner. */
+  reportError: (message: string) => void;
+  clearError: () => void;
+  /** Repository write, then the sync request, then the reload; see `performWrite`. */
+  runWrite: <T>(request: WriteRequest<T>) => Promise<T | undefined>;
+  /** Runs a registered loader by name (failures reach the banner, never the caller). */
+  reload: (loaderName: string) => Promise<void>;
+  language: AppLanguage;
+  changeLanguage: (language: AppLanguage) => void;
+  headerOrder: readonly HeaderSectionId[];
+  headerVisibility: HeaderVisibility;
+  setHeaderOrder: (order: readonly HeaderSectionId[]) => void;
+  setHeaderVisibility: (visibility: HeaderVisibility) => void;
+}
+
+export const ShellContext = createContext<ShellApi | null>(null);
+
+export function useShell(): ShellApi {
+  const shell = useContext(ShellContext);
+  if (!shell) throw new Error("useShell outside the application shell");
+  return shell;
+}

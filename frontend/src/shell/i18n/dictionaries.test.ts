@@ -1,0 +1,78 @@
+import { readdirSync, readFileSync, statSync } from "node:fs";
+import { join } from "node:path";
+import { describe, expect, it } from "vitest";
+import { DICTIONARY_PARTS, ENGLISH_DICTIONARY, ITALIAN_DICTIONARY } from "./dictionaries";
+
+const SOURCE_ROOT = join(__dirname, "..", "..");
+
+function markers(text: string): string[] {
+  return [...new Set(text.match(/\{[^{}]+\}/g) ?? [])].sort();
+}
+
+function sourceFiles(dir: string): string[] {
+  return readdirSync(dir).flatMap((name) => {
+    const path = join(dir, name);
+    if (statSync(path).isDirectory()) return sourceFiles(path);
+    return /\.tsx?$/.test(name) && !/\.test\.tsx?$/.test(name) ? [path] : [];
+  });
+}
+
+/**
+ * Keys named in code: the literal of every t("…") call, and every other dotted string
+ * literal whose first segment is a dictionary prefix (label keys kept in tables).
+ */
+function keysUsedInCode(): Map<string, string> {
+  const prefixes = new Set(Object.keys(ITALIAN_DICTIONARY).map((key) => key.split(".")[0]));
+  const used = new Map<string, string>();
+  for (const file of sourceFiles(SOURCE_ROOT)) {
+    if (file.includes(join("i18n", "it")) || file.includes(join("i18n", "en"))) continue;
+    const text = readFileSync(file, "utf8");
+    for (const match of text.matchAll(/\bt\(\s*["'`]([A-Za-z0-9_.-]+)["'`]/g)) used.set(match[1], file);
+    for (const match of text.matchAll(/["'`]([a-z][A-Za-z0-9]*(?:\.[A-Za-z0-9]+)+)["'`]/g)) {
+      if (prefixes.has(match[1].split(".")[0])) used.set(match[1], file);
+    }
+  }
+  return used;
+}
+
+describe("dictionaries", () => {
+  it("have the same keys in both languages", () => {
+    const italian = Object.keys(ITALIAN_DICTIONARY).sort();
+    const english = Object.keys(ENGLISH_DICTIONARY).sort();
+    expect(english.filter((key) => !(key in ITALIAN_DICTIONARY))).toEqual([]);
+    expect(italian.filter((key) => !(key in ENGLISH_DICTIONARY))).toEqual([]);
+    expect(italian.length).toBeGreaterThan(0);
+  });
+
+  it("have no empty text and the same markers per key", () => {
+    const faults: string[] = [];
+    for (const [key, text] of Object.entries(ITALIAN_DICTIONARY)) {
+      const english = ENGLISH_DICTIONARY[key] ?? "";
+      if (text.trim() === "") faults.push(`${key}: empty Italian text`);
+      if (english.trim() === "") faults.push(`${key}: empty English text`);
+      if (markers(text).join() !== markers(english).join()) faults.push(`${key}: markers differ`);
+    }
+    expect(faults).toEqual([]);
+  });
+
+  it("define each key in one file only", () => {
+    for (const parts of Object.values(DICTIONARY_PARTS)) {
+      const owner = new Map<string, string>();
+      const twice: string[] = [];
+      for (const [file, part] of parts) {
+        for (const key of Object.keys(part)) {
+          if (owner.has(key)) twice.push(`${key} in ${owner.get(key)} and ${file}`);
+          owner.set(key, file);
+        }
+      }
+      expect(twice).toEqual([]);
+    }
+  });
+
+  it("hold every key the code uses", () => {
+    const used = keysUsedInCode();
+    expect(used.size).toBeGreaterThan(0);
+    const missing = [...used].filter(([key]) => !(key in ITALIAN_DICTIONARY)).map(([key, file]) => `${key} (${file})`);
+    expect(missing).toEqual([]);
+  });
+});

@@ -1,0 +1,17 @@
+export default {
+  "common.appName": "Kelvara",
+  "common.close": "Close",
+  "common.add": "Add",
+  "common.delete": "Delete",
+  "common.cancel": "Cancel",
+  "common.edit": "Edit",
+  "common.save": "Save",
+  "common.back": "Back",
+  "common.today": "Today",
+  "common.select": "Select",
+  "common.remove": "Remove",
+  "common.saving": "Saving...",
+  "common.scrollLeft": "Scroll sections left",
+  "common.scrollRight": "Scroll sections right",
+  "common.settings": "Settings",
+};

@@ -1,0 +1,16 @@
+export default {
+  "nav.home": "Home",
+  "nav.tracker": "Tracker",
+  "nav.nutrition": "Nutrition",
+  "nav.recipes": "Recipes",
+  "nav.measurements": "Measurements",
+  "nav.subscriptions": "Subscriptions",
+  "nav.workout": "Workout",
+  "nav.reading": "Reading",
+  "nav.goals": "Goals",
+  "nav.wardrobe": "Wardrobe",
+  "nav.files": "Files",
+  "nav.wallet": "Wallet",
+  "nav.board": "Board",
+  "nav.sections": "Sections",
+};

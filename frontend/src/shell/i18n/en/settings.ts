@@ -1,0 +1,5 @@
+export default {
+  "settings.language.title": "Language",
+  "settings.language.italian": "Italian",
+  "settings.language.english": "English",
+};

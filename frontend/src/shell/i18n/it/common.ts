@@ -1,0 +1,17 @@
+export default {
+  "common.appName": "Kelvara",
+  "common.close": "Chiudi",
+  "common.add": "Aggiungi",
+  "common.delete": "Elimina",
+  "common.cancel": "Annulla",
+  "common.edit": "Modifica",
+  "common.save": "Salva",
+  "common.back": "Indietro",
+  "common.today": "Oggi",
+  "common.select": "Seleziona",
+  "common.remove": "Rimuovi",
+  "common.saving": "Salvataggio...",
+  "common.scrollLeft": "Scorri le sezioni a sinistra",
+  "common.scrollRight": "Scorri le sezioni a destra",
+  "common.settings": "Impostazioni",
+};

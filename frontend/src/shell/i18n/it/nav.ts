@@ -1,0 +1,16 @@
+export default {
+  "nav.home": "Home",
+  "nav.tracker": "Tracker",
+  "nav.nutrition": "Alimentazione",
+  "nav.recipes": "Ricette",
+  "nav.measurements": "Misurazioni",
+  "nav.subscriptions": "Abbonamenti",
+  "nav.workout": "Workout",
+  "nav.reading": "Lettura",
+  "nav.goals": "Obiettivi",
+  "nav.wardrobe": "Guardaroba",
+  "nav.files": "File",
+  "nav.wallet": "Portafoglio",
+  "nav.board": "Bacheca",
+  "nav.sections": "Sezioni",
+};

@@ -1,0 +1,5 @@
+export default {
+  "settings.language.title": "Lingua",
+  "settings.language.italian": "Italiano",
+  "settings.language.english": "Inglese",
+};

@@ -1,0 +1,34 @@
+import type { SyncModuleId } from "../account/syncRequests";
+import type { Translate } from "./i18n/translator";
+import type { ModuleLoader } from "./moduleTypes";
+
+/** Runs one loader; a failure is logged and, when the loader has a message, shown. Never throws. */
+export async function runLoader(
+  loader: ModuleLoader,
+  t: Translate,
+  setError: (message: string | null) => void,
+): Promise<void> {
+  if (loader.clearsError) setError(null);
+  try {
+    await loader.load();
+  } catch (error) {
+    console.error(`${loader.name} failed`, error);
+    const message = typeof loader.failureMessage === "function" ? loader.failureMessage(t) : loader.failureMessage;
+    if (message) setError(message);
+  }
+}
+
+/** The modules named by a `kelvara:sync-applied` event's detail. */
+export function syncAppliedModules(detail: unknown): SyncModuleId[] {
+  const modules = (detail as { modules?: unknown } | null | undefined)?.modules;
+  return Array.isArray(modules) ? modules.filter((value): value is SyncModuleId => typeof value === "string") : [];
+}
+
+/** The loaders an applied pull of these modules reloads, each once, in start order. */
+export function loadersForSyncedModules(
+  loaders: readonly ModuleLoader[],
+  modules: readonly SyncModuleId[],
+): ModuleLoader[] {
+  if (modules.length === 0) return [];
+  return loaders.filter((loader) => loader.reloadOnSync?.some((module) => modules.includes(module)));
+}

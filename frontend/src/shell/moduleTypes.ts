@@ -1,0 +1,44 @@
+import type { ComponentType } from "react";
+import type { SyncModuleId } from "../account/syncRequests";
+import type { Translate } from "./i18n/translator";
+import type { HeaderSectionId, SectionId } from "./sections";
+
+/** Reads a module's records through its repository and replaces the module's loaded copy. */
+export interface ModuleLoader {
+  /** Unique name, e.g. "reloadBoards". */
+  name: string;
+  /** Place in the start list; loaders start together, in this order. */
+  order: number;
+  load: () => Promise<void>;
+  /** The message shown when the load fails; none: the failure is only logged. */
+  failureMessage?: string | ((t: Translate) => string);
+  /** Runs at start (default true). */
+  atStart?: boolean;
+  /** Sync modules whose applied pulls reload it. */
+  reloadOnSync?: readonly SyncModuleId[];
+  /** Also runs after local midnight and when the window regains focus or visibility. */
+  reloadOnDayChange?: boolean;
+  /** Clears the shell's error message when it starts. */
+  clearsError?: boolean;
+}
+
+export interface SectionViewProps {
+  section: SectionId;
+}
+
+/** What a module hands to the shell: the sections it draws, its header entry and its loaders. */
+export interface ShellModule {
+  id: string;
+  sections: readonly SectionId[];
+  headerEntry?: HeaderSectionId;
+  View: ComponentType<SectionViewProps>;
+  loaders?: readonly ModuleLoader[];
+}
+
+/**
+ * A module makes itself known by a file named `shellModule.tsx` anywhere under src/
+ * whose default export is `defineShellModule({...})`.
+ */
+export function defineShellModule(module: ShellModule): ShellModule {
+  return module;
+}
