@@ -17,6 +17,7 @@ function SectionProbe({ section }: { section: string }) {
       <button id="english" onClick={() => shell.changeLanguage("en")} />
       <button id="go-todo" onClick={() => shell.navigate("todo")} />
       <button id="go-files" onClick={() => shell.navigate("files")} />
+      <button id="mood-green" onClick={() => shell.setWalletMood("green")} />
     </div>
   );
 }
@@ -85,6 +86,15 @@ describe("AppShell", () => {
     await click(view.container.querySelector("#english"));
     expect(entries(view)).toEqual(["Wallet", "Board"]);
     expect(localStorage.getItem(APP_LANGUAGE_KEY)).toBe("en");
+  });
+
+  it("applies the stored wallet mood to the document and stores a new one", async () => {
+    localStorage.setItem("kelvara.walletMood", "yellow");
+    view = await render(<AppShell registry={setup()} />);
+    expect(document.documentElement.dataset.walletMood).toBe("yellow");
+    await click(view.container.querySelector("#mood-green"));
+    expect(document.documentElement.dataset.walletMood).toBe("green");
+    expect(localStorage.getItem("kelvara.walletMood")).toBe("green");
   });
 
   it("shows a loader failure in the banner on any section, and reloads on a matching pull", async () => {

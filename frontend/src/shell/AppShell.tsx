@@ -21,6 +21,7 @@ import { ShellContext, type ShellApi } from "./ShellContext";
 import { START_SECTION, type HeaderSectionId, type SectionId } from "./sections";
 import { removeStored } from "./storage";
 import { useDayChange } from "./dayChange";
+import { applyWalletMood, loadWalletMood, saveWalletMood, type WalletMood } from "./walletMood";
 import { performWrite, type WriteRequest } from "./writeHandler";
 
 export const SYNC_APPLIED_EVENT = "kelvara:sync-applied";
@@ -32,6 +33,8 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
   const [error, setError] = useState<string | null>(null);
   const [headerOrder, setHeaderOrderState] = useState<readonly HeaderSectionId[]>(loadHeaderOrder);
   const [headerVisibility, setHeaderVisibilityState] = useState<HeaderVisibility>(loadHeaderVisibility);
+
+  const [walletMood, setWalletMoodState] = useState<WalletMood>(loadWalletMood);
 
   const translatorRef = useRef(createTranslator(language));
   translatorRef.current = createTranslator(language);
@@ -57,6 +60,8 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
   }, [registry, runLoaders]);
 
   useDayChange(() => void runLoaders(registry.loaders.filter((loader) => loader.reloadOnDayChange)));
+
+  useEffect(() => applyWalletMood(walletMood), [walletMood]);
 
   useEffect(() => {
     setSection((current) => sectionAfterHeaderChange(current, headerVisibility));
@@ -96,8 +101,13 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
         setHeaderVisibilityState(visibility);
         saveHeaderVisibility(visibility);
       },
+      walletMood,
+      setWalletMood: (mood) => {
+        setWalletMoodState(mood);
+        saveWalletMood(mood);
+      },
     }),
-    [section, navigate, registry, language, headerOrder, headerVisibility],
+    [section, navigate, registry, language, headerOrder, headerVisibility, walletMood],
   );
 
   const entries = visibleHeaderEntries(headerOrder, headerVisibility, registry.builtHeaderEntries);

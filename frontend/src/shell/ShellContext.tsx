@@ -2,6 +2,7 @@ import { createContext, useContext } from "react";
 import type { HeaderVisibility } from "./headerPreferences";
 import type { AppLanguage } from "./i18n/language";
 import type { HeaderSectionId, SectionId } from "./sections";
+import type { WalletMood } from "./walletMood";
 import type { WriteRequest } from "./writeHandler";
 
 /** What the shell offers to the section views and overlays. */
@@ -21,6 +22,9 @@ export interface ShellApi {
   headerVisibility: HeaderVisibility;
   setHeaderOrder: (order: readonly HeaderSectionId[]) => void;
   setHeaderVisibility: (visibility: HeaderVisibility) => void;
+  walletMood: WalletMood;
+  /** Applies the mood to the document at once and stores it. */
+  setWalletMood: (mood: WalletMood) => void;
 }
 
 export const ShellContext = createContext<ShellApi | null>(null);
