@@ -1,13 +1,27 @@
 #include "app/host_core.h"
 
+#include "facilities/sql/base_migrations.h"
+#include "facilities/sql/bridge.h"
+#include "facilities/sql/sql_facility.h"
 #include "shell/event_facility.h"
 
 namespace kelvara {
 
 HostCore::HostCore(AppPaths paths) { app.paths = std::move(paths); }
 
-std::unique_ptr<HostCore> build_host_core(AppPaths paths, std::string& error) {
+std::unique_ptr<HostCore> build_host_core(AppPaths paths, std::string& error,
+                                          const std::vector<std::string>& sql_preload) {
   auto core = std::make_unique<HostCore>(std::move(paths));
+  core->app.sql = std::make_shared<sql::Bridge>(core->app.paths.config_dir);
+  core->app.sql->register_migrations(sql::kBaseDatabaseUrl, sql::base_migrations());
+  for (const auto& url : sql_preload) {
+    Outcome loaded = core->app.sql->load(url);
+    if (!loaded.is_ok()) {
+      error = loaded.error();
+      return nullptr;
+    }
+  }
+  core->facilities.add("sql", std::make_shared<sql::SqlFacility>(core->app));
   core->facilities.add("event", std::make_shared<EventFacility>(core->app));
   core->facilities.add("resources", std::make_shared<ResourcesFacility>(core->app));
   error.clear();

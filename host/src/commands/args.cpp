@@ -114,6 +114,12 @@ std::string ArgReader::text(const char* key) const {
   return v.get<std::string>();
 }
 
+Json ArgReader::list(const char* key) const {
+  const Json& v = require(key);
+  if (!v.is_array()) fail(key, "invalid type: " + describe(v) + ", expected a sequence");
+  return v;
+}
+
 Json ArgReader::record(const char* key, const RecordSpec& spec) const {
   const Json& v = require(key);
   try {

@@ -42,6 +42,8 @@ class ArgReader {
   ArgReader(std::string command, const Json& payload);
 
   std::string text(const char* key) const;
+  // A JSON array of any values.
+  Json list(const char* key) const;
   // A record from an object by field name or an array in field order; returns an object
   // with every field of the spec (absent optional fields as null).
   Json record(const char* key, const RecordSpec& spec) const;

@@ -1,0 +1,145 @@
+#include "facilities/sql/bridge.h"
+
+#include <future>
+
+#include "facilities/sql/database_url.h"
+#include "facilities/sql/queries.h"
+
+namespace kelvara::sql {
+namespace {
+
+std::string not_loaded(const std::string& url) { return "database " + url + " not loaded"; }
+
+// Runs `job` and answers its value, or its failure's text.
+template <class F>
+void answer_from(const Responder& responder, F&& job) {
+  try {
+    responder.ok(job());
+  } catch (const std::exception& e) {
+    responder.fail(e.what());
+  }
+}
+
+void run_statements(Connection& c, const Json& statements) {
+  c.exec("BEGIN");
+  try {
+    for (const auto& s : statements) execute(c, s.at("query").get<std::string>(), s.at("values"), BindRules::Batch);
+    c.exec("COMMIT");
+  } catch (...) {
+    if (c.in_transaction()) {
+      try {
+        c.exec("ROLLBACK");
+      } catch (...) {
+        // the connection rolls back itself when it cannot
+      }
+    }
+    throw;
+  }
+}
+
+}  // namespace
+
+Bridge::Bridge(std::filesystem::path folder, Options options) : folder_(std::move(folder)), options_(options) {}
+
+Bridge::~Bridge() { close(std::nullopt); }
+
+void Bridge::register_migrations(const std::string& url, std::vector<Migration> list) {
+  std::lock_guard lock(load_mutex_);
+  migrations_[url] = std::move(list);
+}
+
+std::shared_ptr<DatabaseWorker> Bridge::find(const std::string& url) const {
+  std::shared_lock lock(map_mutex_);
+  auto it = databases_.find(url);
+  return it == databases_.end() ? nullptr : it->second;
+}
+
+bool Bridge::is_loaded(const std::string& url) const { return find(url) != nullptr; }
+
+Outcome Bridge::load(const std::string& url) {
+  auto name = database_file_name(url);
+  if (!name) return Outcome::error("invalid connection url: " + url);
+  std::lock_guard load_lock(load_mutex_);
+  if (find(url)) return Outcome::ok(url);
+  std::shared_ptr<DatabaseWorker> worker;
+  try {
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    if (ec) return Outcome::error("unable to create the database folder " + folder_.string() + ": " + ec.message());
+    worker = std::make_shared<DatabaseWorker>(folder_ / *name);
+    if (auto it = migrations_.find(url); it != migrations_.end())
+      worker->run([&](Connection& c) { apply_migrations(c, it->second); });
+  } catch (const std::exception& e) {
+    return Outcome::error(e.what());
+  }
+  std::unique_lock lock(map_mutex_);
+  databases_[url] = std::move(worker);
+  return Outcome::ok(url);
+}
+
+Outcome Bridge::close(const std::optional<std::string>& url) {
+  std::vector<std::shared_ptr<DatabaseWorker>> closing;
+  {
+    std::unique_lock lock(map_mutex_);
+    if (url) {
+      auto it = databases_.find(*url);
+      if (it == databases_.end()) return Outcome::error(not_loaded(*url));
+      closing.push_back(std::move(it->second));
+      databases_.erase(it);
+    } else {
+      for (auto& [_, worker] : databases_) closing.push_back(std::move(worker));
+      databases_.clear();
+    }
+  }
+  for (auto& worker : closing) worker->close();  // finishes what was queued
+  return Outcome::ok(true);
+}
+
+void Bridge::submit(const std::string& url, DatabaseWorker::Job job, const Responder& responder) {
+  auto worker = find(url);
+  if (!worker || !worker->submit(std::move(job))) responder.fail(not_loaded(url));
+}
+
+void Bridge::execute(const std::string& url, std::string query, Json values, Responder responder) {
+  submit(
+      url,
+      [query = std::move(query), values = std::move(values), responder](Connection& c) {
+        answer_from(responder, [&] {
+          auto done = sql::execute(c, query, values, BindRules::Page);
+          return Json::array({done.rows_affected, done.last_insert_id});
+        });
+      },
+      responder);
+}
+
+void Bridge::select(const std::string& url, std::string query, Json values, Responder responder) {
+  submit(
+      url,
+      [query = std::move(query), values = std::move(values), responder](Connection& c) {
+        answer_from(responder, [&] { return sql::select(c, query, values); });
+      },
+      responder);
+}
+
+Outcome Bridge::run_batch(const std::string& url, const Json& statements) {
+  std::shared_lock lock(map_mutex_);  // held until the batch has ended
+  auto it = databases_.find(url);
+  if (it == databases_.end()) return Outcome::error("Wallet database is not loaded");
+  auto result = std::make_shared<std::promise<Outcome>>();
+  auto future = result->get_future();
+  const bool queued = it->second->submit_outside_transaction(
+      [&statements, result](Connection& c) {
+        try {
+          run_statements(c, statements);
+          result->set_value(Outcome::ok());
+        } catch (const std::exception& e) {
+          result->set_value(Outcome::error(e.what()));
+        }
+      },
+      DatabaseWorker::Clock::now() + options_.batch_wait,
+      [result](std::string reason) { result->set_value(Outcome::error(std::move(reason))); });
+  if (!queued) return Outcome::error("attempted to acquire a connection on a closed pool");
+  return future.get();
+}
+
+}  // namespace kelvara::sql

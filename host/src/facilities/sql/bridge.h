@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+#include "facilities/sql/database_worker.h"
+#include "facilities/sql/migrations.h"
+#include "shell/outcome.h"
+#include "shell/responder.h"
+
+namespace kelvara::sql {
+
+// The database bridge: the databases loaded by URL, each served by its own worker.
+// load and close may block (opening files, migrating, waiting for a running batch):
+// call them off the main thread. execute and select only queue work and answer from
+// the database's worker.
+class Bridge {
+ public:
+  struct Options {
+    // How long a batch waits for a transaction that the page holds open.
+    std::chrono::milliseconds batch_wait = std::chrono::seconds(30);
+  };
+
+  explicit Bridge(std::filesystem::path folder) : Bridge(std::move(folder), Options()) {}
+  Bridge(std::filesystem::path folder, Options options);
+  ~Bridge();
+  Bridge(const Bridge&) = delete;
+  Bridge& operator=(const Bridge&) = delete;
+
+  // Migrations applied whenever `url` is loaded. Register before the first load.
+  void register_migrations(const std::string& url, std::vector<Migration> list);
+
+  // Answers the URL.
+  Outcome load(const std::string& url);
+  // Closes one database, or every one when `url` is empty. Answers true.
+  Outcome close(const std::optional<std::string>& url);
+  // Answer [rowsAffected, lastInsertId] / the rows, from the database's worker.
+  void execute(const std::string& url, std::string query, Json values, Responder responder);
+  void select(const std::string& url, std::string query, Json values, Responder responder);
+
+  // Runs `statements` ({query, values} records) as one transaction of the loaded database
+  // `url`, holding the map's read lock throughout (so nothing is loaded or closed
+  // meanwhile). Waits for a transaction the page holds open on that database to end.
+  Outcome run_batch(const std::string& url, const Json& statements);
+
+  bool is_loaded(const std::string& url) const;
+
+ private:
+  std::shared_ptr<DatabaseWorker> find(const std::string& url) const;
+  void submit(const std::string& url, DatabaseWorker::Job job, const Responder& responder);
+
+  const std::filesystem::path folder_;
+  const Options options_;
+  std::map<std::string, std::vector<Migration>> migrations_;
+  std::mutex load_mutex_;  // one load at a time: a URL is opened once
+  mutable std::shared_mutex map_mutex_;
+  std::map<std::string, std::shared_ptr<DatabaseWorker>> databases_;
+};
+
+}  // namespace kelvara::sql

@@ -1,0 +1,99 @@
+#include "facilities/sql/connection.h"
+
+#include <string_view>
+
+namespace kelvara::sql {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+constexpr const char* kSetup = "PRAGMA foreign_keys=ON; PRAGMA recursive_triggers=ON; PRAGMA synchronous=FULL;";
+
+// Whether `text` holds nothing but white space, comments and empty statements.
+bool only_blanks(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == ';' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+      ++i;
+    } else if (text.substr(i, 2) == "--") {
+      const auto eol = text.find('\n', i);
+      i = eol == std::string_view::npos ? text.size() : eol + 1;
+    } else if (text.substr(i, 2) == "/*") {
+      const auto close = text.find("*/", i + 2);
+      i = close == std::string_view::npos ? text.size() : close + 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string database_error(int code, const char* message) {
+  return "error returned from database: (code: " + std::to_string(code) + ") " + (message ? message : "unknown error");
+}
+
+Connection::Connection(const std::filesystem::path& file) {
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string text = db_ ? error_text() : database_error(rc, sqlite3_errstr(rc));
+    sqlite3_close(db_);
+    throw SqlError(text);
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  try {
+    exec(kSetup);
+  } catch (...) {
+    sqlite3_close(db_);
+    throw;
+  }
+}
+
+Connection::~Connection() {
+  cache_.clear();  // finalize every statement before closing
+  sqlite3_close(db_);
+}
+
+std::string Connection::error_text() const {
+  return database_error(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+}
+
+void Connection::exec(const std::string& script) {
+  char* message = nullptr;
+  int rc = sqlite3_exec(db_, script.c_str(), nullptr, nullptr, &message);
+  if (rc != SQLITE_OK) {
+    std::string text = database_error(sqlite3_extended_errcode(db_), message ? message : sqlite3_errmsg(db_));
+    sqlite3_free(message);
+    throw SqlError(text);
+  }
+}
+
+sqlite3_stmt* Connection::prepare(const std::string& query) {
+  if (auto it = cache_.find(query); it != cache_.end()) {
+    ages_.splice(ages_.begin(), ages_, it->second.age);
+    return it->second.stmt.get();
+  }
+  sqlite3_stmt* raw = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v3(db_, query.data(), static_cast<int>(query.size()), SQLITE_PREPARE_PERSISTENT, &raw, &tail) !=
+      SQLITE_OK)
+    fail();
+  StatementPtr stmt(raw);
+  if (tail && !only_blanks(std::string_view(tail, query.data() + query.size() - tail)))
+    throw SqlError("a query may hold only one statement; found more after the first");
+  if (!stmt) return nullptr;
+  if (cache_.size() >= kCacheSize) {
+    cache_.erase(ages_.back());
+    ages_.pop_back();
+  }
+  ages_.push_front(query);
+  auto& entry = cache_[query];
+  entry.stmt = std::move(stmt);
+  entry.age = ages_.begin();
+  return entry.stmt.get();
+}
+
+}  // namespace kelvara::sql

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace kelvara::sql {
+
+// A failure with the text the page receives.
+struct SqlError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Finalizes a statement it owns.
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+// One SQLite connection, used by one thread at a time. Every connection enforces foreign
+// keys, runs recursive triggers, syncs fully and waits for a busy file.
+class Connection {
+ public:
+  // Opens (creating when missing) `file`; throws SqlError.
+  explicit Connection(const std::filesystem::path& file);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  sqlite3* handle() const { return db_; }
+
+  // The cached prepared statement of `query`, reset and unbound; nullptr when the text
+  // holds no statement (blank or comments only). A text with a second statement after
+  // the first is refused.
+  sqlite3_stmt* prepare(const std::string& query);
+  // Runs every statement of `script` (migrations, transaction control).
+  void exec(const std::string& script);
+  bool in_transaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+  // The engine's last error as the page receives it.
+  std::string error_text() const;
+  [[noreturn]] void fail() const { throw SqlError(error_text()); }
+
+ private:
+  struct Cached {
+    StatementPtr stmt;
+    std::list<std::string>::iterator age;
+  };
+  static constexpr std::size_t kCacheSize = 128;
+
+  sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, Cached> cache_;
+  std::list<std::string> ages_;  // most recently used first
+};
+
+// "error returned from database: (code: N) message"
+std::string database_error(int code, const char* message);
+
+// Resets the statement and clears its bindings when the use ends.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* stmt) : stmt_(stmt) {}
+  ~StatementUse() {
+    if (!stmt_) return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+ private:
+  sqlite3_stmt* stmt_;
+};
+
+}  // namespace kelvara::sql

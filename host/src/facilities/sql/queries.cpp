@@ -1,0 +1,120 @@
+#include "facilities/sql/queries.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace kelvara::sql {
+namespace {
+
+// The value number a parameter takes, or 0 when it takes none.
+std::size_t value_number(sqlite3_stmt* stmt, int parameter) {
+  const char* name = sqlite3_bind_parameter_name(stmt, parameter);
+  if (!name) return static_cast<std::size_t>(parameter);  // plain "?"
+  const char* digits = name + 1;
+  const char* end = name + std::strlen(name);
+  std::size_t n = 0;
+  auto [ptr, ec] = std::from_chars(digits, end, n);
+  if (ec != std::errc() || ptr != end || digits == end) return 0;
+  return n;
+}
+
+int bind_one(sqlite3_stmt* stmt, int parameter, const Json& value, BindRules rules) {
+  switch (value.type()) {
+    case Json::value_t::null:
+      return sqlite3_bind_null(stmt, parameter);
+    case Json::value_t::string: {
+      const auto& text = value.get_ref<const std::string&>();
+      return sqlite3_bind_text64(stmt, parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+      return sqlite3_bind_double(stmt, parameter, value.get<double>());
+    case Json::value_t::boolean:
+      if (rules == BindRules::Batch) return sqlite3_bind_int(stmt, parameter, value.get<bool>() ? 1 : 0);
+      [[fallthrough]];
+    default: {
+      std::string text = value.dump();
+      return sqlite3_bind_text64(stmt, parameter, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+  }
+}
+
+}  // namespace
+
+void bind_values(sqlite3_stmt* stmt, const Json& values, BindRules rules) {
+  if (rules == BindRules::Batch)
+    for (const auto& v : values)
+      if (v.is_array() || v.is_object()) throw SqlError("Unsupported SQL value");
+  const int count = sqlite3_bind_parameter_count(stmt);
+  for (int p = 1; p <= count; ++p) {
+    const std::size_t n = value_number(stmt, p);
+    if (n == 0 || n > values.size()) continue;  // left NULL
+    if (bind_one(stmt, p, values[n - 1], rules) != SQLITE_OK)
+      throw SqlError(
+          database_error(sqlite3_extended_errcode(sqlite3_db_handle(stmt)), sqlite3_errmsg(sqlite3_db_handle(stmt))));
+  }
+}
+
+Executed execute(Connection& connection, const std::string& query, const Json& values, BindRules rules) {
+  sqlite3* db = connection.handle();
+  sqlite3_stmt* stmt = connection.prepare(query);
+  Executed result;
+  if (stmt) {
+    StatementUse use(stmt);
+    bind_values(stmt, values, rules);
+    const auto before = sqlite3_total_changes64(db);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) connection.fail();
+    // A statement that changed nothing (a select, DDL) reports 0, not an earlier count.
+    if (sqlite3_total_changes64(db) != before) result.rows_affected = sqlite3_changes64(db);
+  }
+  result.last_insert_id = sqlite3_last_insert_rowid(db);
+  return result;
+}
+
+Json select(Connection& connection, const std::string& query, const Json& values) {
+  Json rows = Json::array();
+  sqlite3_stmt* stmt = connection.prepare(query);
+  if (!stmt) return rows;
+  StatementUse use(stmt);
+  bind_values(stmt, values, BindRules::Page);
+  const int columns = sqlite3_column_count(stmt);
+  std::vector<std::string> names;
+  names.reserve(columns);
+  for (int c = 0; c < columns; ++c) {
+    const char* name = sqlite3_column_name(stmt, c);
+    names.emplace_back(name ? name : "");
+  }
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    Json row = Json::object();
+    for (int c = 0; c < columns; ++c) {
+      Json& cell = row[names[c]];
+      switch (sqlite3_column_type(stmt, c)) {
+        case SQLITE_INTEGER:
+          cell = static_cast<std::int64_t>(sqlite3_column_int64(stmt, c));
+          break;
+        case SQLITE_FLOAT:
+          cell = sqlite3_column_double(stmt, c);
+          break;
+        case SQLITE_TEXT:
+          cell = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                             static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)));
+          break;
+        case SQLITE_NULL:
+          cell = nullptr;
+          break;
+        default:
+          throw SqlError("unsupported datatype: BLOB");
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+  if (rc != SQLITE_DONE) connection.fail();
+  return rows;
+}
+
+}  // namespace kelvara::sql
