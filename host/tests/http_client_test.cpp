@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "fakes/loopback_server.h"
+#include "fakes/recording_server.h"
 #include "fakes/test_tls.h"
 #include "platform/http/status_text.h"
 
@@ -15,49 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::LoopbackServer;
-
-// What a server saw of one request.
-struct Seen {
-  std::string method, path, body;
-  httplib::Headers headers;
-  bool has(const std::string& name) const { return headers.find(name) != headers.end(); }
-  std::string header(const std::string& name) const {
-    auto it = headers.find(name);
-    return it == headers.end() ? "" : it->second;
-  }
-};
-
-// Records every request it gets and answers through `reply`.
-struct RecordingServer {
-  LoopbackServer http;
-  std::mutex mutex;
-  std::vector<Seen> seen;
-  std::function<void(const httplib::Request&, httplib::Response&)> reply = [](const auto&, auto& res) {
-    res.set_content("ok", "text/plain");
-  };
-
-  RecordingServer() {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-      {
-        std::lock_guard lock(mutex);
-        seen.push_back({req.method, req.path, req.body, req.headers});
-      }
-      reply(req, res);
-    };
-    for (auto* route : {"/.*"}) {
-      http.server().Get(route, handler);
-      http.server().Post(route, handler);
-      http.server().Put(route, handler);
-      http.server().Patch(route, handler);
-      http.server().Delete(route, handler);
-    }
-    http.start();
-  }
-  std::vector<Seen> requests() {
-    std::lock_guard lock(mutex);
-    return seen;
-  }
-};
+using testing::RecordingServer;
 
 TEST(HttpClient, SendsMethodHeadersAndBodyAsGiven) {
   RecordingServer server;
@@ -70,7 +29,7 @@ TEST(HttpClient, SendsMethodHeadersAndBodyAsGiven) {
   for (const auto& c : cases) {
     http::Request request;
     request.method = c.method;
-    request.url = server.http.url("/echo?v=2");
+    request.url = server.url("/echo?v=2");
     request.headers = {{"Content-Type", "application/json"}, {"X-Twice", "1"}, {"X-Twice", "2"}};
     request.body = c.body;
     auto result = http::perform(request);
@@ -78,7 +37,7 @@ TEST(HttpClient, SendsMethodHeadersAndBodyAsGiven) {
     EXPECT_EQ(result->status, 200);
     EXPECT_EQ(result->body, "ok");
     ASSERT_NE(result->header("content-type"), nullptr);
-    auto seen = server.requests().back();
+    auto seen = server.last();
     EXPECT_EQ(seen.method, c.method);
     if (c.method == "GET" && c.body) {  // the fake does not read GET bodies; their length shows they were sent
       EXPECT_EQ(seen.header("Content-Length"), std::to_string(c.body->size()));
@@ -94,11 +53,11 @@ TEST(HttpClient, SendsMethodHeadersAndBodyAsGiven) {
 TEST(HttpClient, EveryStatusIsAnAnswerNotAnError) {
   RecordingServer server;
   for (int status : {201, 204, 304, 400, 402, 404, 500, 503}) {
-    server.reply = [status](const auto&, httplib::Response& res) {
+    server.reply([status](const auto&, httplib::Response& res) {
       res.status = status;
       if (status != 204 && status != 304) res.set_content("body " + std::to_string(status), "text/plain");
-    };
-    auto result = http::perform({.url = server.http.url("/status")});
+    });
+    auto result = http::perform({.url = server.url("/status")});
     ASSERT_TRUE(result) << result.error();
     EXPECT_EQ(result->status, status);
     if (status != 204 && status != 304) {
@@ -123,7 +82,7 @@ TEST(HttpClient, RefusesHeadersThatCouldSplitTheRequest) {
       {{"", "1"}, "Invalid HTTP header name"},
   };
   for (const auto& c : cases) {
-    auto result = http::perform({.url = server.http.url("/"), .headers = {c.header}});
+    auto result = http::perform({.url = server.url("/"), .headers = {c.header}});
     ASSERT_FALSE(result);
     EXPECT_TRUE(result.error().starts_with(c.error)) << result.error();
     EXPECT_EQ(result.error().find("secret-value"), std::string::npos);
@@ -166,23 +125,23 @@ TEST(HttpClient, AddressPolicyAllowsHttpsAndLoopbackHttpOnly) {
 TEST(HttpClient, RedirectsKeepCredentialsOnTheSameOriginOnly) {
   RecordingServer other;  // another origin: same address, another port
   RecordingServer server;
-  server.reply = [&](const httplib::Request& req, httplib::Response& res) {
+  server.reply([&](const httplib::Request& req, httplib::Response& res) {
     if (req.path == "/same") return res.set_redirect("/final", 307);
-    if (req.path == "/cross") return res.set_redirect(other.http.url("/landing"), 307);
+    if (req.path == "/cross") return res.set_redirect(other.url("/landing"), 307);
     if (req.path == "/cross-host")
       return res.set_redirect("http://localhost:" + std::to_string(other.http.port()) + "/landing", 302);
     res.set_content("final", "text/plain");
-  };
+  });
   const std::vector<http::Header> headers = {{"Authorization", "Bearer token-123456"},
                                              {"api-key", "hevy-key-123456"},
                                              {"X-Kelvara-Client", "desktop/0.3.7"},
                                              {"Accept", "application/json"},
                                              {"Content-Type", "application/json"}};
 
-  auto same = http::perform({.method = "POST", .url = server.http.url("/same"), .headers = headers, .body = "{}"});
+  auto same = http::perform({.method = "POST", .url = server.url("/same"), .headers = headers, .body = "{}"});
   ASSERT_TRUE(same) << same.error();
   EXPECT_EQ(same->body, "final");
-  auto final_seen = server.requests().back();
+  auto final_seen = server.last();
   EXPECT_EQ(final_seen.path, "/final");
   EXPECT_EQ(final_seen.method, "POST");
   EXPECT_EQ(final_seen.body, "{}");
@@ -190,10 +149,10 @@ TEST(HttpClient, RedirectsKeepCredentialsOnTheSameOriginOnly) {
   EXPECT_EQ(final_seen.header("api-key"), "hevy-key-123456");
 
   for (const char* path : {"/cross", "/cross-host"}) {
-    auto cross = http::perform({.method = "POST", .url = server.http.url(path), .headers = headers, .body = "{}"});
+    auto cross = http::perform({.method = "POST", .url = server.url(path), .headers = headers, .body = "{}"});
     ASSERT_TRUE(cross) << cross.error();
     EXPECT_EQ(cross->status, 200);
-    auto landed = other.requests().back();
+    auto landed = other.last();
     EXPECT_EQ(landed.path, "/landing");
     EXPECT_FALSE(landed.has("Authorization")) << path;
     EXPECT_FALSE(landed.has("api-key")) << path;
@@ -206,7 +165,7 @@ TEST(HttpClient, RedirectsKeepCredentialsOnTheSameOriginOnly) {
 
 TEST(HttpClient, RedirectLimitsAndPolicy) {
   RecordingServer server;
-  server.reply = [&](const httplib::Request& req, httplib::Response& res) {
+  server.reply([&](const httplib::Request& req, httplib::Response& res) {
     if (req.path == "/loop") return res.set_redirect("/loop", 302);
     if (req.path == "/plain") return res.set_redirect("http://service.invalid/steal", 302);
     if (req.path == "/see-other") return res.set_redirect("/done", 303);
@@ -215,22 +174,22 @@ TEST(HttpClient, RedirectLimitsAndPolicy) {
       return;
     }
     res.set_content("done", "text/plain");
-  };
-  auto loop = http::perform({.url = server.http.url("/loop")});
+  });
+  auto loop = http::perform({.url = server.url("/loop")});
   ASSERT_FALSE(loop);
   EXPECT_EQ(loop.error(), "Too many redirects (more than 10)");
   EXPECT_EQ(server.requests().size(), 11u);
 
-  auto plain = http::perform({.url = server.http.url("/plain")});
+  auto plain = http::perform({.url = server.url("/plain")});
   ASSERT_FALSE(plain);
   EXPECT_EQ(plain.error(), "Redirect to an address that is not https");
 
-  auto see_other = http::perform({.method = "PUT", .url = server.http.url("/see-other"), .body = "data"});
+  auto see_other = http::perform({.method = "PUT", .url = server.url("/see-other"), .body = "data"});
   ASSERT_TRUE(see_other) << see_other.error();
-  EXPECT_EQ(server.requests().back().method, "GET");
-  EXPECT_EQ(server.requests().back().body, "");
+  EXPECT_EQ(server.last().method, "GET");
+  EXPECT_EQ(server.last().body, "");
 
-  auto bare = http::perform({.url = server.http.url("/no-location")});
+  auto bare = http::perform({.url = server.url("/no-location")});
   ASSERT_TRUE(bare);
   EXPECT_EQ(bare->status, 302);
 }
