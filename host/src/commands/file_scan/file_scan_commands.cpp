@@ -1,14 +1,55 @@
 #include "commands/file_scan/file_scan_commands.h"
 
-#include "commands/unavailable.h"
+#include "commands/file_scan/backup_scan.h"
+#include "commands/file_scan/home_prefix.h"
+#include "commands/file_scan/scan_cancel.h"
+#include "commands/file_scan/scan_json.h"
+#include "commands/file_scan/scan_store.h"
 
 namespace kelvara::commands {
 
-Outcome load_file_scans(AppHandle&) { return unavailable("load_file_scans"); }
-Outcome cancel_file_scan() { return unavailable("cancel_file_scan"); }
-Outcome delete_file_scan(AppHandle&, const std::string&) { return unavailable("delete_file_scan"); }
-Outcome scan_backup_folder(AppHandle&, const std::string&, const std::string&, const Json&) {
-  return unavailable("scan_backup_folder");
+Outcome load_file_scans(AppHandle& app) {
+  auto results = load_scan_results(app.paths.data_dir);
+  if (auto* error = std::get_if<std::string>(&results)) return Outcome::error(*error);
+  return Outcome::ok(std::move(std::get<Json>(results)));
+}
+
+Outcome cancel_file_scan() {
+  scan_cancel_flag().store(true, std::memory_order_relaxed);
+  return Outcome::ok();
+}
+
+Outcome delete_file_scan(AppHandle& app, const std::string& folder_id) {
+  auto deleted = delete_scan_result(app.paths.data_dir, folder_id);
+  if (auto* error = std::get_if<std::string>(&deleted)) return Outcome::error(*error);
+  return Outcome::ok();
+}
+
+Outcome scan_backup_folder(AppHandle& app, const std::string& folder_id, const std::string& source_path,
+                           const Json& destinations) {
+  scan_cancel_flag().store(false, std::memory_order_relaxed);
+  std::vector<ScanDestinationInput> inputs;
+  for (const auto& d : destinations) inputs.push_back({d.at("backupId"), d.at("path")});
+
+  ScanHooks hooks;
+  hooks.cancel = &scan_cancel_flag();
+  hooks.home = home_from_environment();
+  hooks.progress = [&app, &folder_id](const char* phase, std::uint64_t files) {
+    app.events.emit("file-scan-progress", {{"folderId", folder_id}, {"phase", phase}, {"files", files}});
+  };
+  FileScanResult result;
+  try {
+    result = run_backup_scan(folder_id, source_path, inputs, hooks);
+  } catch (const std::exception& e) {
+    return Outcome::error(std::string("the scan ended abnormally: ") + e.what());
+  }
+
+  bool cancelled = result.source_error == "cancelled";
+  for (const auto& d : result.destinations) cancelled = cancelled || d.error == "cancelled";
+  if (cancelled) return Outcome::error("cancelled");
+
+  save_scan_result(app.paths.data_dir, folder_id, scan_result_json(result));
+  return Outcome::ok(scan_result_value(result));
 }
 
 }  // namespace kelvara::commands

@@ -1,0 +1,204 @@
+#include "commands/file_scan/scan_json.h"
+
+#include <charconv>
+
+namespace kelvara::commands {
+namespace {
+
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+
+  void key(const char* name) {
+    out_ += '"';
+    out_ += name;
+    out_ += "\":";
+  }
+  void string(const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out_ += '"';
+    for (char ch : text) {
+      auto c = static_cast<unsigned char>(ch);
+      switch (c) {
+        case '"':
+          out_ += "\\\"";
+          break;
+        case '\\':
+          out_ += "\\\\";
+          break;
+        case '\b':
+          out_ += "\\b";
+          break;
+        case '\f':
+          out_ += "\\f";
+          break;
+        case '\n':
+          out_ += "\\n";
+          break;
+        case '\r':
+          out_ += "\\r";
+          break;
+        case '\t':
+          out_ += "\\t";
+          break;
+        default:
+          if (c < 0x20) {
+            out_ += "\\u00";
+            out_ += kHex[c >> 4];
+            out_ += kHex[c & 15];
+          } else {
+            out_ += ch;
+          }
+      }
+    }
+    out_ += '"';
+  }
+  template <class N>
+  void number(N value) {
+    char buffer[24];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out_.append(buffer, end);
+  }
+  void boolean(bool value) { out_ += value ? "true" : "false"; }
+  void null() { out_ += "null"; }
+  void put(char c) { out_ += c; }
+
+  template <class T, class F>
+  void optional(const std::optional<T>& value, F&& write) {
+    if (value)
+      write(*value);
+    else
+      null();
+  }
+
+ private:
+  std::string& out_;
+};
+
+void write_status(Writer& w, const ScanDestinationStatus& s) {
+  w.put('{');
+  w.key("present"), w.number(s.present), w.put(',');
+  w.key("missing"), w.number(s.missing), w.put(',');
+  w.key("outdated"), w.number(s.outdated), w.put(',');
+  w.key("extra"), w.number(s.extra);
+  if (s.size) w.put(','), w.key("size"), w.number(*s.size);
+  if (s.modified) w.put(','), w.key("modified"), w.number(*s.modified);
+  w.put('}');
+}
+
+void write_node(Writer& w, const ScanTreeNode& n) {
+  w.put('{');
+  w.key("name"), w.string(n.name), w.put(',');
+  w.key("path"), w.string(n.path), w.put(',');
+  w.key("isDir"), w.boolean(n.is_dir), w.put(',');
+  w.key("size"), w.number(n.size), w.put(',');
+  w.key("modified"), w.optional(n.modified, [&](auto v) { w.number(v); }), w.put(',');
+  w.key("fileCount"), w.number(n.file_count), w.put(',');
+  w.key("dest"), w.put('[');
+  for (std::size_t i = 0; i < n.dest.size(); ++i) {
+    if (i) w.put(',');
+    write_status(w, n.dest[i]);
+  }
+  w.put(']');
+  if (!n.children.empty()) {
+    w.put(','), w.key("children"), w.put('[');
+    for (std::size_t i = 0; i < n.children.size(); ++i) {
+      if (i) w.put(',');
+      write_node(w, n.children[i]);
+    }
+    w.put(']');
+  }
+  w.put('}');
+}
+
+void write_summary(Writer& w, const ScanDestinationSummary& s) {
+  w.put('{');
+  w.key("backupId"), w.string(s.backup_id), w.put(',');
+  w.key("path"), w.string(s.path), w.put(',');
+  w.key("reachable"), w.boolean(s.reachable), w.put(',');
+  w.key("error"), w.optional(s.error, [&](const auto& v) { w.string(v); }), w.put(',');
+  w.key("fileCount"), w.number(s.file_count), w.put(',');
+  w.key("latestModified"), w.optional(s.latest_modified, [&](auto v) { w.number(v); });
+  w.put('}');
+}
+
+Json status_value(const ScanDestinationStatus& s) {
+  Json j = {{"present", s.present}, {"missing", s.missing}, {"outdated", s.outdated}, {"extra", s.extra}};
+  if (s.size) j["size"] = *s.size;
+  if (s.modified) j["modified"] = *s.modified;
+  return j;
+}
+
+template <class T>
+Json optional_value(const std::optional<T>& v) {
+  return v ? Json(*v) : Json(nullptr);
+}
+
+Json node_value(const ScanTreeNode& n) {
+  Json dest = Json::array();
+  for (const auto& s : n.dest) dest.push_back(status_value(s));
+  Json j = {{"name", n.name},
+            {"path", n.path},
+            {"isDir", n.is_dir},
+            {"size", n.size},
+            {"modified", optional_value(n.modified)},
+            {"fileCount", n.file_count},
+            {"dest", std::move(dest)}};
+  if (!n.children.empty()) {
+    Json children = Json::array();
+    for (const auto& c : n.children) children.push_back(node_value(c));
+    j["children"] = std::move(children);
+  }
+  return j;
+}
+
+}  // namespace
+
+std::string scan_result_json(const FileScanResult& r) {
+  std::string out;
+  out.reserve(128);
+  Writer w(out);
+  w.put('{');
+  w.key("folderId"), w.string(r.folder_id), w.put(',');
+  w.key("sourcePath"), w.string(r.source_path), w.put(',');
+  w.key("scannedAt"), w.number(r.scanned_at), w.put(',');
+  w.key("durationMs"), w.number(r.duration_ms), w.put(',');
+  w.key("sourceReachable"), w.boolean(r.source_reachable), w.put(',');
+  w.key("sourceError"), w.optional(r.source_error, [&](const auto& v) { w.string(v); }), w.put(',');
+  w.key("skipped"), w.number(r.skipped), w.put(',');
+  w.key("destinations"), w.put('[');
+  for (std::size_t i = 0; i < r.destinations.size(); ++i) {
+    if (i) w.put(',');
+    write_summary(w, r.destinations[i]);
+  }
+  w.put(']'), w.put(',');
+  w.key("root");
+  if (r.root)
+    write_node(w, *r.root);
+  else
+    w.null();
+  w.put('}');
+  return out;
+}
+
+Json scan_result_value(const FileScanResult& r) {
+  Json destinations = Json::array();
+  for (const auto& s : r.destinations)
+    destinations.push_back({{"backupId", s.backup_id},
+                            {"path", s.path},
+                            {"reachable", s.reachable},
+                            {"error", optional_value(s.error)},
+                            {"fileCount", s.file_count},
+                            {"latestModified", optional_value(s.latest_modified)}});
+  return {{"folderId", r.folder_id},
+          {"sourcePath", r.source_path},
+          {"scannedAt", r.scanned_at},
+          {"durationMs", r.duration_ms},
+          {"sourceReachable", r.source_reachable},
+          {"sourceError", optional_value(r.source_error)},
+          {"skipped", r.skipped},
+          {"destinations", std::move(destinations)},
+          {"root", r.root ? node_value(*r.root) : Json(nullptr)}};
+}
+
+}  // namespace kelvara::commands

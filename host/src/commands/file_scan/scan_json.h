@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "commands/file_scan/scan_result.h"
+#include "platform/json.h"
+
+namespace kelvara::commands {
+
+// The stored form: compact JSON, keys in the records' declared order, optional values as null
+// except a status's size/modified and empty children, which are left out.
+std::string scan_result_json(const FileScanResult& result);
+
+// The same content as a JSON value (the command's answer).
+Json scan_result_value(const FileScanResult& result);
+
+}  // namespace kelvara::commands

@@ -1,0 +1,231 @@
+#include "commands/file_scan/file_scan_commands.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <thread>
+
+#include "commands/file_scan/scan_store.h"
+#include "support/scan_tree.h"
+
+namespace kelvara::commands {
+namespace {
+
+using testing::make_file;
+using testing::read_file;
+using testing::TempDir;
+using testing::write_file;
+
+constexpr std::int64_t kT = 1'700'000'000'000;
+
+// Receives the host's events; `on_event` runs on the emitting thread.
+struct EventLog : PageSink {
+  std::mutex mutex;
+  std::vector<Json> events;
+  std::function<void(const Json&)> on_event;
+  void run_callback(std::uint64_t, const Json&) override {}
+  void event_emitted(const std::string& name, const Json& payload) override {
+    EXPECT_EQ(name, "file-scan-progress");
+    {
+      std::lock_guard lock(mutex);
+      events.push_back(payload);
+    }
+    if (on_event) on_event(payload);
+  }
+};
+
+struct FileScanCommands : ::testing::Test {
+  TempDir dir;
+  AppHandle app;
+  std::shared_ptr<EventLog> log = std::make_shared<EventLog>();
+  void SetUp() override {
+    app.paths.data_dir = dir / "data";
+    app.events.attach(log);
+  }
+  std::filesystem::path stored(const std::string& name) { return dir / "data/file-scans" / name; }
+  Json destinations(std::initializer_list<std::string> folders) {
+    Json list = Json::array();
+    int n = 0;
+    for (const auto& f : folders) list.push_back({{"backupId", "b" + std::to_string(++n)}, {"path", f}});
+    return list;
+  }
+};
+
+TEST_F(FileScanCommands, ScanAnswersAndStoresTheResult) {
+  make_file(dir / "src/a.txt", 3, kT);
+  make_file(dir / "dst/a.txt", 3, kT);
+  Outcome o = scan_backup_folder(app, "3f1c-ab_9", (dir / "src").string(), destinations({(dir / "dst").string()}));
+  ASSERT_TRUE(o.is_ok()) << o.error();
+  EXPECT_EQ(o.value()["folderId"], "3f1c-ab_9");
+  EXPECT_EQ(o.value()["root"]["dest"][0]["present"], 1);
+  EXPECT_EQ(Json::parse(read_file(stored("3f1c-ab_9.json"))), o.value());
+  struct stat st {};
+  ASSERT_EQ(::stat(stored("3f1c-ab_9.json").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u) << "results list private folders";
+
+  Outcome loaded = load_file_scans(app);
+  ASSERT_TRUE(loaded.is_ok());
+  EXPECT_EQ(loaded.value(), Json::array({o.value()}));
+
+  // A folder id made only of dropped characters is scanned but not stored.
+  Outcome unstored = scan_backup_folder(app, "  \xc3\xa9 ", (dir / "src").string(), Json::array());
+  ASSERT_TRUE(unstored.is_ok());
+  EXPECT_EQ(load_file_scans(app).value().size(), 1u);
+}
+
+TEST_F(FileScanCommands, CancelDuringTheSecondCopyLeavesTheStoredResult) {
+  for (int i = 0; i < 500; ++i) {
+    make_file(dir / "src" / std::to_string(i), 0, kT);
+    make_file(dir / "dst" / std::to_string(i), 0, kT);
+  }
+  const Json three = destinations({(dir / "dst").string(), (dir / "dst").string(), (dir / "dst").string()});
+  ASSERT_TRUE(scan_backup_folder(app, "f1", (dir / "src").string(), three).is_ok());
+  const std::string before = read_file(stored("f1.json"));
+
+  int backup_walks = 0;
+  log->on_event = [&](const Json& p) {
+    if (p["phase"] == "backup" && p["files"] == 400 && ++backup_walks == 2) cancel_file_scan();
+  };
+  Outcome o = scan_backup_folder(app, "f1", (dir / "src").string(), three);
+  ASSERT_FALSE(o.is_ok());
+  EXPECT_EQ(o.error(), "cancelled");
+  EXPECT_EQ(backup_walks, 2) << "the third copy fails at its first entry";
+  EXPECT_EQ(read_file(stored("f1.json")), before);
+
+  // The flag stays set until the next scan starts, which clears it.
+  log->on_event = nullptr;
+  EXPECT_TRUE(cancel_file_scan().is_ok());
+  EXPECT_TRUE(scan_backup_folder(app, "f1", (dir / "src").string(), three).is_ok());
+}
+
+TEST_F(FileScanCommands, ProgressEventsNameTheFolderAndPhase) {
+  for (int i = 0; i < 800; ++i) make_file(dir / "src" / std::to_string(i % 5) / std::to_string(i), 0, kT);
+  ASSERT_TRUE(scan_backup_folder(app, "f2", (dir / "src").string(), destinations({(dir / "src/0").string()})).is_ok());
+  EXPECT_EQ(log->events, (std::vector<Json>{{{"folderId", "f2"}, {"phase", "source"}, {"files", 400}},
+                                            {{"folderId", "f2"}, {"phase", "source"}, {"files", 800}}}));
+}
+
+TEST_F(FileScanCommands, TildeUsesHomeOnlyWhenSet) {
+  make_file(dir / "home/Docs/a.txt", 1, kT);
+  ASSERT_EQ(::setenv("HOME", (dir / "home").c_str(), 1), 0);
+  Outcome with_home = scan_backup_folder(app, "h", " ~/Docs ", destinations({"~/Docs"}));
+  ASSERT_TRUE(with_home.is_ok());
+  EXPECT_EQ(with_home.value()["sourceError"], nullptr);
+  EXPECT_EQ(with_home.value()["sourcePath"], " ~/Docs ");
+  EXPECT_EQ(with_home.value()["root"]["dest"][0]["present"], 1);
+
+  ASSERT_EQ(::unsetenv("HOME"), 0);
+  ASSERT_EQ(::chdir(dir.path().c_str()), 0);  // "~/Docs" is now a relative path here
+  Outcome without = scan_backup_folder(app, "h", " ~/Docs ", Json::array());
+  ASSERT_TRUE(without.is_ok());
+  EXPECT_EQ(without.value()["sourceError"], "No such file or directory");
+  std::filesystem::create_directories(dir / "~/Docs");
+  EXPECT_EQ(scan_backup_folder(app, "h", "~/Docs", Json::array()).value()["sourceError"], nullptr);
+}
+
+TEST_F(FileScanCommands, LoadSkipsWhatIsNotAStoredResult) {
+  EXPECT_EQ(load_file_scans(app).value(), Json::array()) << "the store is created on first use";
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "data/file-scans"));
+  write_file(stored("good.json"), R"({"folderId":"good"})");
+  write_file(stored("a.JSON"), R"({"folderId":"upper"})");
+  write_file(stored("notes.txt"), R"({"folderId":"txt"})");
+  write_file(stored("broken.json"), R"({"folderId":)");
+  write_file(stored(".json"), R"({"folderId":"no extension"})");
+  write_file(stored("good.json.Ab12Cd"), R"({"folderId":"left by a crash"})");
+  std::filesystem::create_directories(stored("folder.json"));
+  ASSERT_EQ(::mkfifo(stored("pipe.json").c_str(), 0600), 0);  // must not block the load
+  EXPECT_EQ(load_file_scans(app).value(), Json::array({{{"folderId", "good"}}}));
+}
+
+TEST_F(FileScanCommands, DeleteTakesAFolderIdNeverAPath) {
+  write_file(stored("abc.json"), "{}");
+  write_file(dir / "data/outside.json", "{}");
+  const struct {
+    const char* folder_id;
+    const char* error;  // nullptr: answers null
+    const char* removes;
+  } cases[] = {
+      {"never-scanned", nullptr, nullptr}, {"a/b.c", nullptr, "abc.json"},  // ids differing in dropped characters share
+                                                                            // one file
+      {"../outside", nullptr, nullptr},    {"   ", "invalid folder id", nullptr}, {"/..", "invalid folder id", nullptr},
+  };
+  for (const auto& c : cases) {
+    Outcome o = delete_file_scan(app, c.folder_id);
+    if (c.error) {
+      ASSERT_FALSE(o.is_ok()) << c.folder_id;
+      EXPECT_EQ(o.error(), c.error);
+    } else {
+      ASSERT_TRUE(o.is_ok()) << c.folder_id << ": " << o.error();
+      EXPECT_TRUE(o.value().is_null());
+    }
+    if (c.removes) {
+      EXPECT_FALSE(std::filesystem::exists(stored(c.removes)));
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir / "data/outside.json"));
+  std::filesystem::create_directories(stored("dir.json"));
+  EXPECT_TRUE(delete_file_scan(app, "dir").is_ok());
+  EXPECT_TRUE(std::filesystem::is_directory(stored("dir.json"))) << "a folder is left alone";
+}
+
+TEST(ScanStore, CrashDuringAWriteKeepsAWholeResult) {
+  TempDir dir;
+  const std::string old_result = R"({"folderId":"f","generation":"old"})";
+  save_scan_result(dir.path(), "f", old_result);
+  const std::string new_result = R"({"folderId":"f","padding":")" + std::string(8 << 20, 'p') + "\"}";
+  const auto target = dir / "file-scans/f.json";
+
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) save_scan_result(dir.path(), "f", new_result);  // until killed
+    }
+    // Kill it once a temporary file shows that a write is under way.
+    bool writing = false;
+    for (int i = 0; i < 20000 && !writing; ++i) {
+      for (const auto& e : std::filesystem::directory_iterator(dir / "file-scans"))
+        if (e.path().extension() != ".json") writing = true;
+      if (!writing) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_TRUE(writing);
+    const std::string content = read_file(target);
+    EXPECT_TRUE(content == old_result || content == new_result) << "a torn file of " << content.size() << " bytes";
+    Json loaded = std::get<Json>(load_scan_results(dir.path()));
+    ASSERT_EQ(loaded.size(), 1u) << "a left-over temporary file is never loaded";
+    EXPECT_EQ(loaded[0]["folderId"], "f");
+  }
+}
+
+TEST(ScanStore, SanitisedIds) {
+  const struct {
+    const char* id;
+    const char* file;
+  } cases[] = {
+      {"3f1c-ab_9", "3f1c-ab_9.json"},
+      {"6f1e2d3c-0000-4000-8000-000000000abc", "6f1e2d3c-0000-4000-8000-000000000abc.json"},
+      {"../../etc/passwd", "etcpasswd.json"},
+      {"caf\xc3\xa9 1", "caf1.json"},
+      {"..", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    auto name = scan_file_name(c.id);
+    if (c.file) {
+      ASSERT_EQ(name.index(), 0u) << c.id;
+      EXPECT_EQ(std::get<0>(name), c.file);
+    } else {
+      ASSERT_EQ(name.index(), 1u) << c.id;
+      EXPECT_EQ(std::get<1>(name), "invalid folder id");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvara::commands
