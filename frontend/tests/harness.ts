@@ -109,7 +109,7 @@ export async function startHarness(options: StartOptions = {}): Promise<Harness>
       if (!alive) return Promise.reject(`kelvara-harness is not running: ${stderr.trim()}`);
       const id = nextRequest++;
       const text = JSON.stringify({ id, cmd, args });
-      calls.push(JSON.parse(text) as RecordedCall & { id: number });
+      calls.push({ cmd, args: (JSON.parse(text) as RecordedCall).args });
       const answer = new Promise<unknown>((resolve, reject) => pending.set(id, { resolve, reject }));
       child.stdin.write(`${text}\n`);
       if (cmd === "plugin:event|listen") {
