@@ -1,10 +1,84 @@
 #include "commands/ai/ai_commands.h"
 
-#include "commands/unavailable.h"
+#include "build_settings.h"
+#include "commands/ai/ai_stream_parser.h"
+#include "platform/ascii.h"
+#include "platform/http/http_client.h"
+#include "platform/utf8_lossy.h"
 
 namespace kelvara::commands {
+namespace {
 
-Outcome stream_kelvara_ai_message(AppHandle&, const Json&) { return unavailable("stream_kelvara_ai_message"); }
-Outcome call_kelvara_ai(const Json&) { return unavailable("call_kelvara_ai"); }
+Json message_body(const Json& input) {
+  Json history = Json::array();
+  if (input["history"].is_string()) {
+    Json parsed = Json::parse(input["history"].get<std::string>(), nullptr, false);
+    if (!parsed.is_discarded()) history = std::move(parsed);
+  }
+  Json body = {{"message", input["message"]},
+               {"history", std::move(history)},
+               {"context", input["context"]},
+               {"contextType", input["contextType"].is_string() ? input["contextType"] : Json("board")}};
+  if (input["outputFormat"].is_string()) body["outputFormat"] = input["outputFormat"];
+  if (input["locale"].is_string()) body["locale"] = input["locale"];
+  if (input["attachments"].is_array()) {
+    Json attachments = Json::array();
+    for (const auto& a : input["attachments"])
+      attachments.push_back({{"name", a["name"]}, {"mimeType", a["mimeType"]}, {"dataBase64", a["dataBase64"]}});
+    body["attachments"] = std::move(attachments);
+  }
+  return body;
+}
+
+}  // namespace
+
+Outcome stream_kelvara_ai_message(AppHandle& app, const Json& input) {
+  return stream_kelvara_ai_message(app.events, input, build::kAiApiBaseUrl);
+}
+
+Outcome stream_kelvara_ai_message(EventHub& events, const Json& input, const std::string& base_url,
+                                  std::chrono::milliseconds timeout) {
+  AiStreamParser parser([&events](const std::string& name, const Json& payload) { events.emit(name, payload); });
+  bool overflow = false;
+
+  http::Request request;
+  request.method = "POST";
+  request.url = base_url + "/message";
+  request.headers = {{"Authorization", "Bearer " + input["accessToken"].get<std::string>()},
+                     {"Content-Type", "application/json"},
+                     {"Accept", "text/event-stream"}};
+  request.body = message_body(input).dump(-1, ' ', false, Json::error_handler_t::replace);
+  request.timeout = timeout;
+  request.on_body = [&](std::string_view chunk) {
+    overflow = !parser.feed(chunk);
+    return !overflow;
+  };
+
+  auto response = http::perform(request);
+  if (!response) {
+    if (overflow) return Outcome::error("AI answer stream sent over 1 MiB without a block separator");
+    return Outcome::error(response.error());
+  }
+  if (response->status < 200 || response->status > 299)
+    return Outcome::error("HTTP_" + std::to_string(response->status) + ": " + utf8_lossy(response->body));
+  return Outcome::ok(nullptr);
+}
+
+Outcome call_kelvara_ai(const Json& input) { return call_kelvara_ai(input, build::kAiApiBaseUrl); }
+
+Outcome call_kelvara_ai(const Json& input, const std::string& base_url, std::chrono::milliseconds timeout) {
+  std::string method = ascii_upper(input["method"].get<std::string>());
+  http::Request request;
+  request.method = (method == "GET" || method == "DELETE") ? method : "POST";
+  request.url = base_url + input["endpoint"].get<std::string>();
+  request.headers = {{"Authorization", "Bearer " + input["accessToken"].get<std::string>()},
+                     {"Content-Type", "application/json"}};
+  if (input["body"].is_string()) request.body = input["body"].get<std::string>();
+  request.timeout = timeout;
+
+  auto response = http::perform(request);
+  if (!response) return Outcome::error(response.error());
+  return Outcome::ok({{"status", response->status}, {"body", utf8_lossy(response->body)}});
+}
 
 }  // namespace kelvara::commands

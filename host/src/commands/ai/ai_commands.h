@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "shell/app_handle.h"
@@ -7,9 +8,15 @@
 
 namespace kelvara::commands {
 
-// `input`: a StreamMessageInput record.
+// `input`: a StreamMessageInput record. Relays the streamed answer as events; answers null
+// when the stream has ended.
 Outcome stream_kelvara_ai_message(AppHandle& app, const Json& input);
-// `input`: an AiHttpInput record.
+Outcome stream_kelvara_ai_message(EventHub& events, const Json& input, const std::string& base_url,
+                                  std::chrono::milliseconds timeout = std::chrono::seconds(120));
+
+// `input`: an AiHttpInput record. Answers {status, body} for every status.
 Outcome call_kelvara_ai(const Json& input);
+Outcome call_kelvara_ai(const Json& input, const std::string& base_url,
+                        std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 }  // namespace kelvara::commands

@@ -1,18 +1,11 @@
 #include "commands/sync_request/sync_request_command.h"
 
-#include <algorithm>
-
+#include "platform/ascii.h"
 #include "platform/http/http_client.h"
 #include "platform/utf8_lossy.h"
 
 namespace kelvara::commands {
 namespace {
-
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
-  return text;
-}
 
 // Query text is passed through as callers give it, except the characters that would end
 // the pair or the query, or that are not allowed in an address: those are %-encoded.
@@ -20,8 +13,8 @@ std::string query_text(const std::string& text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : text) {
-    bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    bool keep = alnum || std::string_view("-._~:@/?!$'()*,;").find(static_cast<char>(c)) != std::string_view::npos;
+    bool keep = ascii_alnum(static_cast<char>(c)) ||
+                std::string_view("-._~:@/?!$'()*,;").find(static_cast<char>(c)) != std::string_view::npos;
     if (keep) {
       out.push_back(static_cast<char>(c));
     } else {
@@ -50,7 +43,7 @@ Outcome post_sync_request(const Json& input, std::chrono::milliseconds timeout) 
     request.url += "?" + joined;
   }
 
-  std::string method = upper(input["method"].get<std::string>());
+  std::string method = ascii_upper(input["method"].get<std::string>());
   request.method = (method == "GET" || method == "PUT" || method == "PATCH" || method == "DELETE") ? method : "POST";
 
   request.headers.push_back({"Content-Type", "application/json"});
