@@ -1,9 +1,61 @@
 #include "commands/hevy/hevy_command.h"
 
-#include "commands/unavailable.h"
+#include <cstdint>
+
+#include "build_settings.h"
+#include "platform/http/http_client.h"
+#include "platform/http/status_text.h"
+#include "platform/json_parse.h"
+#include "platform/unicode_space.h"
+#include "platform/utf8_lossy.h"
 
 namespace kelvara::commands {
+namespace {
 
-Outcome fetch_hevy_workouts(const std::string&) { return unavailable("fetch_hevy_workouts"); }
+// The page count an answer announces: "page_count" when present, else "pageCount"; only a
+// non-negative JSON integer counts, anything else means 1.
+std::uint64_t page_count(const Json& answer) {
+  if (!answer.is_object()) return 1;
+  auto it = answer.find("page_count");
+  if (it == answer.end()) it = answer.find("pageCount");
+  if (it == answer.end()) return 1;
+  if (it->is_number_unsigned()) return it->get<std::uint64_t>();
+  if (it->is_number_integer() && it->get<std::int64_t>() >= 0)
+    return static_cast<std::uint64_t>(it->get<std::int64_t>());
+  return 1;
+}
+
+}  // namespace
+
+Outcome fetch_hevy_workouts(const std::string& api_key) { return fetch_hevy_workouts(api_key, build::kHevyApiBase); }
+
+Outcome fetch_hevy_workouts(const std::string& api_key, const std::string& api_base,
+                            std::chrono::milliseconds timeout) {
+  const std::string key = trim_unicode_space(api_key);
+  if (key.empty()) return Outcome::error("Missing Hevy API key");
+
+  Json workouts = Json::array();
+  for (std::uint64_t page = 1, pages = 1; page <= pages; ++page) {
+    http::Request request;
+    request.url = api_base + "/v1/workouts?page=" + std::to_string(page) + "&pageSize=10";
+    request.headers = {{"api-key", key}, {"accept", "application/json"}};
+    request.timeout = timeout;
+    auto response = http::perform(request);
+    if (!response) return Outcome::error(response.error());
+    if (response->status < 200 || response->status > 299)
+      return Outcome::error("Hevy API error " + http::status_line(response->status) + ": " +
+                            utf8_lossy(response->body));
+
+    auto answer = parse_json(response->body);
+    if (!answer) return Outcome::error(answer.error());
+    pages = page_count(answer.value());
+    if (answer->is_object()) {
+      auto list = answer->find("workouts");
+      if (list != answer->end() && list->is_array())
+        for (auto& workout : *list) workouts.push_back(std::move(workout));
+    }
+  }
+  return Outcome::ok(std::move(workouts));
+}
 
 }  // namespace kelvara::commands

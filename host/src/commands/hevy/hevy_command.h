@@ -1,12 +1,15 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
-#include "shell/app_handle.h"
 #include "shell/outcome.h"
 
 namespace kelvara::commands {
 
+// Every workout of the user's Hevy log, page after page, as one JSON array.
 Outcome fetch_hevy_workouts(const std::string& api_key);
+Outcome fetch_hevy_workouts(const std::string& api_key, const std::string& api_base,
+                            std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 }  // namespace kelvara::commands
