@@ -111,14 +111,16 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
   );
 
   const entries = visibleHeaderEntries(headerOrder, headerVisibility, registry.builtHeaderEntries);
-  const View = registry.moduleForSection(section)?.View;
+  const module = registry.moduleForSection(section);
+  const View = module?.View;
+  const fills = module?.fillsWindow?.includes(section) ?? false;
 
   return (
     <LanguageProvider language={language}>
       <ShellContext.Provider value={shell}>
-        <div className="page-shell" data-section={section}>
+        <div className={fills ? "page-shell page-shell--fixed" : "page-shell"} data-section={section}>
           <Header entries={entries} section={section} onNavigate={navigate} />
-          <main className="content-shell">
+          <main className={fills ? "content-shell content-shell--flush" : "content-shell"}>
             {error !== null && <ErrorBanner message={error} onDismiss={() => setError(null)} />}
             {View && <View section={section} />}
           </main>

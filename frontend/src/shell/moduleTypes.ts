@@ -33,6 +33,8 @@ export interface ShellModule {
   headerEntry?: HeaderSectionId;
   View: ComponentType<SectionViewProps>;
   loaders?: readonly ModuleLoader[];
+  /** Sections drawn at exactly the window's height, without the page's padding or outer scrolling. */
+  fillsWindow?: readonly SectionId[];
 }
 
 /**
