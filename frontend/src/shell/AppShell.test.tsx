@@ -86,6 +86,7 @@ describe("AppShell", () => {
     await click(view.container.querySelector("#english"));
     expect(entries(view)).toEqual(["Wallet", "Board"]);
     expect(localStorage.getItem(APP_LANGUAGE_KEY)).toBe("en");
+    expect(document.documentElement.lang).toBe("en");
   });
 
   it("applies the stored wallet mood to the document and stores a new one", async () => {

@@ -62,6 +62,9 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
   useDayChange(() => void runLoaders(registry.loaders.filter((loader) => loader.reloadOnDayChange)));
 
   useEffect(() => applyWalletMood(walletMood), [walletMood]);
+  useEffect(() => {
+    document.documentElement.lang = language;
+  }, [language]);
 
   useEffect(() => {
     setSection((current) => sectionAfterHeaderChange(current, headerVisibility));
