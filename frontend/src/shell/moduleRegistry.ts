@@ -1,3 +1,4 @@
+import { OPEN_DATABASE_LOADER } from "./databaseLoader";
 import type { ModuleLoader, ShellModule } from "./moduleTypes";
 import type { HeaderSectionId, SectionId } from "./sections";
 
@@ -11,10 +12,13 @@ export interface ModuleRegistry {
 }
 
 /** Indexes the modules; two modules claiming one section or loader name is a build fault. */
-export function buildModuleRegistry(modules: readonly ShellModule[]): ModuleRegistry {
+export function buildModuleRegistry(
+  modules: readonly ShellModule[],
+  shellLoaders: readonly ModuleLoader[] = [],
+): ModuleRegistry {
   const bySection = new Map<SectionId, ShellModule>();
-  const loaderNames = new Set<string>();
-  const loaders: ModuleLoader[] = [];
+  const loaderNames = new Set<string>(shellLoaders.map((loader) => loader.name));
+  const loaders: ModuleLoader[] = [...shellLoaders];
   const headerEntries = new Set<HeaderSectionId>();
   for (const module of modules) {
     for (const section of module.sections) {
@@ -42,4 +46,5 @@ export const MODULE_REGISTRY: ModuleRegistry = buildModuleRegistry(
   Object.keys(moduleFiles)
     .sort()
     .map((path) => moduleFiles[path].default),
+  [OPEN_DATABASE_LOADER],
 );

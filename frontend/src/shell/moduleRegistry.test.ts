@@ -1,0 +1,35 @@
+import { describe, expect, it } from "vitest";
+import { MODULE_REGISTRY, buildModuleRegistry } from "./moduleRegistry";
+import { defineShellModule, type ModuleLoader } from "./moduleTypes";
+
+const View = () => null;
+const loader = (name: string, order: number): ModuleLoader => ({ name, order, load: async () => {} });
+
+describe("module registry", () => {
+  it("indexes sections, header entries and loaders in start order", () => {
+    const registry = buildModuleRegistry(
+      [
+        defineShellModule({ id: "wallet", sections: ["wallet"], headerEntry: "wallet", View, loaders: [loader("reloadWallet", 12)] }),
+        defineShellModule({ id: "boards", sections: ["board", "todo"], headerEntry: "board", View, loaders: [loader("reloadBoards", 2)] }),
+      ],
+      [loader("openDatabase", 0)],
+    );
+    expect(registry.moduleForSection("todo")?.id).toBe("boards");
+    expect(registry.moduleForSection("files")).toBeUndefined();
+    expect([...registry.builtHeaderEntries].sort()).toEqual(["board", "wallet"]);
+    expect(registry.loaders.map((entry) => entry.name)).toEqual(["openDatabase", "reloadBoards", "reloadWallet"]);
+  });
+
+  it.each([
+    ["a section claimed twice", [{ sections: ["board"] }, { sections: ["board"] }]],
+    ["a loader name used twice", [{ sections: ["board"], loaders: [loader("x", 1)] }, { sections: ["todo"], loaders: [loader("x", 2)] }]],
+  ] as const)("refuses %s", (_case, parts) => {
+    const modules = parts.map((part, index) => defineShellModule({ id: `m${index}`, View, ...part, sections: [...part.sections] }));
+    expect(() => buildModuleRegistry(modules)).toThrow();
+  });
+
+  it("finds the modules of this build, home among them, and opens the database first", () => {
+    expect(MODULE_REGISTRY.moduleForSection("home")).toBeDefined();
+    expect(MODULE_REGISTRY.loaders[0]?.name).toBe("openDatabase");
+  });
+});
