@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import {
   SYNC_MODULE_PREFS_KEY,
   SYNC_TWO_FACTOR_PAUSED_KEY,
@@ -12,7 +12,10 @@ import {
 } from "./syncRequests";
 
 describe("markSyncUpdateRequested", () => {
-  afterEach(() => localStorage.clear());
+  afterEach(() => {
+    localStorage.clear();
+    vi.restoreAllMocks();
+  });
 
   it.each<[string, Record<string, unknown> | string | null, SyncModuleId | undefined, boolean]>([
     ["a switched-on module", { kanban: true }, "kanban", true],
@@ -25,6 +28,7 @@ describe("markSyncUpdateRequested", () => {
     ["a value that is not exactly true", { kanban: "true" }, "kanban", false],
     ["a change of the switches themselves", null, undefined, true],
   ])("%s", (_case, prefs, module, requested) => {
+    vi.spyOn(console, "warn").mockImplementation(() => {});
     if (prefs !== null) localStorage.setItem(SYNC_MODULE_PREFS_KEY, typeof prefs === "string" ? prefs : JSON.stringify(prefs));
     markSyncUpdateRequested(module);
     expect(isSyncUpdateRequested()).toBe(requested);
