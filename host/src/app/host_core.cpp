@@ -1,5 +1,8 @@
 #include "app/host_core.h"
 
+#include "facilities/dialog/dialog_facility.h"
+#include "facilities/opener/gio_url_opener.h"
+#include "facilities/opener/opener_facility.h"
 #include "facilities/sql/base_migrations.h"
 #include "facilities/sql/bridge.h"
 #include "facilities/sql/sql_facility.h"
@@ -24,6 +27,9 @@ std::unique_ptr<HostCore> build_host_core(AppPaths paths, std::string& error,
   core->facilities.add("sql", std::make_shared<sql::SqlFacility>(core->app));
   core->facilities.add("event", std::make_shared<EventFacility>(core->app));
   core->facilities.add("resources", std::make_shared<ResourcesFacility>(core->app));
+  core->app.opener = std::make_shared<opener::GioUrlOpener>();
+  core->facilities.add("opener", std::make_shared<opener::OpenerFacility>(core->app));
+  core->facilities.add("dialog", std::make_shared<dialog::DialogFacility>(core->app));
   error.clear();
   return core;
 }

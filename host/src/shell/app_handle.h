@@ -9,6 +9,7 @@
 
 #include "platform/task_runtime.h"
 #include "shell/event_hub.h"
+#include "shell/folder_chooser.h"
 #include "shell/resource_table.h"
 #include "shell/url_opener.h"
 
@@ -31,8 +32,9 @@ struct AppHandle {
   EventHub events;
   ResourceTable resources;
   TaskRuntime tasks;
-  std::shared_ptr<sql::Bridge> sql;   // the database bridge's loaded databases
-  std::shared_ptr<UrlOpener> opener;  // the desktop's default handler
+  std::shared_ptr<sql::Bridge> sql;               // the database bridge's loaded databases
+  std::shared_ptr<UrlOpener> opener;              // the desktop's default handler
+  std::shared_ptr<FolderChooser> folder_chooser;  // set by the window; none in the harness
   // Starts the new process and ends this one; returns the error when it could not start.
   std::function<std::optional<std::string>()> restart;
 };

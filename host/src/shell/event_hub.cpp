@@ -41,6 +41,15 @@ void EventHub::emit(const std::string& event, const Json& payload) {
     sink->run_callback(l.handler, Json{{"event", event}, {"id", l.id}, {"payload", payload}});
 }
 
+void EventHub::run_callback(std::uint64_t id, const Json& payload) {
+  std::shared_ptr<PageSink> sink;
+  {
+    std::lock_guard lock(mutex_);
+    sink = sink_;
+  }
+  if (sink) sink->run_callback(id, payload);
+}
+
 bool EventHub::valid_name(const std::string& event) {
   return !event.empty() && std::all_of(event.begin(), event.end(), [](unsigned char c) {
     return std::isalnum(c) || c == '-' || c == '/' || c == ':' || c == '_';

@@ -19,6 +19,8 @@ class EventHub {
   void clear();  // the page went away
   // Sends `payload` to every listener of `event`. Safe from any thread.
   void emit(const std::string& event, const Json& payload);
+  // Calls the page's callback `id` (a channel's messages). Safe from any thread.
+  void run_callback(std::uint64_t id, const Json& payload);
 
   static bool valid_name(const std::string& event);
 

@@ -16,7 +16,7 @@ class TempDir {
   TempDir() {
     std::string pattern = ::testing::TempDir() + "/kelvara-test-XXXXXX";
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    path_ = std::filesystem::path(pattern).lexically_normal();
   }
   ~TempDir() {
     std::error_code ec;
