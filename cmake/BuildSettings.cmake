@@ -10,7 +10,8 @@ set(KELVARA_FATSECRET_AUTH_BASE "https://authentication.fatsecret.com" CACHE STR
 set(KELVARA_FATSECRET_API_BASE "https://platform.fatsecret.com" CACHE STRING "FatSecret REST host")
 set(KELVARA_HEVY_API_BASE "https://api.hevyapp.com" CACHE STRING "Hevy API host")
 set(KELVARA_UPDATE_ENDPOINT "https://updates.kelvara.app/latest.json" CACHE STRING "Update manifest address")
-set(KELVARA_UPDATE_PUBKEY "" CACHE STRING "Base64 of the minisign public-key block that signs updates")
+set(KELVARA_UPDATE_PUBKEY "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgNkYwQzBCRUYzNzk1QjEyNgpSV1Ftc1pVMzd3c01iejh5QWFTRUhnUXJYMGd6cWZheHpnOW9OenQzb3VEaEhwQVZiMS80cGx6dAo="
+    CACHE STRING "Base64 of the minisign public-key block that signs updates")
 set(KELVARA_FONT_HOST "https://fonts.googleapis.com" CACHE STRING "Web-font stylesheet host")
 set(KELVARA_CATALOG_ATTRIBUTION_URL "https://kelvara.app/exercise-catalogue" CACHE STRING "Exercise catalogue attribution link")
 set(KELVARA_EXTRA_CA_FILE "" CACHE FILEPATH "Extra trusted CA bundle (test builds only)")

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "facilities/updater/minisign.h"
+#include "platform/crypto/base64.h"
 #include "support/minisign_tool.h"
 
 namespace kelvara::updater {
@@ -97,7 +98,7 @@ TEST_F(SignatureTest, KeySettingForms) {
   auto from_setting = parse_minisign_key(setting, error);
   ASSERT_TRUE(from_setting) << error;
   // The bare key line (second line of the block) names the same key.
-  const std::string block = *decode_base64(setting);
+  const std::string block = *crypto::base64_decode(setting);
   const std::string line = block.substr(block.find('\n') + 1, 56);
   auto from_line = parse_minisign_key(line, error);
   ASSERT_TRUE(from_line) << error;
@@ -108,19 +109,6 @@ TEST_F(SignatureTest, KeySettingForms) {
     EXPECT_FALSE(parse_minisign_key(bad, error)) << bad;
     EXPECT_FALSE(error.empty());
   }
-}
-
-TEST(Base64Test, StrictDecoding) {
-  struct Case {
-    const char* in;
-    std::optional<std::string> out;
-  };
-  const Case cases[] = {
-      {"", std::string()},          {"Zg==", std::string("f")}, {"Zm8=", std::string("fo")},
-      {"Zm9v", std::string("foo")}, {"Zg=", std::nullopt},      {"Z===", std::nullopt},
-      {"Zg==Zg==", std::nullopt},   {"Zm9v\n", std::nullopt},   {"Zm-v", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(decode_base64(c.in), c.out) << c.in;
 }
 
 }  // namespace

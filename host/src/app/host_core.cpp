@@ -6,6 +6,7 @@
 #include "facilities/sql/base_migrations.h"
 #include "facilities/sql/bridge.h"
 #include "facilities/sql/sql_facility.h"
+#include "facilities/updater/updater_facility.h"
 #include "shell/event_facility.h"
 
 namespace kelvara {
@@ -30,6 +31,8 @@ std::unique_ptr<HostCore> build_host_core(AppPaths paths, std::string& error,
   core->app.opener = std::make_shared<opener::GioUrlOpener>();
   core->facilities.add("opener", std::make_shared<opener::OpenerFacility>(core->app));
   core->facilities.add("dialog", std::make_shared<dialog::DialogFacility>(core->app));
+  core->facilities.add("updater", std::make_shared<updater::UpdaterFacility>(
+                                      core->app, updater::UpdaterConfig::from_build(core->app.paths)));
   error.clear();
   return core;
 }

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "facilities/updater/minisign.h"
+#include "platform/crypto/base64.h"
 
 namespace kelvara::updater {
 namespace {
@@ -68,7 +68,7 @@ std::optional<Release> parse_manifest(std::string_view text, std::string_view pl
     error = "the update download address must use https";
     return std::nullopt;
   }
-  auto decoded = decode_base64(*signature);
+  auto decoded = crypto::base64_decode(*signature);
   if (!decoded) {
     error = "the update signature is not Base64";
     return std::nullopt;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/crypto/base64.h"
+
 namespace kelvara::updater {
 namespace {
 
@@ -29,15 +31,6 @@ std::vector<std::string_view> split_lines(std::string_view text) {
   return lines;
 }
 
-int base64_value(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
-
 bool ed25519_verify(const std::array<std::uint8_t, 32>& key, std::string_view message, const std::uint8_t* sig) {
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
       EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.data(), key.size()), EVP_PKEY_free);
@@ -59,34 +52,9 @@ std::optional<std::string> blake2b512(std::string_view data) {
 
 }  // namespace
 
-std::optional<std::string> decode_base64(std::string_view text) {
-  if (text.size() % 4 != 0) return std::nullopt;
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  for (std::size_t i = 0; i < text.size(); i += 4) {
-    const bool last = i + 4 == text.size();
-    int v[4];
-    int pad = 0;
-    for (int j = 0; j < 4; ++j) {
-      const char c = text[i + j];
-      if (c == '=' && last && j >= 2) {
-        v[j] = 0;
-        ++pad;
-      } else if (pad > 0 || (v[j] = base64_value(c)) < 0) {
-        return std::nullopt;
-      }
-    }
-    const std::uint32_t n = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];
-    out.push_back(static_cast<char>(n >> 16));
-    if (pad < 2) out.push_back(static_cast<char>((n >> 8) & 0xff));
-    if (pad < 1) out.push_back(static_cast<char>(n & 0xff));
-  }
-  return out;
-}
-
 std::optional<MinisignKey> parse_minisign_key(std::string_view text, std::string& error) {
   std::string block;
-  if (auto decoded = decode_base64(text); decoded && decoded->starts_with(kUntrustedPrefix))
+  if (auto decoded = crypto::base64_decode(text); decoded && decoded->starts_with(kUntrustedPrefix))
     block = *decoded;
   else
     block = std::string(text);
@@ -95,7 +63,7 @@ std::optional<MinisignKey> parse_minisign_key(std::string_view text, std::string
     error = "the update public key is not set";
     return std::nullopt;
   }
-  const auto raw = decode_base64(lines.back());
+  const auto raw = crypto::base64_decode(lines.back());
   if (!raw || raw->size() != 42 || raw->compare(0, 2, "Ed") != 0) {
     error = "the update public key is not a minisign Ed25519 key";
     return std::nullopt;
@@ -111,8 +79,8 @@ std::optional<std::string> verify_minisign(std::string_view data, std::string_vi
   const auto lines = split_lines(signature_file);
   if (lines.size() != 4 || !lines[0].starts_with(kUntrustedPrefix) || !lines[2].starts_with(kTrustedPrefix))
     return "the update signature is malformed";
-  const auto sig = decode_base64(lines[1]);
-  const auto global = decode_base64(lines[3]);
+  const auto sig = crypto::base64_decode(lines[1]);
+  const auto global = crypto::base64_decode(lines[3]);
   if (!sig || sig->size() != 74 || !global || global->size() != 64) return "the update signature is malformed";
 
   const std::string_view algorithm = std::string_view(*sig).substr(0, 2);

@@ -26,7 +26,4 @@ std::optional<MinisignKey> parse_minisign_key(std::string_view text, std::string
 std::optional<std::string> verify_minisign(std::string_view data, std::string_view signature_file,
                                            const MinisignKey& key);
 
-// Strict Base64 (standard alphabet, padded) decoding; nothing on malformed input.
-std::optional<std::string> decode_base64(std::string_view text);
-
 }  // namespace kelvara::updater

@@ -127,6 +127,7 @@ struct Hop {
 struct Transfer {
   CURL* curl = nullptr;
   const std::function<bool(std::string_view)>* on_body = nullptr;
+  const std::function<void(const Response&)>* on_head = nullptr;
   Response response;
   int streaming = -1;  // decided at the first body bytes: 1 hand over, 0 collect
   bool stopped_by_receiver = false;
@@ -154,6 +155,10 @@ size_t on_data(char* data, size_t size, size_t count, void* user) {
     long status = 0;
     curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
     t->streaming = (*t->on_body && status >= 200 && status <= 299) ? 1 : 0;
+    if (t->streaming == 1 && *t->on_head) {
+      t->response.status = static_cast<int>(status);
+      (*t->on_head)(t->response);
+    }
   }
   if (t->streaming == 0) {
     t->response.body.append(chunk);
@@ -190,6 +195,7 @@ void run_hop(const Hop& hop, const Request& request, const std::string& ca_file,
   CURL* c = handle.get();
   out.transfer.curl = c;
   out.transfer.on_body = &request.on_body;
+  out.transfer.on_head = &request.on_head;
   std::array<char, CURL_ERROR_SIZE> error{};
 
   const bool sends_body = hop.body.has_value() || hop.method == "POST" || hop.method == "PUT" || hop.method == "PATCH";

@@ -16,6 +16,8 @@ struct Header {
   std::string value;
 };
 
+struct Response;
+
 // One exchange with a web service. TLS peers are always verified. Only https addresses are
 // allowed, and plain http to a loopback address (127.0.0.1, ::1, localhost).
 struct Request {
@@ -29,6 +31,9 @@ struct Request {
   // instead of being collected; returning false stops the transfer with an error. The body
   // of any other answer is collected in Response::body.
   std::function<bool(std::string_view)> on_body;
+  // With on_body: called once with the status and headers of that answer, before its first
+  // chunk is handed over (not at all when the body is empty).
+  std::function<void(const Response& head)> on_head;
   // Certificates trusted in addition to the system's (empty: the build's setting, if any).
   std::string extra_ca_file;
 };
