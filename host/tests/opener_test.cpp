@@ -127,9 +127,11 @@ TEST(RevealTest, WithoutAFileManagerOpensTheContainingFolders) {
   answer = harness.call("plugin:opener|reveal_item_in_dir", {{"paths", {(dir / "a" / "sub").string() + "/"}}});
   EXPECT_EQ(answer.value("ok", Json("missing")), nullptr) << answer.dump();
 
-  // One launch per distinct folder, in order; never the items themselves. (The desktop
-  // hands local addresses to the handler as paths.)
-  EXPECT_EQ(desktop.opened(3), (std::vector<std::string>{dir / "a", dir / "b c", dir / "a"}));
+  // One launch per distinct folder of each call; never the items themselves. (The desktop
+  // hands local addresses to the handler as paths; launched handlers finish in any order.)
+  auto opened = desktop.opened(3);
+  std::sort(opened.begin(), opened.end());
+  EXPECT_EQ(opened, (std::vector<std::string>{dir / "a", dir / "a", dir / "b c"}));
   EXPECT_FALSE(std::filesystem::exists(dir / "launched"));
 }
 
