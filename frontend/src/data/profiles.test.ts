@@ -12,7 +12,7 @@ import {
   parseDatabaseProfile,
   setActiveDatabaseProfile,
 } from "./profiles";
-import { switchDatabaseProfile } from "./profile-switch";
+import { createAndSwitchDatabaseProfile, switchDatabaseProfile } from "./profile-switch";
 
 const work = { id: "a1b2", name: "Lavoro", url: "sqlite:kelvara-profile-a1b2.db", createdAt: "2026-02-01T00:00:00.000Z" };
 
@@ -123,14 +123,17 @@ describe("stored profiles", () => {
     }
   });
 
-  it("switching activates the profile and reloads 450 ms later", () => {
+  it.each([
+    { name: "switching to a profile", change: (reload: () => void) => switchDatabaseProfile(work.id, reload), note: 'Database "Lavoro" selezionato. Ricarico l\'app...' },
+    { name: "creating a profile", change: (reload: () => void) => createAndSwitchDatabaseProfile(" Test ", reload), note: 'Database "Test" creato. Ricarico l\'app...' },
+  ])("$name activates it and reloads 450 ms later", ({ change, note }) => {
     vi.useFakeTimers();
     try {
       storage.setItem(LIST_KEY, JSON.stringify([work]));
       const reload = vi.fn();
-      const change = switchDatabaseProfile(work.id, reload);
-      expect(change.note).toBe('Database "Lavoro" selezionato. Ricarico l\'app...');
-      expect(getActiveDatabaseProfileId()).toBe(work.id);
+      const result = change(reload);
+      expect(result.note).toBe(note);
+      expect(getActiveDatabaseProfileId()).toBe(result.profile.id);
       vi.advanceTimersByTime(449);
       expect(reload).not.toHaveBeenCalled();
       vi.advanceTimersByTime(1);
