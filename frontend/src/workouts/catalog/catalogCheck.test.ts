@@ -1,5 +1,6 @@
 // The catalogue checker: proves the counts, value sets and references of the built-in catalogue.
 import { describe, expect, it } from "vitest";
+import { EXERCISE_CATALOG } from "./catalog";
 import { CATALOG_EQUIPMENT } from "./equipment";
 import { CATALOG_MUSCLES } from "./muscles";
 import { CATALOG_PLAN, CATALOG_SLICES } from "./plan";
@@ -144,6 +145,40 @@ describe("catalogue plan", () => {
     for (const key of old) expect(current.has(key), key).toBe(false);
     expect(old).toHaveLength(520);
     expect(plan.flatMap((exercise) => exercise.hevyIds).sort()).toEqual([...PRESET_HEVY_IDS].sort());
+  });
+});
+
+describe("assembled catalogue", () => {
+  it("carries the version, time, source and the maps of the record", () => {
+    expect(EXERCISE_CATALOG.catalogVersion).toBe(2026082405);
+    expect(EXERCISE_CATALOG.generatedAt).toBe("2026-08-24T10:04:55Z");
+    expect(EXERCISE_CATALOG.source).toBe("repdb-free");
+    expect(EXERCISE_CATALOG.attribution.label).toMatch(/^Exercise data by RepDB( \(.+\))?$/);
+    expect(Object.keys(EXERCISE_CATALOG.muscles)).toHaveLength(30);
+    expect(Object.keys(EXERCISE_CATALOG.equipment)).toHaveLength(60);
+    expect(EXERCISE_CATALOG.exercises.map((exercise) => exercise.key)).toEqual(CATALOG_PLAN.map((exercise) => exercise.key));
+  });
+
+  it("has every field in every exercise record", () => {
+    const fields = Object.keys(EXERCISE_CATALOG.exercises[0]!).sort();
+    expect(fields).toHaveLength(24);
+    for (const exercise of EXERCISE_CATALOG.exercises) expect(Object.keys(exercise).sort(), exercise.key).toEqual(fields);
+  });
+
+  it("maps exactly the legacy keys and Hevy ids to the exercise that lists them", () => {
+    const expected = EXERCISE_CATALOG.exercises.flatMap((exercise) =>
+      [...exercise.legacyKeys, ...exercise.hevyIds].map((old) => [old, exercise.key]),
+    );
+    expect([...EXERCISE_CATALOG.legacyMappings]).toEqual(expected);
+    expect(EXERCISE_CATALOG.legacyMappings.size).toBe(520);
+    const perTarget = tally([...EXERCISE_CATALOG.legacyMappings.values()]);
+    // 500 earlier keys (two per exercise) and the 20 given Hevy ids (one per exercise).
+    expect(tally(Object.values(perTarget).map(String))).toEqual({ "2": 230, "3": 20 });
+  });
+
+  it("has unique Italian names", () => {
+    const names = EXERCISE_CATALOG.exercises.map((exercise) => exercise.nameIt.toLowerCase());
+    expect(names.filter((name, index) => names.indexOf(name) !== index)).toEqual([]);
   });
 });
 
