@@ -1,18 +1,9 @@
 // The catalogue copy against real SQLite through the real host (kelvara-harness).
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { migrateSchema, registerExerciseCatalogSync } from "../../src/data";
 import { SqlDatabase } from "../../src/host";
 import { syncExerciseCatalog } from "../../src/workouts/catalog";
 import { startHarness, type Harness } from "../harness";
-
-// The tables the copy reads and writes, as an older database holds them.
-const TABLES = [
-  "CREATE TABLE app_settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL DEFAULT '', updated_at TEXT NOT NULL)",
-  "CREATE TABLE workout_routines (id TEXT PRIMARY KEY NOT NULL, name TEXT NOT NULL, color TEXT NOT NULL DEFAULT '#4fd37b', position INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL)",
-  "CREATE TABLE workout_routine_exercises (id TEXT PRIMARY KEY NOT NULL, routine_id TEXT NOT NULL REFERENCES workout_routines(id) ON DELETE CASCADE, catalog_key TEXT NOT NULL, exercise_title TEXT NOT NULL DEFAULT '', position INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL)",
-  "CREATE TABLE workout_sessions (id TEXT PRIMARY KEY NOT NULL, source TEXT NOT NULL, external_id TEXT DEFAULT NULL, title TEXT NOT NULL, performed_on TEXT DEFAULT NULL, created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
-  "CREATE TABLE workout_exercises (id TEXT PRIMARY KEY NOT NULL, workout_id TEXT NOT NULL REFERENCES workout_sessions(id) ON DELETE CASCADE, exercise_title TEXT NOT NULL, exercise_template_id TEXT DEFAULT NULL, notes TEXT NOT NULL DEFAULT '', position INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL)",
-  "CREATE TABLE workout_exercise_catalog (catalog_key TEXT PRIMARY KEY NOT NULL, exercise_title TEXT NOT NULL, exercise_template_id TEXT DEFAULT NULL, muscles TEXT NOT NULL DEFAULT '[]', equipment TEXT NOT NULL DEFAULT '[]', updated_at TEXT NOT NULL, exercise_type TEXT NOT NULL DEFAULT 'weight_reps', name_it TEXT NOT NULL DEFAULT '', name_en TEXT NOT NULL DEFAULT '', description_it TEXT NOT NULL DEFAULT '', description_en TEXT NOT NULL DEFAULT '', instructions_it TEXT NOT NULL DEFAULT '', instructions_en TEXT NOT NULL DEFAULT '', primary_muscle TEXT NOT NULL DEFAULT '', secondary_muscles TEXT NOT NULL DEFAULT '[]', image_urls TEXT NOT NULL DEFAULT '[]', is_default INTEGER NOT NULL DEFAULT 0)",
-];
 
 const T0 = "2025-01-01T00:00:00.000Z";
 
@@ -24,7 +15,10 @@ const FIXTURE: [string, (string | number | null)[]][] = [
       "('re1', 'r1', 'bench-press-barbell', 'Bench (old)', $1), ('re2', 'r1', 'name:my press', 'My press', $1)",
     [T0],
   ],
-  ["INSERT INTO workout_sessions (id, source, title, created_at, updated_at) VALUES ('s1', 'hevy', 'Day', $1, $1)", [T0]],
+  [
+    "INSERT INTO workout_sessions (id, source, external_id, title, created_at, updated_at) VALUES ('s1', 'hevy', 'h1', 'Day', $1, $1)",
+    [T0],
+  ],
   [
     "INSERT INTO workout_exercises (id, workout_id, exercise_title, exercise_template_id, created_at) VALUES " +
       "('we1', 's1', 'Bench Press (Barbell)', '79D0BB3A', $1), ('we2', 's1', 'Odd', 'ABCDEF12', $1)",
@@ -58,7 +52,7 @@ let databases = 0;
 
 async function olderDatabase(): Promise<SqlDatabase> {
   const db = await SqlDatabase.load(`sqlite:catalog-sync-${++databases}.db`);
-  for (const statement of TABLES) await db.execute(statement);
+  await migrateSchema(db);
   for (const [statement, values] of FIXTURE) await db.execute(statement, values);
   return db;
 }
@@ -82,6 +76,26 @@ afterAll(async () => {
 });
 
 describe("syncExerciseCatalog", () => {
+  it("runs as the schema routine's catalogue step, once per catalogue version", async () => {
+    registerExerciseCatalogSync(async (database) => {
+      await syncExerciseCatalog(database);
+    });
+    try {
+      const db = await SqlDatabase.load("sqlite:catalog-sync-schema.db");
+      await migrateSchema(db);
+      expect(await setting(db, "workout.exerciseCatalogVersion")).toBe("2026082405");
+      const from = harness.calls.length;
+      await migrateSchema(db);
+      const again = harness.calls.slice(from).map((call) => String(call.args.query));
+      expect(again.filter((query) => query.includes("workout_exercise_catalog (catalog_key"))).toEqual([]);
+      expect(await db.select("SELECT count(*) AS n FROM workout_exercise_catalog WHERE is_default = 1")).toEqual([
+        { n: 601 },
+      ]);
+    } finally {
+      registerExerciseCatalogSync(null);
+    }
+  });
+
   it("copies the catalogue and moves stored keys on the first run", async () => {
     const db = await olderDatabase();
     const userRow = await db.select("SELECT * FROM workout_exercise_catalog WHERE catalog_key = 'name:my press'");
@@ -160,19 +174,18 @@ describe("syncExerciseCatalog", () => {
     expect(counts).toEqual([{ total: 603, builtIn: 601 }]);
   });
 
-  it.each([
-    ["missing", null],
-    ["not a number", "soon"],
-    ["older", "2026082404"],
-  ])("runs when the stored version is %s", async (_label, stored) => {
+  it("runs when the stored version is missing, not a number or older", async () => {
     const db = await olderDatabase();
-    if (stored !== null) {
-      await db.execute("INSERT INTO app_settings (key, value, updated_at) VALUES ('workout.exerciseCatalogVersion', $1, $2)", [
-        stored,
-        T0,
-      ]);
+    for (const stored of [null, "soon", "2026082404"]) {
+      await db.execute("DELETE FROM app_settings WHERE key = 'workout.exerciseCatalogVersion'");
+      if (stored !== null) {
+        await db.execute(
+          "INSERT INTO app_settings (key, value, updated_at) VALUES ('workout.exerciseCatalogVersion', $1, $2)",
+          [stored, T0],
+        );
+      }
+      await expect(syncExerciseCatalog(db), String(stored)).resolves.toBe(true);
     }
-    await expect(syncExerciseCatalog(db)).resolves.toBe(true);
   });
 
   it("leaves the database as it was when a step fails, and writes from elsewhere wait for the end", async () => {

@@ -23,5 +23,5 @@ export {
   type ExerciseMatch,
   type ExerciseSearchResult,
 } from "./search";
-export { syncExerciseCatalog } from "./sync";
+export { refreshExerciseCatalog, syncExerciseCatalog } from "./sync";
 export type * from "./types";

@@ -115,6 +115,42 @@ function wordsOf(terms: readonly string[]): string[] {
   return terms.flatMap((term) => normalized(term).split(" ")).filter((word) => word !== "");
 }
 
+const nameOrder = new Intl.Collator();
+
+// What the ranking needs of an item, in normalised form; items repeat from search to search.
+interface SearchProfile {
+  names: string[];
+  aliases: { text: string; form: string; words: string[] }[];
+  facets: string[];
+  ownWords: string[];
+  allWords: string[];
+}
+
+const profiles = new Map<string, SearchProfile>();
+
+function profileOf(item: CatalogSearchItem): SearchProfile {
+  const id = [item.key, item.displayName, item.exerciseTitle, item.muscles.join(","), item.equipment.join(",")].join("\u0000");
+  let profile = profiles.get(id);
+  if (profile) return profile;
+  const record = findCatalogExercise(item.key);
+  const names = dedupeSearchTerms(
+    [item.displayName, item.exerciseTitle, record?.nameIt, record?.nameEn].filter((name) => name !== undefined),
+  );
+  const aliases = dedupeSearchTerms(record?.searchAliases ?? []);
+  const facets = dedupeSearchTerms([...item.muscles.flatMap(muscleTerms), ...item.equipment.flatMap(equipmentTerms)]);
+  const ownWords = [...new Set(wordsOf([...names, ...aliases]))];
+  profile = {
+    names: names.map(normalized),
+    aliases: aliases.map((text) => ({ text, form: normalized(text), words: wordsOf([text]) })),
+    facets: facets.map(normalized),
+    ownWords,
+    allWords: [...new Set([...ownWords, ...wordsOf(facets)])],
+  };
+  if (profiles.size > 20_000) profiles.clear();
+  profiles.set(id, profile);
+  return profile;
+}
+
 function editDistance(a: string, b: string): number {
   let previous = Array.from({ length: b.length + 1 }, (_, index) => index);
   for (let i = 1; i <= a.length; i++) {
@@ -128,59 +164,64 @@ function editDistance(a: string, b: string): number {
   return previous[b.length]!;
 }
 
-function fuzzyScore(tokens: readonly string[], words: readonly string[]): number {
+// Distances of one query's tokens to words, shared by all items of a search.
+type DistanceCache = Map<string, number>;
+
+function fuzzyScore(tokens: readonly string[], words: readonly string[], cache: DistanceCache): number {
   let total = 0;
   for (const token of tokens) {
     const allowance = token.length >= 7 ? 2 : token.length >= 4 ? 1 : 0;
     if (allowance === 0) return 0;
     let distance = Number.POSITIVE_INFINITY;
-    for (const word of words) distance = Math.min(distance, editDistance(token, word));
+    for (const word of words) {
+      const id = `${token}\u0000${word}`;
+      let d = cache.get(id);
+      if (d === undefined) {
+        d = Math.abs(token.length - word.length) > allowance ? allowance + 1 : editDistance(token, word);
+        cache.set(id, d);
+      }
+      if (d < distance) distance = d;
+    }
     if (distance > allowance) return 0;
     total += distance;
   }
   return Math.max(430, 560 - 45 * total);
 }
 
-/** The score of an item against a query, or null when it does not match. */
-export function scoreExerciseMatch(item: CatalogSearchItem, query: string): ExerciseMatch | null {
-  const q = normalizeCatalogSearchText(query);
-  if (q === "") return null;
-  const record = findCatalogExercise(item.key);
-  const names = dedupeSearchTerms(
-    [item.displayName, item.exerciseTitle, record?.nameIt, record?.nameEn].filter((name) => name !== undefined),
-  );
-  const aliases = dedupeSearchTerms(record?.searchAliases ?? []);
-  const facets = dedupeSearchTerms([...item.muscles.flatMap(muscleTerms), ...item.equipment.flatMap(equipmentTerms)]);
-
+function scoreProfile(profile: SearchProfile, q: string, cache: DistanceCache): ExerciseMatch | null {
   let score = 0;
   let matchedAlias: string | null = null;
-  for (const name of names) {
-    const s = scoreNormalized(q, normalized(name), 1000, 900, 800);
+  for (const name of profile.names) {
+    const s = scoreNormalized(q, name, 1000, 900, 800);
     if (s > score) [score, matchedAlias] = [s, null];
   }
-  for (const alias of aliases) {
-    const s = scoreNormalized(q, normalized(alias), 950, 850, 750);
-    if (s > score) [score, matchedAlias] = [s, alias];
+  for (const alias of profile.aliases) {
+    const s = scoreNormalized(q, alias.form, 950, 850, 750);
+    if (s > score) [score, matchedAlias] = [s, alias.text];
   }
-  for (const facet of facets) {
-    const s = scoreNormalized(q, normalized(facet), 620, 570, 520);
+  for (const facet of profile.facets) {
+    const s = scoreNormalized(q, facet, 620, 570, 520);
     if (s > score) [score, matchedAlias] = [s, null];
   }
 
   const tokens = q.split(" ");
-  const ownWords = wordsOf([...names, ...aliases]);
-  const allWords = [...ownWords, ...wordsOf(facets)];
   const begins = (words: readonly string[]) => tokens.every((token) => words.some((word) => word.startsWith(token)));
-  if (begins(allWords)) {
-    const w = begins(ownWords) ? 700 : 650;
+  if (begins(profile.allWords)) {
+    const w = begins(profile.ownWords) ? 700 : 650;
     if (w > score) {
       score = w;
-      matchedAlias =
-        aliases.find((alias) => wordsOf([alias]).some((word) => tokens.some((token) => word.startsWith(token)))) ?? null;
+      const alias = profile.aliases.find(({ words }) => words.some((word) => tokens.some((token) => word.startsWith(token))));
+      matchedAlias = alias?.text ?? null;
     }
   }
-  if (score === 0) score = fuzzyScore(tokens, allWords);
+  if (score === 0) score = fuzzyScore(tokens, profile.allWords, cache);
   return score === 0 ? null : { score, matchedAlias };
+}
+
+/** The score of an item against a query, or null when it does not match. */
+export function scoreExerciseMatch(item: CatalogSearchItem, query: string): ExerciseMatch | null {
+  const q = normalizeCatalogSearchText(query);
+  return q === "" ? null : scoreProfile(profileOf(item), q, new Map());
 }
 
 /**
@@ -188,13 +229,13 @@ export function scoreExerciseMatch(item: CatalogSearchItem, query: string): Exer
  * every item in its given order, unscored.
  */
 export function searchExercises<T extends CatalogSearchItem>(items: readonly T[], query: string): ExerciseSearchResult<T>[] {
-  if (normalizeCatalogSearchText(query) === "") return items.map((item) => ({ item, match: null }));
+  const q = normalizeCatalogSearchText(query);
+  if (q === "") return items.map((item) => ({ item, match: null }));
+  const cache: DistanceCache = new Map();
   const results: { item: T; match: ExerciseMatch }[] = [];
   for (const item of items) {
-    const match = scoreExerciseMatch(item, query);
+    const match = scoreProfile(profileOf(item), q, cache);
     if (match) results.push({ item, match });
   }
-  return results.sort(
-    (a, b) => b.match.score - a.match.score || a.item.displayName.localeCompare(b.item.displayName),
-  );
+  return results.sort((a, b) => b.match.score - a.match.score || nameOrder.compare(a.item.displayName, b.item.displayName));
 }

@@ -1,5 +1,6 @@
 // Copies the built-in catalogue into workout_exercise_catalog and moves stored keys of earlier
 // catalogue versions and Hevy template ids to the current keys.
+import { ensureSchema, loadActiveDatabase, readAppSettingOn, writeAppSettingOn } from "../../data";
 import type { SqlDatabase } from "../../host";
 import { serializeKeyList } from "../keyLists";
 import { EXERCISES_BY_KEY, EXERCISE_CATALOG } from "./catalog";
@@ -11,19 +12,6 @@ export const FAVORITES_SETTING = "workout.favoriteExerciseKeys";
 export const MANUAL_PROGRESS_SETTING = "workout.manualProgressEntries";
 
 const ROWS_PER_INSERT = 40;
-
-async function readSetting(db: SqlDatabase, key: string): Promise<string> {
-  const rows = await db.select<{ value: string | null }>("SELECT value FROM app_settings WHERE key = $1", [key]);
-  return rows[0]?.value ?? "";
-}
-
-async function writeSetting(db: SqlDatabase, key: string, value: string): Promise<void> {
-  await db.execute(
-    "INSERT INTO app_settings (key, value, updated_at) VALUES ($1, $2, $3) " +
-      "ON CONFLICT(key) DO UPDATE SET value = excluded.value, updated_at = excluded.updated_at",
-    [key, value, new Date().toISOString()],
-  );
-}
 
 function parseJson(text: string): { ok: true; value: unknown } | { ok: false } {
   try {
@@ -64,12 +52,12 @@ async function remapStoredKeys(db: SqlDatabase): Promise<void> {
 }
 
 async function remapFavorites(db: SqlDatabase): Promise<void> {
-  const text = await readSetting(db, FAVORITES_SETTING);
+  const text = await readAppSettingOn(db, FAVORITES_SETTING);
   if (text === "") return;
   const parsed = parseJson(text);
   if (!parsed.ok || !Array.isArray(parsed.value)) return;
   const keys = [...new Set(parsed.value.map((element) => mapped(String(element))))];
-  await writeSetting(db, FAVORITES_SETTING, JSON.stringify(keys));
+  await writeAppSettingOn(db, FAVORITES_SETTING, JSON.stringify(keys));
 }
 
 function isRecord(value: unknown): value is Record<string, unknown> {
@@ -77,7 +65,7 @@ function isRecord(value: unknown): value is Record<string, unknown> {
 }
 
 async function remapManualProgress(db: SqlDatabase): Promise<void> {
-  const text = await readSetting(db, MANUAL_PROGRESS_SETTING);
+  const text = await readAppSettingOn(db, MANUAL_PROGRESS_SETTING);
   if (text === "") return;
   const parsed = parseJson(text);
   if (!parsed.ok || !isRecord(parsed.value)) return;
@@ -88,7 +76,7 @@ async function remapManualProgress(db: SqlDatabase): Promise<void> {
     lists.set(key, [...(lists.get(key) ?? []), ...entries]);
   }
   const members = [...lists].map(([key, entries]) => `${JSON.stringify(key)}:${JSON.stringify(entries)}`);
-  await writeSetting(db, MANUAL_PROGRESS_SETTING, `{${members.join(",")}}`);
+  await writeAppSettingOn(db, MANUAL_PROGRESS_SETTING, `{${members.join(",")}}`);
 }
 
 // Removes the built-in rows and rows under keys the catalogue maps, which the copy replaces.
@@ -155,7 +143,7 @@ async function insertBuiltInRows(db: SqlDatabase): Promise<void> {
  * (or always, when forced), in one transaction. Resolves true when it copied the catalogue.
  */
 export async function syncExerciseCatalog(db: SqlDatabase, force = false): Promise<boolean> {
-  const stored = Number(await readSetting(db, CATALOG_VERSION_SETTING));
+  const stored = Number(await readAppSettingOn(db, CATALOG_VERSION_SETTING));
   if (!force && stored >= EXERCISE_CATALOG.catalogVersion) return false;
   await db.transaction(async (tx) => {
     await remapStoredKeys(tx);
@@ -163,7 +151,15 @@ export async function syncExerciseCatalog(db: SqlDatabase, force = false): Promi
     await remapManualProgress(tx);
     await deleteReplacedRows(tx);
     await insertBuiltInRows(tx);
-    await writeSetting(tx, CATALOG_VERSION_SETTING, String(EXERCISE_CATALOG.catalogVersion));
+    await writeAppSettingOn(tx, CATALOG_VERSION_SETTING, String(EXERCISE_CATALOG.catalogVersion));
   });
   return true;
+}
+
+/** Copies the catalogue again into the active database; resolves the number of built-in exercises. */
+export async function refreshExerciseCatalog(): Promise<number> {
+  const db = await loadActiveDatabase();
+  await ensureSchema(db);
+  await syncExerciseCatalog(db, true);
+  return EXERCISE_CATALOG.exercises.length;
 }
