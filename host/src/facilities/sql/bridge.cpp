@@ -49,7 +49,7 @@ void Bridge::register_migrations(const std::string& url, std::vector<Migration> 
 }
 
 std::shared_ptr<DatabaseWorker> Bridge::find(const std::string& url) const {
-  std::shared_lock lock(map_mutex_);
+  std::lock_guard lock(lookup_mutex_);
   auto it = databases_.find(url);
   return it == databases_.end() ? nullptr : it->second;
 }
@@ -72,7 +72,8 @@ Outcome Bridge::load(const std::string& url) {
   } catch (const std::exception& e) {
     return Outcome::error(e.what());
   }
-  std::unique_lock lock(map_mutex_);
+  std::unique_lock lock(map_lock_);
+  std::lock_guard lookup(lookup_mutex_);
   databases_[url] = std::move(worker);
   return Outcome::ok(url);
 }
@@ -80,7 +81,8 @@ Outcome Bridge::load(const std::string& url) {
 Outcome Bridge::close(const std::optional<std::string>& url) {
   std::vector<std::shared_ptr<DatabaseWorker>> closing;
   {
-    std::unique_lock lock(map_mutex_);
+    std::unique_lock lock(map_lock_);
+    std::lock_guard lookup(lookup_mutex_);
     if (url) {
       auto it = databases_.find(*url);
       if (it == databases_.end()) return Outcome::error(not_loaded(*url));
@@ -122,12 +124,12 @@ void Bridge::select(const std::string& url, std::string query, Json values, Resp
 }
 
 Outcome Bridge::run_batch(const std::string& url, const Json& statements) {
-  std::shared_lock lock(map_mutex_);  // held until the batch has ended
-  auto it = databases_.find(url);
-  if (it == databases_.end()) return Outcome::error("Wallet database is not loaded");
+  std::shared_lock lock(map_lock_);  // held until the batch has ended
+  auto worker = find(url);
+  if (!worker) return Outcome::error("Wallet database is not loaded");
   auto result = std::make_shared<std::promise<Outcome>>();
   auto future = result->get_future();
-  const bool queued = it->second->submit_outside_transaction(
+  const bool queued = worker->submit_outside_transaction(
       [&statements, result](Connection& c) {
         try {
           run_statements(c, statements);

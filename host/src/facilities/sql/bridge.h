@@ -60,7 +60,12 @@ class Bridge {
   const Options options_;
   std::map<std::string, std::vector<Migration>> migrations_;
   std::mutex load_mutex_;  // one load at a time: a URL is opened once
-  mutable std::shared_mutex map_mutex_;
+  // Held shared by a batch for its whole run and exclusively while load or close change
+  // the map, so the map does not change under a running batch.
+  std::shared_mutex map_lock_;
+  // Guards the map itself for the short lookups of execute and select, which never wait
+  // for a batch (the page's COMMIT that a batch waits for must get through).
+  mutable std::mutex lookup_mutex_;
   std::map<std::string, std::shared_ptr<DatabaseWorker>> databases_;
 };
 
