@@ -140,9 +140,9 @@ TEST_F(RegistryTest, FacilityCommandsNeedTheGrant) {
 TEST_F(RegistryTest, AsyncAnswersArriveInCompletionOrder) {
   // Async commands run side by side: a call whose argument error is found at once
   // answers before a slower sibling; both answer exactly once.
-  std::mutex gate;
-  std::unique_lock hold(gate);
-  core->app.tasks.spawn([&] { std::lock_guard wait(gate); });  // occupies one worker
+  auto gate = std::make_shared<std::mutex>();  // outlives the test: the task may end after it
+  std::unique_lock hold(*gate);
+  core->app.tasks.spawn([gate] { std::lock_guard wait(*gate); });  // occupies one worker
   core->dispatcher.dispatch(Call{"fetch_hevy_workouts", Json::object(), "main", answers.responder(1)});
   core->dispatcher.dispatch(Call{"post_sync_request", Json::object(), "main", answers.responder(2)});
   answers.wait_for(2);
