@@ -57,7 +57,7 @@ pin-press | strength push compound advanced chest | pectoralis_major triceps_bra
 larsen-press | strength push compound advanced chest | pectoralis_major > triceps_brachii anterior_deltoid | barbell flat_bench | weight_reps | pair
 stability-ball-dumbbell-bench-press | strength push compound intermediate chest | pectoralis_major > triceps_brachii anterior_deltoid gluteus_maximus | dumbbell stability_ball > flat_bench | weight_reps | pair
 incline-dumbbell-squeeze-press | strength push compound intermediate chest | pectoralis_major anterior_deltoid > triceps_brachii | dumbbell incline_bench | weight_reps | pair
-barbell-pullover | strength pull compound intermediate chest | pectoralis_major latissimus_dorsi > triceps_brachii serratus_anterior | ez_bar flat_bench > barbell dumbbell | weight_reps | pair
+barbell-pullover | strength pull compound intermediate chest | pectoralis_major latissimus_dorsi > triceps_brachii serratus_anterior | barbell flat_bench > ez_bar dumbbell | weight_reps | pair
 single-arm-cable-chest-press | strength push compound beginner chest | pectoralis_major > triceps_brachii anterior_deltoid obliques | cable > resistance_band | weight_reps | pair
 decline-machine-chest-press | strength push compound beginner chest | pectoralis_major > triceps_brachii anterior_deltoid | chest_press_machine > decline_bench | weight_reps | pair
 dumbbell-floor-fly | strength push isolation beginner chest | pectoralis_major > anterior_deltoid | dumbbell > kettlebell | weight_reps | pair
