@@ -40,6 +40,8 @@ export interface StartOptions {
   root?: string;
   // Install the bridge on globalThis (default true).
   install?: boolean;
+  // Command-line options of kelvara-harness.
+  args?: string[];
 }
 
 const APP_IDENTIFIER = "com.dravin.quorvel";
@@ -54,7 +56,7 @@ export async function startHarness(options: StartOptions = {}): Promise<Harness>
   const root = options.root ?? mkdtempSync(join(tmpdir(), "kelvara-harness-"));
   mkdirSync(join(root, "config"), { recursive: true });
   mkdirSync(join(root, "data"), { recursive: true });
-  const child: ChildProcessWithoutNullStreams = spawn(harnessBinary(), [], {
+  const child: ChildProcessWithoutNullStreams = spawn(harnessBinary(), options.args ?? [], {
     env: { ...process.env, XDG_CONFIG_HOME: join(root, "config"), XDG_DATA_HOME: join(root, "data") },
     stdio: ["pipe", "pipe", "pipe"],
   });

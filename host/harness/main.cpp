@@ -3,12 +3,15 @@
 //   out: {"id":1,"ok":<value>} | {"id":1,"err":"text"}
 //        {"callback":<id>,"payload":<value>}                  a page callback (events, channels)
 //        {"event":"name","payload":<value>}                   every event the host emits
+// Options (tests point the updater at a loopback server and a file of their own):
+//   --update-endpoint URL  --update-ca-file FILE  --update-pubkey KEY  --update-target FILE
 #include <cstdio>
 #include <iostream>
 #include <mutex>
 #include <string>
 
 #include "app/host_core.h"
+#include "facilities/updater/updater_facility.h"
 
 namespace {
 
@@ -32,6 +35,31 @@ class StdoutSink : public kelvara::PageSink {
   }
 };
 
+// Applies the --update-* options; false (with a message) on an unknown option.
+bool configure_updater(int argc, char** argv, kelvara::HostCore& core) {
+  auto config = kelvara::updater::UpdaterConfig::from_build(core.app.paths);
+  bool changed = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    std::string* field = option == "--update-endpoint"  ? &config.endpoint
+                         : option == "--update-ca-file" ? &config.extra_ca_file
+                         : option == "--update-pubkey"  ? &config.pubkey
+                                                        : nullptr;
+    const bool target = option == "--update-target";
+    if ((!field && !target) || i + 1 >= argc) {
+      std::fprintf(stderr, "kelvara-harness: unknown option or missing value: %s\n", option.c_str());
+      return false;
+    }
+    if (target)
+      config.executable = argv[++i];
+    else
+      *field = argv[++i];
+    changed = true;
+  }
+  if (changed) core.facilities.add("updater", std::make_shared<kelvara::updater::UpdaterFacility>(core.app, config));
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,6 +69,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "error while starting the host: %s\n", error.c_str());
     return 1;
   }
+  if (!configure_updater(argc, argv, *core)) return 2;
   core->app.events.attach(std::make_shared<StdoutSink>());
   core->app.restart = [] { return std::optional<std::string>("restart is not available in the harness"); };
 
