@@ -46,11 +46,9 @@ export async function insertRows(
   table: string,
   columns: readonly string[],
   rows: readonly (readonly (string | number | null)[])[],
-  conflict = "",
 ): Promise<void> {
   if (rows.length === 0) return;
   let n = 0;
   const tuples = rows.map((row) => `(${row.map(() => `$${++n}`).join(", ")})`).join(", ");
-  const verb = conflict ? `INSERT ${conflict}` : "INSERT";
-  await database.execute(`${verb} INTO ${table} (${columns.join(", ")}) VALUES ${tuples}`, rows.flat());
+  await database.execute(`INSERT INTO ${table} (${columns.join(", ")}) VALUES ${tuples}`, rows.flat());
 }
