@@ -17,4 +17,8 @@ std::string form_urlencode(const FormPairs& pairs);
 // at the first "=", "+" read as a space, %XX decoded, invalid UTF-8 replaced by U+FFFD.
 FormPairs form_decode(std::string_view text);
 
+// %XX (either case) decoded into bytes, "+" read as a space when `plus_as_space`, any other
+// text kept; the bytes are then read as UTF-8 with U+FFFD for invalid sequences.
+std::string percent_decode(std::string_view text, bool plus_as_space);
+
 }  // namespace kelvara::http
