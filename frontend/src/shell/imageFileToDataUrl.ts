@@ -1,3 +1,5 @@
+import { encodeWebp } from "./webpEncoder";
+
 export interface ImageReduceOptions {
   maxWidth?: number;
   maxHeight?: number;
@@ -44,8 +46,20 @@ export async function imageFileToDataUrl(file: Blob, options: ImageReduceOptions
     const context = canvas.getContext("2d");
     if (!context) throw new Error(CANVAS_UNAVAILABLE_ERROR);
     context.drawImage(image, 0, 0, size.width, size.height);
-    return canvas.toDataURL("image/webp", quality);
+    const native = canvas.toDataURL("image/webp", quality);
+    if (native.startsWith("data:image/webp")) return native;
+    const bytes = await encodeWebp(context.getImageData(0, 0, size.width, size.height), quality);
+    return await blobToDataUrl(new Blob([bytes as Uint8Array<ArrayBuffer>], { type: "image/webp" }));
   } finally {
     URL.revokeObjectURL(url);
   }
+}
+
+function blobToDataUrl(blob: Blob): Promise<string> {
+  return new Promise((resolve, reject) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(String(reader.result));
+    reader.onerror = () => reject(reader.error ?? new Error(IMAGE_LOAD_ERROR));
+    reader.readAsDataURL(blob);
+  });
 }
