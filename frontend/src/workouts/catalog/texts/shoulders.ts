@@ -146,7 +146,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
   "repdb:arnold-press": {
     nameIt: "Arnold press con manubri",
     nameEn: "Arnold Press",
-    searchAliases: ["arnold dumbbell press", "rotating shoulder press", "arnold press", "Arnold Drücken", "press Arnold"],
+    searchAliases: ["arnold dumbbell press", "rotating shoulder press", "Arnold press seduto", "Arnold Drücken", "press Arnold"],
     descriptionIt: "Spinta con manubri che parte con i palmi verso di sé e ruota durante la salita, coinvolgendo a fondo il deltoide anteriore.",
     descriptionEn: "A dumbbell press that starts with the palms facing you and rotates on the way up, working the front delts hard.",
     instructionsIt: [
@@ -308,7 +308,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
   "repdb:z-press": {
     nameIt: "Z press con bilanciere",
     nameEn: "Z Press",
-    searchAliases: ["seated floor press overhead", "z-press", "lento seduto a terra", "Z-Drücken", "press Z"],
+    searchAliases: ["seated floor press overhead", "floor seated press", "lento seduto a terra", "Z-Drücken", "press Z"],
     descriptionIt: "Spinta sopra la testa da seduti a terra a gambe distese, che toglie ogni appoggio e chiede spalle forti e core stabile.",
     descriptionEn: "An overhead press sitting on the floor with straight legs that removes all support and demands strong shoulders and a stable core.",
     instructionsIt: [
@@ -501,7 +501,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
   "repdb:cable-y-raise": {
     nameIt: "Y raise ai cavi",
     nameEn: "Cable Y-Raise",
-    searchAliases: ["cable Y raise", "Y raise", "alzate a Y ai cavi", "Y-Heben am Kabelzug", "elevación en Y en polea"],
+    searchAliases: ["Y raise", "cable Y lift", "alzate a Y ai cavi", "Y-Heben am Kabelzug", "elevación en Y en polea"],
     descriptionIt: "Sollevamento delle braccia a forma di Y con due cavi incrociati, che allena deltoide laterale e trapezio inferiore.",
     descriptionEn: "A raise of the arms into a Y shape with two crossed cables that trains the side delts and lower traps.",
     instructionsIt: [
@@ -906,7 +906,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
   "repdb:band-pull-apart": {
     nameIt: "Aperture con elastico",
     nameEn: "Band Pull-Apart",
-    searchAliases: ["pull apart", "band pull aparts", "apertura elastico", "Band Pull Apart", "aperturas con banda"],
+    searchAliases: ["pull apart", "band pull aparts exercise", "apertura elastico", "Band auseinanderziehen", "aperturas con banda"],
     descriptionIt: "Apertura orizzontale di un elastico tenuto davanti al petto, semplice ed efficace per deltoidi posteriori e postura.",
     descriptionEn: "A horizontal stretch of a band held in front of the chest, simple and effective for the rear delts and posture.",
     instructionsIt: [
@@ -1095,7 +1095,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
   "repdb:cuban-press": {
     nameIt: "Cuban press con manubri",
     nameEn: "Cuban Press",
-    searchAliases: ["cuban rotation press", "dumbbell cuban press", "cuban press", "Kubanisches Drücken", "press cubano"],
+    searchAliases: ["cuban rotation press", "dumbbell cuban press", "cuban rotation", "Kubanisches Drücken", "press cubano"],
     descriptionIt: "Combinazione di tirata al mento, extrarotazione e spinta sopra la testa che rinforza cuffia dei rotatori e deltoidi.",
     descriptionEn: "A combination of upright row, external rotation and overhead press that strengthens the rotator cuff and delts.",
     instructionsIt: [
@@ -1313,7 +1313,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
   "repdb:behind-the-neck-press": {
     nameIt: "Lento dietro con bilanciere",
     nameEn: "Behind-the-Neck Press",
-    searchAliases: ["behind the neck press", "BTN press", "lento dietro", "Nackendrücken", "press tras nuca"],
+    searchAliases: ["BTN press", "behind neck military press", "lento dietro", "Nackendrücken", "press tras nuca"],
     descriptionIt: "Spinta del bilanciere sopra la testa partendo da dietro la nuca, che enfatizza i deltoidi laterali ma chiede spalle molto mobili.",
     descriptionEn: "A barbell press overhead starting behind the neck that stresses the side delts but needs very mobile shoulders.",
     instructionsIt: [
@@ -1367,7 +1367,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
   "repdb:dumbbell-push-press": {
     nameIt: "Push press con manubri",
     nameEn: "Dumbbell Push Press",
-    searchAliases: ["DB push press", "dumbbell push press", "spinta con slancio manubri", "Kurzhantel Push Press", "push press con mancuernas"],
+    searchAliases: ["DB push press", "push press manubri", "spinta con slancio manubri", "Kurzhantel Push Press", "push press con mancuernas"],
     descriptionIt: "Spinta sopra la testa aiutata da un piccolo piegamento delle gambe, che permette carichi maggiori e sviluppa potenza.",
     descriptionEn: "An overhead press helped by a short dip of the legs, allowing heavier loads and building power.",
     instructionsIt: [
