@@ -102,10 +102,11 @@ Result<std::string> fetch_verified(const UpdaterConfig& config, const PendingUpd
       auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), n);
       if (ec == std::errc() && end == text->data() + text->size()) length = n;
     }
+    too_large = length && *length > kMaxDownloadBytes;
     start(length);
   };
   request.on_body = [&](std::string_view chunk) {
-    if (bytes.size() + chunk.size() > kMaxDownloadBytes) {
+    if (too_large || bytes.size() + chunk.size() > kMaxDownloadBytes) {
       too_large = true;
       return false;
     }
