@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "build_settings.h"
+#include "platform/duration_text.h"
 
 namespace kelvara::http {
 namespace {
@@ -108,12 +109,6 @@ std::string redact(std::string text, const std::vector<std::string>& secrets) {
       text.replace(at, secret.size(), "[redacted]");
   }
   return text;
-}
-
-std::string describe_duration(std::chrono::milliseconds limit) {
-  auto ms = limit.count();
-  if (ms % 1000 == 0) return std::to_string(ms / 1000) + " s";
-  return std::to_string(ms) + " ms";
 }
 
 struct Hop {
