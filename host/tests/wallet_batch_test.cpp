@@ -162,6 +162,24 @@ TEST_F(WalletBatchTest, WaitsForATransactionThePageHoldsOpen) {
   EXPECT_EQ(rows(kDb, "select id from w"), Json::parse(R"([{"id":"batch"}])"));
 }
 
+TEST_F(WalletBatchTest, AWaitingBatchRunsBeforeThePagesNextTransaction) {
+  exec(kDb, "BEGIN");
+  auto pending = send("execute_wallet_batch",
+                      {{"db", kDb}, {"statements", Json::array({statement("insert into w (id) values ('batch')")})}});
+  std::this_thread::sleep_for(50ms);
+  // The page ends its transaction and at once begins another, without waiting in between.
+  auto commit = send("plugin:sql|execute", {{"db", kDb}, {"query", "COMMIT"}, {"values", Json::array()}});
+  auto begin = send("plugin:sql|execute", {{"db", kDb}, {"query", "BEGIN"}, {"values", Json::array()}});
+  auto insert = send("plugin:sql|execute",
+                     {{"db", kDb}, {"query", "insert into w (id) values ('page')"}, {"values", Json::array()}});
+  auto answer = pending.wait(3s);
+  ASSERT_TRUE(answer) << "the batch waited for the page's next transaction too";
+  EXPECT_TRUE(answer->is_ok());
+  ASSERT_TRUE(insert.wait());
+  exec(kDb, "ROLLBACK");
+  EXPECT_EQ(rows(kDb, "select id from w"), Json::parse(R"([{"id":"batch"}])"));
+}
+
 TEST_F(WalletBatchTest, LoadAndCloseWaitForARunningBatch) {
   exec(kDb, "BEGIN");
   auto pending = send("execute_wallet_batch",

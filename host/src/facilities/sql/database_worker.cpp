@@ -8,6 +8,8 @@ namespace kelvara::sql {
 namespace {
 constexpr const char* kClosed = "attempted to acquire a connection on a closed pool";
 constexpr const char* kTimedOut = "pool timed out while waiting for an open connection";
+constexpr auto kSpin = std::chrono::microseconds(50);
+constexpr std::size_t kRunLength = 256;
 }  // namespace
 
 DatabaseWorker::DatabaseWorker(const std::filesystem::path& file) {
@@ -33,12 +35,15 @@ void DatabaseWorker::close() {
 }
 
 bool DatabaseWorker::enqueue(Entry entry) {
+  bool wake;
   {
     std::lock_guard lock(mutex_);
     if (closing_) return false;
     queue_.push_back(std::move(entry));
+    queued_.store(queue_.size(), std::memory_order_release);
+    wake = sleeping_;
   }
-  wake_.notify_one();
+  if (wake) wake_.notify_one();
   return true;
 }
 
@@ -85,19 +90,35 @@ void DatabaseWorker::serve(const std::filesystem::path& file) {
   std::unique_lock lock(mutex_);
   for (;;) {
     // The first job that may run now: any job outside a transaction, inside one only a
-    // job that is not waiting for it to end.
+    // job that is not waiting for it to end. Plain jobs queued right behind it come
+    // along, so a run of calls costs one lock hand-off.
     auto it = queue_.begin();
     while (it != queue_.end() && it->outside_transaction && in_transaction_) ++it;
     if (it != queue_.end()) {
-      Entry entry = std::move(*it);
-      queue_.erase(it);
+      std::vector<Entry> run;
+      run.push_back(std::move(*it));
+      auto end = std::next(it);
+      // Only when no waiting batch was passed over: it runs as soon as the transaction ends.
+      if (!run.front().outside_transaction && it == queue_.begin())
+        while (end != queue_.end() && !end->outside_transaction && run.size() < kRunLength) {
+          run.push_back(std::move(*end));
+          ++end;
+        }
+      queue_.erase(it, end);
+      queued_.store(queue_.size(), std::memory_order_release);
       lock.unlock();
-      try {
-        entry.job(*connection);
-      } catch (...) {
-        // a job answers its own failures; nothing may end the worker
+      for (auto& entry : run) {
+        try {
+          entry.job(*connection);
+        } catch (...) {
+          // a job answers its own failures; nothing may end the worker
+        }
       }
+      run.clear();
       in_transaction_ = connection->in_transaction();
+      // Calls tend to come in runs: wait a moment for the next before going to sleep.
+      const auto spin_until = Clock::now() + kSpin;
+      while (queued_.load(std::memory_order_acquire) == 0 && Clock::now() < spin_until) std::this_thread::yield();
       lock.lock();
       continue;
     }
@@ -120,13 +141,18 @@ void DatabaseWorker::serve(const std::filesystem::path& file) {
       lock.unlock();
       for (auto& refuse : refused) refuse(reason);
       lock.lock();
+      queued_.store(queue_.size(), std::memory_order_release);
       continue;
     }
     if (closing_) break;
+    const std::size_t seen = queue_.size();
+    sleeping_ = true;
+    auto woken = [&] { return closing_ || queue_.size() != seen; };
     if (next_deadline == Clock::time_point::max())
-      wake_.wait(lock);
+      wake_.wait(lock, woken);
     else
-      wake_.wait_until(lock, next_deadline);
+      wake_.wait_until(lock, next_deadline, woken);
+    sleeping_ = false;
   }
   lock.unlock();
   connection.reset();  // an unfinished transaction is rolled back

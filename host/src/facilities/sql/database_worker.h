@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -55,6 +56,8 @@ class DatabaseWorker {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Entry> queue_;
+  bool sleeping_ = false;               // the worker waits on `wake_`
+  std::atomic<std::size_t> queued_{0};  // queue_.size(), readable without the lock
   bool closing_ = false;
   bool in_transaction_ = false;  // read by the worker thread only
   std::string open_error_;
