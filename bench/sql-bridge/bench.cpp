@@ -82,6 +82,42 @@ Json insert_args(int i) {
   return {{"db", kDb}, {"query", kInsert}, {"values", Json::array({i, "item " + std::to_string(i), i * 0.5})}};
 }
 Json select_args(int i) { return {{"db", kDb}, {"query", kSelect}, {"values", Json::array({1 + i % kInserts})}}; }
+Json statement_args(const char* query) { return {{"db", kDb}, {"query", query}, {"values", Json::array()}}; }
+
+// The transaction of 10,000 inserts, sent without waiting (`Bridge` has send()).
+template <class Bridge>
+void send_inserts(Bridge& bridge, int offset) {
+  bridge.send("plugin:sql|execute", statement_args("BEGIN"));
+  for (int i = 1; i <= kInserts; ++i) bridge.send("plugin:sql|execute", insert_args(offset + i));
+  bridge.send("plugin:sql|execute", statement_args("COMMIT"));
+}
+
+// Each insert waits for its answer before the next is sent (as `await` in the page).
+template <class Bridge>
+double inserts_in_turn(Bridge& bridge) {
+  auto start = Clock::now();
+  bridge.call("plugin:sql|execute", statement_args("BEGIN"));
+  for (int i = 1; i <= kInserts; ++i) bridge.call("plugin:sql|execute", insert_args(i));
+  bridge.call("plugin:sql|execute", statement_args("COMMIT"));
+  return ms_since(start);
+}
+
+template <class Bridge>
+double select_us(Bridge& bridge) {
+  auto start = Clock::now();
+  for (int i = 0; i < kSelects; ++i) bridge.call("plugin:sql|select", select_args(i));
+  return ms_since(start) * 1000.0 / kSelects;
+}
+
+template <class Bridge>
+void report(const char* label, Bridge& bridge, double direct_ms, double direct_select) {
+  const double in_turn = inserts_in_turn(bridge);
+  const double at_once = bridge.inserts_at_once(kInserts);
+  const double select = select_us(bridge);
+  std::printf("%-27s 10,000 inserts in turn %8.1f ms (%5.2fx sqlite)\n", label, in_turn, in_turn / direct_ms);
+  std::printf("%-27s 10,000 inserts at once %8.1f ms (%5.2fx sqlite)\n", label, at_once, at_once / direct_ms);
+  std::printf("%-27s one-row select         %8.1f us (%5.2fx sqlite)\n", label, select, select / direct_select);
+}
 
 // The bridge through the in-process dispatch, with JSON arguments as the page sends them.
 struct InProcess {
@@ -98,7 +134,7 @@ struct InProcess {
     std::string error;
     core = kelvara::build_host_core(paths, error, {});
     call("plugin:sql|load", {{"db", kDb}});
-    call("plugin:sql|execute", {{"db", kDb}, {"query", kCreate}, {"values", Json::array()}});
+    call("plugin:sql|execute", statement_args(kCreate));
   }
   void send(const std::string& name, const Json& args) {
     core->dispatcher.dispatch(kelvara::Call{name, args, "main", kelvara::Responder([this](kelvara::Outcome o) {
@@ -121,14 +157,6 @@ struct InProcess {
     send(name, args);
     wait_all(target);
   }
-  // Each insert waits for its answer before the next is sent (as `await` in the page).
-  double inserts_in_turn() {
-    auto start = Clock::now();
-    call("plugin:sql|execute", {{"db", kDb}, {"query", "BEGIN"}, {"values", Json::array()}});
-    for (int i = 1; i <= kInserts; ++i) call("plugin:sql|execute", insert_args(i));
-    call("plugin:sql|execute", {{"db", kDb}, {"query", "COMMIT"}, {"values", Json::array()}});
-    return ms_since(start);
-  }
   // Every insert sent at once; then wait for the answers.
   double inserts_at_once(int offset) {
     auto start = Clock::now();
@@ -137,16 +165,9 @@ struct InProcess {
       std::lock_guard lock(mutex);
       before = answered;
     }
-    send("plugin:sql|execute", {{"db", kDb}, {"query", "BEGIN"}, {"values", Json::array()}});
-    for (int i = 1; i <= kInserts; ++i) send("plugin:sql|execute", insert_args(offset + i));
-    send("plugin:sql|execute", {{"db", kDb}, {"query", "COMMIT"}, {"values", Json::array()}});
+    send_inserts(*this, offset);
     wait_all(before + kInserts + 2);
     return ms_since(start);
-  }
-  double select_us() {
-    auto start = Clock::now();
-    for (int i = 0; i < kSelects; ++i) call("plugin:sql|select", select_args(i));
-    return ms_since(start) * 1000.0 / kSelects;
   }
 };
 
@@ -207,29 +228,15 @@ struct Harness {
     fflush(in);
     read(1);
   }
-  double inserts_in_turn() {
-    auto start = Clock::now();
-    call("plugin:sql|execute", {{"db", kDb}, {"query", "BEGIN"}, {"values", Json::array()}});
-    for (int i = 1; i <= kInserts; ++i) call("plugin:sql|execute", insert_args(i));
-    call("plugin:sql|execute", {{"db", kDb}, {"query", "COMMIT"}, {"values", Json::array()}});
-    return ms_since(start);
-  }
   double inserts_at_once(int offset) {
     auto start = Clock::now();
     std::thread writer([&] {
-      send("plugin:sql|execute", {{"db", kDb}, {"query", "BEGIN"}, {"values", Json::array()}});
-      for (int i = 1; i <= kInserts; ++i) send("plugin:sql|execute", insert_args(offset + i));
-      send("plugin:sql|execute", {{"db", kDb}, {"query", "COMMIT"}, {"values", Json::array()}});
+      send_inserts(*this, offset);
       fflush(in);
     });
     read(kInserts + 2);
     writer.join();
     return ms_since(start);
-  }
-  double select_us() {
-    auto start = Clock::now();
-    for (int i = 0; i < kSelects; ++i) call("plugin:sql|select", select_args(i));
-    return ms_since(start) * 1000.0 / kSelects;
   }
 };
 
@@ -242,34 +249,20 @@ int main(int argc, char** argv) {
   Direct direct(root / "direct.db");
   const double direct_ms = direct.inserts();
   const double direct_select = direct.select_us();
-  std::printf("sqlite directly:            10,000 inserts %8.1f ms   one-row select %6.1f us\n", direct_ms,
-              direct_select);
+  std::printf("%-27s 10,000 inserts         %8.1f ms\n", "sqlite directly", direct_ms);
+  std::printf("%-27s one-row select         %8.1f us\n", "sqlite directly", direct_select);
 
   {
     InProcess bridge(root / "in-process");
-    const double in_turn = bridge.inserts_in_turn();
-    const double at_once = bridge.inserts_at_once(kInserts);
-    const double select = bridge.select_us();
+    report("bridge, in-process dispatch", bridge, direct_ms, direct_select);
     if (!bridge.failure.empty()) std::printf("bridge failure: %s\n", bridge.failure.c_str());
-    std::printf("bridge, dispatch in turn:   10,000 inserts %8.1f ms   (%.2fx sqlite)\n", in_turn, in_turn / direct_ms);
-    std::printf("bridge, dispatch at once:   10,000 inserts %8.1f ms   (%.2fx sqlite)\n", at_once, at_once / direct_ms);
-    std::printf("bridge, dispatch:           one-row select %6.1f us (%.2fx sqlite)\n", select, select / direct_select);
   }
-
   if (argc > 1) {
     Harness harness(argv[1], root / "harness");
     if (harness.ok()) {
       harness.call("plugin:sql|load", {{"db", kDb}});
-      harness.call("plugin:sql|execute", {{"db", kDb}, {"query", kCreate}, {"values", Json::array()}});
-      const double in_turn = harness.inserts_in_turn();
-      const double at_once = harness.inserts_at_once(kInserts);
-      const double select = harness.select_us();
-      std::printf("harness JSON lines in turn: 10,000 inserts %8.1f ms   (%.2fx sqlite)\n", in_turn,
-                  in_turn / direct_ms);
-      std::printf("harness JSON lines at once: 10,000 inserts %8.1f ms   (%.2fx sqlite)\n", at_once,
-                  at_once / direct_ms);
-      std::printf("harness JSON lines:         one-row select %6.1f us (%.2fx sqlite)\n", select,
-                  select / direct_select);
+      harness.call("plugin:sql|execute", statement_args(kCreate));
+      report("kelvara-harness JSON lines", harness, direct_ms, direct_select);
     }
   }
   std::filesystem::remove_all(root);
