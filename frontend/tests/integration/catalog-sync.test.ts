@@ -1,8 +1,14 @@
 // The catalogue copy against real SQLite through the real host (kelvara-harness).
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { migrateSchema, registerExerciseCatalogSync } from "../../src/data";
+import {
+  createDatabaseProfile,
+  loadActiveDatabase,
+  migrateSchema,
+  registerExerciseCatalogSync,
+} from "../../src/data";
 import { SqlDatabase } from "../../src/host";
-import { syncExerciseCatalog } from "../../src/workouts/catalog";
+import { refreshExerciseCatalog, syncExerciseCatalog } from "../../src/workouts/catalog";
+import { installMemoryStorage, removeLocalStorage } from "../memory-storage";
 import { startHarness, type Harness } from "../harness";
 
 const T0 = "2025-01-01T00:00:00.000Z";
@@ -211,5 +217,27 @@ describe("syncExerciseCatalog", () => {
     expect(await snapshot(db)).toEqual(before);
     await db.execute("BEGIN");
     await db.execute("ROLLBACK");
+  });
+
+  it("refreshes the active database on request and answers the number of built-in exercises", async () => {
+    installMemoryStorage();
+    try {
+      createDatabaseProfile("Catalogo");
+      const db = await loadActiveDatabase();
+      await migrateSchema(db);
+      await db.execute(
+        "INSERT INTO workout_exercise_catalog (catalog_key, exercise_title, updated_at) VALUES ('name:mine', 'Mine', $1)",
+        [T0],
+      );
+      await db.execute(
+        "INSERT INTO app_settings (key, value, updated_at) VALUES ('workout.exerciseCatalogVersion', '2026082405', $1)",
+        [T0],
+      );
+
+      await expect(refreshExerciseCatalog()).resolves.toBe(601);
+      expect(await db.select("SELECT count(*) AS n FROM workout_exercise_catalog")).toEqual([{ n: 602 }]);
+    } finally {
+      removeLocalStorage();
+    }
   });
 });
