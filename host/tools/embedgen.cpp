@@ -116,8 +116,8 @@ std::vector<Asset> collect(const std::vector<Input>& inputs, std::vector<fs::pat
     }
   }
   std::sort(assets.begin(), assets.end(), [](const Asset& a, const Asset& b) { return a.path < b.path; });
-  auto dup = std::adjacent_find(assets.begin(), assets.end(),
-                                [](const Asset& a, const Asset& b) { return a.path == b.path; });
+  auto dup =
+      std::adjacent_find(assets.begin(), assets.end(), [](const Asset& a, const Asset& b) { return a.path == b.path; });
   if (dup != assets.end()) fail("two files map to " + dup->path);
   return assets;
 }

@@ -18,7 +18,13 @@ class FacilityArgs {
   FacilityArgs(const Json& args, const Responder& responder) : args_(args), responder_(responder) {}
 
   std::optional<std::string> text(const char* key) { return read<std::string>(key, &Json::is_string); }
-  std::optional<std::uint64_t> id(const char* key) { return read<std::uint64_t>(key, &Json::is_number_unsigned); }
+  // A whole number from 0 up.
+  std::optional<std::uint64_t> id(const char* key) {
+    const Json* value = find(key);
+    if (!failed_ && value && value->is_number_integer() && value->get<std::int64_t>() >= 0)
+      return value->get<std::uint64_t>();
+    return refuse(key), std::nullopt;
+  }
   std::optional<double> number(const char* key) { return read<double>(key, &Json::is_number); }
   // A list of texts.
   std::optional<std::vector<std::string>> texts(const char* key) {

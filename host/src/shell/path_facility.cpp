@@ -36,30 +36,52 @@ std::optional<std::filesystem::path> PathFacility::base_directory(std::uint64_t 
   const fs::path data = g_get_user_data_dir();
   const fs::path cache = g_get_user_cache_dir();
   switch (directory) {
-    case 1: return special(G_USER_DIRECTORY_MUSIC);
-    case 2: return cache;
-    case 3: return fs::path(g_get_user_config_dir());
+    case 1:
+      return special(G_USER_DIRECTORY_MUSIC);
+    case 2:
+      return cache;
+    case 3:
+      return fs::path(g_get_user_config_dir());
     case 4:
-    case 5: return data;
-    case 6: return special(G_USER_DIRECTORY_DOCUMENTS);
-    case 7: return special(G_USER_DIRECTORY_DOWNLOAD);
-    case 8: return special(G_USER_DIRECTORY_PICTURES);
-    case 9: return special(G_USER_DIRECTORY_PUBLIC_SHARE);
-    case 10: return special(G_USER_DIRECTORY_VIDEOS);
-    case 11: return paths_.executable.parent_path();
-    case 12: return fs::path(g_get_tmp_dir());
-    case 13: return paths_.config_dir;
+    case 5:
+      return data;
+    case 6:
+      return special(G_USER_DIRECTORY_DOCUMENTS);
+    case 7:
+      return special(G_USER_DIRECTORY_DOWNLOAD);
+    case 8:
+      return special(G_USER_DIRECTORY_PICTURES);
+    case 9:
+      return special(G_USER_DIRECTORY_PUBLIC_SHARE);
+    case 10:
+      return special(G_USER_DIRECTORY_VIDEOS);
+    case 11:
+      return paths_.executable.parent_path();
+    case 12:
+      return fs::path(g_get_tmp_dir());
+    case 13:
+      return paths_.config_dir;
     case 14:
-    case 15: return paths_.data_dir;
-    case 16: return cache / build::kIdentifier;
-    case 17: return paths_.data_dir / "logs";
-    case 18: return special(G_USER_DIRECTORY_DESKTOP);
-    case 19: return paths_.executable.parent_path();
-    case 20: return data / "fonts";
-    case 21: return fs::path(g_get_home_dir());
-    case 22: return fs::path(g_get_user_runtime_dir());
-    case 23: return special(G_USER_DIRECTORY_TEMPLATES);
-    default: return std::nullopt;
+    case 15:
+      return paths_.data_dir;
+    case 16:
+      return cache / build::kIdentifier;
+    case 17:
+      return paths_.data_dir / "logs";
+    case 18:
+      return special(G_USER_DIRECTORY_DESKTOP);
+    case 19:
+      return paths_.executable.parent_path();
+    case 20:
+      return data / "fonts";
+    case 21:
+      return fs::path(g_get_home_dir());
+    case 22:
+      return fs::path(g_get_user_runtime_dir());
+    case 23:
+      return special(G_USER_DIRECTORY_TEMPLATES);
+    default:
+      return std::nullopt;
   }
 }
 

@@ -76,10 +76,9 @@ void MainWindow::on_automation_started(WebKitWebContext*, WebKitAutomationSessio
   webkit_application_info_set_version(info, v.major, v.minor, v.patch);
   webkit_automation_session_set_application_info(session, info);
   webkit_application_info_unref(info);
-  g_signal_connect(session, "create-web-view", G_CALLBACK(+[](WebKitAutomationSession*, gpointer self) {
-                     return static_cast<MainWindow*>(self)->view_;
-                   }),
-                   self);
+  g_signal_connect(
+      session, "create-web-view",
+      G_CALLBACK(+[](WebKitAutomationSession*, gpointer self) { return static_cast<MainWindow*>(self)->view_; }), self);
 }
 
 }  // namespace kelvara::webview

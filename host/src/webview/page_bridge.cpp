@@ -97,13 +97,11 @@ PageBridge::PageBridge(HostCore& core, std::string window_label)
   const std::string origin_pattern = std::string(app_origin::kOrigin) + "/*";
   const char* allow[] = {origin_pattern.c_str(), nullptr};
   const std::string source = page_start_script(token_);
-  WebKitUserScript* script =
-      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+  WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
   webkit_user_content_manager_add_script(content_manager_.get(), script);
   webkit_user_script_unref(script);
-  g_signal_connect(content_manager_.get(), "script-message-with-reply-received::kelvara", G_CALLBACK(on_message),
-                   this);
+  g_signal_connect(content_manager_.get(), "script-message-with-reply-received::kelvara", G_CALLBACK(on_message), this);
   webkit_user_content_manager_register_script_message_handler_with_reply(content_manager_.get(), "kelvara", nullptr);
 }
 

@@ -1,6 +1,6 @@
 #include "webview/window_facility.h"
 
-#include <cstring>
+#include "shell/permissions.h"
 
 namespace kelvara::webview {
 namespace {
@@ -62,8 +62,7 @@ bool WindowFacility::handle(const std::string& command, const Json& args, const 
   if (command == "monitor_from_point") {
     if (!args.is_object() || !args.value("x", Json()).is_number() || !args.value("y", Json()).is_number())
       return responder.fail("missing or invalid `x` or `y`"), true;
-    GdkMonitor* monitor =
-        gdk_display_get_monitor_at_point(display, args["x"].get<double>(), args["y"].get<double>());
+    GdkMonitor* monitor = gdk_display_get_monitor_at_point(display, args["x"].get<double>(), args["y"].get<double>());
     return responder.ok(monitor_json(monitor)), true;
   }
   if (command == "cursor_position") {
@@ -72,15 +71,8 @@ bool WindowFacility::handle(const std::string& command, const Json& args, const 
     return responder.ok(point_json(x, y, 1)), true;
   }
 
-  static const char* const kWindowCommands[] = {
-      "current_monitor", "inner_position", "inner_size", "internal_toggle_maximize", "is_always_on_top",
-      "is_closable",     "is_decorated",   "is_enabled", "is_focused",               "is_fullscreen",
-      "is_maximizable",  "is_maximized",   "is_minimizable", "is_minimized",         "is_resizable",
-      "is_visible",      "outer_position", "outer_size", "scale_factor",             "theme",
-      "title"};
-  bool known = false;
-  for (const char* c : kWindowCommands) known = known || command == c;
-  if (!known) return false;
+  // Every other granted command is a query or action on one named window.
+  if (!permissions::is_allowed("plugin:window|" + command)) return false;
   if (!names(args, label_, responder)) return true;
 
   const int scale = gtk_widget_get_scale_factor(widget);
@@ -143,8 +135,7 @@ bool WebviewFacility::handle(const std::string& command, const Json& args, const
     responder.ok(Json::array({{{"label", label_}, {"windowLabel", label_}}}));
     return true;
   }
-  if (command != "webview_position" && command != "webview_size" && command != "internal_toggle_devtools")
-    return false;
+  if (command != "webview_position" && command != "webview_size" && command != "internal_toggle_devtools") return false;
   if (!names(args, label_, responder)) return true;
   const int scale = gtk_widget_get_scale_factor(widget);
   GtkAllocation area;
