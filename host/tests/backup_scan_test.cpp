@@ -275,6 +275,7 @@ TEST(BackupScan, ParallelWalkGivesTheSameResult) {
       EXPECT_EQ(json, previous) << threads;
     }
     previous = json;
+    EXPECT_EQ(scan_result_value(r), Json::parse(json)) << "the answer holds what is stored";
     EXPECT_EQ(r.root->file_count, 600u);
     EXPECT_EQ(r.root->dest[0].present, 600u);
   }

@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <future>
 #include <mutex>
 #include <thread>
 
+#include "app/host_core.h"
 #include "commands/file_scan/scan_store.h"
 #include "support/scan_tree.h"
 
@@ -149,9 +151,12 @@ TEST_F(FileScanCommands, DeleteTakesAFolderIdNeverAPath) {
     const char* error;  // nullptr: answers null
     const char* removes;
   } cases[] = {
-      {"never-scanned", nullptr, nullptr}, {"a/b.c", nullptr, "abc.json"},  // ids differing in dropped characters share
-                                                                            // one file
-      {"../outside", nullptr, nullptr},    {"   ", "invalid folder id", nullptr}, {"/..", "invalid folder id", nullptr},
+      {"never-scanned", nullptr, nullptr},
+      {"a/b.c", nullptr, "abc.json"},  // ids differing in dropped characters share
+                                       // one file
+      {"../outside", nullptr, nullptr},
+      {"   ", "invalid folder id", nullptr},
+      {"/..", "invalid folder id", nullptr},
   };
   for (const auto& c : cases) {
     Outcome o = delete_file_scan(app, c.folder_id);
@@ -170,6 +175,35 @@ TEST_F(FileScanCommands, DeleteTakesAFolderIdNeverAPath) {
   std::filesystem::create_directories(stored("dir.json"));
   EXPECT_TRUE(delete_file_scan(app, "dir").is_ok());
   EXPECT_TRUE(std::filesystem::is_directory(stored("dir.json"))) << "a folder is left alone";
+}
+
+TEST(FileScanDispatch, RunsAsATaskAndReadsDestinationsInBothForms) {
+  TempDir dir;
+  make_file(dir / "src/a.txt", 1, kT);
+  AppPaths paths;
+  paths.config_dir = dir / "config";
+  paths.data_dir = dir / "data";
+  std::string error;
+  auto core = build_host_core(paths, error);
+  ASSERT_TRUE(core) << error;
+  auto call = [&](const Json& args) {
+    std::promise<Outcome> answer;
+    core->dispatcher.dispatch(
+        Call{"scan_backup_folder", args, "main", Responder([&](Outcome o) { answer.set_value(std::move(o)); })});
+    return answer.get_future().get();
+  };
+  const std::string src = (dir / "src").string();
+  Outcome both = call({{"folderId", "f"},
+                       {"sourcePath", src},
+                       {"destinations", Json::array({Json::array({"b1", src}), {{"path", src}, {"backupId", "b2"}}})}});
+  ASSERT_TRUE(both.is_ok()) << both.error();
+  EXPECT_EQ(both.value()["destinations"][0]["backupId"], "b1");
+  EXPECT_EQ(both.value()["destinations"][1]["backupId"], "b2");
+  EXPECT_EQ(both.value()["root"]["dest"][1]["present"], 1);
+
+  Outcome bad = call({{"folderId", "f"}, {"sourcePath", src}, {"destinations", Json::array({Json::array({"b1"})})}});
+  ASSERT_FALSE(bad.is_ok());
+  EXPECT_EQ(bad.error().rfind("invalid args `destinations` for command `scan_backup_folder`: ", 0), 0u) << bad.error();
 }
 
 TEST(ScanStore, CrashDuringAWriteKeepsAWholeResult) {

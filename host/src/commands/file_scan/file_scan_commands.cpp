@@ -1,5 +1,7 @@
 #include "commands/file_scan/file_scan_commands.h"
 
+#include <thread>
+
 #include "commands/file_scan/backup_scan.h"
 #include "commands/file_scan/home_prefix.h"
 #include "commands/file_scan/scan_cancel.h"
@@ -48,8 +50,11 @@ Outcome scan_backup_folder(AppHandle& app, const std::string& folder_id, const s
   for (const auto& d : result.destinations) cancelled = cancelled || d.error == "cancelled";
   if (cancelled) return Outcome::error("cancelled");
 
-  save_scan_result(app.paths.data_dir, folder_id, scan_result_json(result));
-  return Outcome::ok(scan_result_value(result));
+  // Stored while the answer is built; both end before the answer leaves.
+  std::jthread saver([&] { save_scan_result(app.paths.data_dir, folder_id, scan_result_json(result)); });
+  Json answer = scan_result_value(result);
+  saver.join();
+  return Outcome::ok(std::move(answer));
 }
 
 }  // namespace kelvara::commands

@@ -1,6 +1,13 @@
 #include "commands/file_scan/scan_json.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <deque>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace kelvara::commands {
 namespace {
@@ -123,9 +130,14 @@ void write_summary(Writer& w, const ScanDestinationSummary& s) {
 }
 
 Json status_value(const ScanDestinationStatus& s) {
-  Json j = {{"present", s.present}, {"missing", s.missing}, {"outdated", s.outdated}, {"extra", s.extra}};
-  if (s.size) j["size"] = *s.size;
-  if (s.modified) j["modified"] = *s.modified;
+  Json j(Json::value_t::object);
+  auto& o = j.get_ref<Json::object_t&>();
+  o.emplace("present", s.present);
+  o.emplace("missing", s.missing);
+  o.emplace("outdated", s.outdated);
+  o.emplace("extra", s.extra);
+  if (s.size) o.emplace("size", *s.size);
+  if (s.modified) o.emplace("modified", *s.modified);
   return j;
 }
 
@@ -134,22 +146,77 @@ Json optional_value(const std::optional<T>& v) {
   return v ? Json(*v) : Json(nullptr);
 }
 
-Json node_value(const ScanTreeNode& n) {
-  Json dest = Json::array();
-  for (const auto& s : n.dest) dest.push_back(status_value(s));
-  Json j = {{"name", n.name},
-            {"path", n.path},
-            {"isDir", n.is_dir},
-            {"size", n.size},
-            {"modified", optional_value(n.modified)},
-            {"fileCount", n.file_count},
-            {"dest", std::move(dest)}};
+// The node without its children.
+Json node_fields(const ScanTreeNode& n) {
+  Json j(Json::value_t::object);
+  auto& o = j.get_ref<Json::object_t&>();
+  o.emplace("name", n.name);
+  o.emplace("path", n.path);
+  o.emplace("isDir", n.is_dir);
+  o.emplace("size", n.size);
+  o.emplace("modified", optional_value(n.modified));
+  o.emplace("fileCount", n.file_count);
+  Json dest(Json::value_t::array);
+  auto& a = dest.get_ref<Json::array_t&>();
+  a.reserve(n.dest.size());
+  for (const auto& s : n.dest) a.push_back(status_value(s));
+  o.emplace("dest", std::move(dest));
+  return j;
+}
+
+template <class ChildValue>
+Json node_value(const ScanTreeNode& n, ChildValue&& child_value) {
+  Json j = node_fields(n);
   if (!n.children.empty()) {
-    Json children = Json::array();
-    for (const auto& c : n.children) children.push_back(node_value(c));
-    j["children"] = std::move(children);
+    Json children(Json::value_t::array);
+    auto& a = children.get_ref<Json::array_t&>();
+    a.reserve(n.children.size());
+    for (const auto& c : n.children) a.push_back(child_value(c));
+    j.get_ref<Json::object_t&>().emplace("children", std::move(children));
   }
   return j;
+}
+
+Json subtree_value(const ScanTreeNode& n) {
+  return node_value(n, [](const ScanTreeNode& c) { return subtree_value(c); });
+}
+
+// Builds the tree's value with several threads: the top of the tree is cut into subtrees,
+// which are built side by side and then put in their places.
+Json tree_value(const ScanTreeNode& root) {
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::unordered_map<const ScanTreeNode*, std::size_t> unit_index;
+  std::vector<const ScanTreeNode*> units;
+  std::deque<const ScanTreeNode*> frontier{&root};
+  std::unordered_set<const ScanTreeNode*> split;
+  while (!frontier.empty() && units.size() + frontier.size() < 16 * threads) {
+    const ScanTreeNode* n = frontier.front();
+    frontier.pop_front();
+    if (n->children.empty()) {
+      units.push_back(n);
+      continue;
+    }
+    split.insert(n);
+    for (const auto& c : n->children) frontier.push_back(&c);
+  }
+  units.insert(units.end(), frontier.begin(), frontier.end());
+  for (std::size_t i = 0; i < units.size(); ++i) unit_index.emplace(units[i], i);
+
+  std::vector<Json> values(units.size());
+  std::atomic<std::size_t> next{0};
+  auto build = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < units.size();) values[i] = subtree_value(*units[i]);
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (unsigned t = 1; t < threads && t < units.size(); ++t) helpers.emplace_back(build);
+    build();
+  }
+  auto place = [&](auto& self, const ScanTreeNode& n) -> Json {
+    if (!split.contains(&n)) return std::move(values[unit_index.at(&n)]);
+    return node_value(n, [&](const ScanTreeNode& c) { return self(self, c); });
+  };
+  return place(place, root);
 }
 
 }  // namespace
@@ -198,7 +265,7 @@ Json scan_result_value(const FileScanResult& r) {
           {"sourceError", optional_value(r.source_error)},
           {"skipped", r.skipped},
           {"destinations", std::move(destinations)},
-          {"root", r.root ? node_value(*r.root) : Json(nullptr)}};
+          {"root", r.root ? tree_value(*r.root) : Json(nullptr)}};
 }
 
 }  // namespace kelvara::commands
