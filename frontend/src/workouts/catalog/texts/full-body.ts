@@ -912,7 +912,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
   "repdb:jump-squat": {
     nameIt: "Squat con salto",
     nameEn: "Jump Squat",
-    searchAliases: ["squat jump", "jumping squat", "squat jump", "Sprungkniebeuge", "sentadilla con salto"],
+    searchAliases: ["squat jump", "jumping squat", "salto in squat", "Sprungkniebeuge", "sentadilla con salto"],
     descriptionIt: "Squat seguito da un salto esplosivo verso l'alto, per la potenza di quadricipiti e glutei.",
     descriptionEn: "A squat followed by an explosive jump upwards, for power in the quads and glutes.",
     instructionsIt: [
