@@ -628,7 +628,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
   "repdb:drag-curl": {
     nameIt: "Drag curl con bilanciere",
     nameEn: "Barbell Drag Curl",
-    searchAliases: ["drag curl", "body drag curl", "curl trascinato", "Drag Curl", "curl arrastrado"],
+    searchAliases: ["drag curl", "body drag curl", "curl trascinato", "Drag-Curl mit Langhantel", "curl arrastrado"],
     descriptionIt: "Curl in cui il bilanciere sale strisciando lungo il busto con i gomiti che vanno indietro, per il capo lungo del bicipite.",
     descriptionEn: "A curl in which the bar slides up the torso as the elbows move back, for the long head of the biceps.",
     instructionsIt: [
