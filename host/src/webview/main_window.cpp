@@ -1,5 +1,6 @@
 #include "webview/main_window.h"
 
+#include "webview/folder_chooser.h"
 #include "webview/navigation_policy.h"
 #include "webview/web_context.h"
 #include "webview/window_facility.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(const AppContext& context, HostCore& core, bool automatio
   bridge_.attach(view_);
   core.facilities.add("window", std::make_shared<WindowFacility>(window, config.label));
   core.facilities.add("webview", std::make_shared<WebviewFacility>(view_, config.label));
+  core.app.folder_chooser = std::make_shared<GtkFolderChooser>(window);
 
   webkit_web_view_load_uri(view_, config.url.c_str());
   gtk_widget_show_all(window_);
