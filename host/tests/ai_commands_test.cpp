@@ -192,6 +192,12 @@ TEST_F(AiStreamTest, FailuresOfTheExchange) {
   Outcome credits = commands::stream_kelvara_ai_message(hub, stream_input({}), base());
   ASSERT_FALSE(credits.is_ok());
   EXPECT_EQ(credits.error(), "HTTP_402: {\"error\":\"INSUFFICIENT_CREDITS\"}");
+  {
+    testing::RawAnswerServer cut("HTTP/1.1 402 Payment Required\r\nContent-Length: 50\r\n\r\n{\"err");
+    Outcome unread = commands::stream_kelvara_ai_message(hub, stream_input({}), cut.url("/api/v1/ai"));
+    ASSERT_FALSE(unread.is_ok());
+    EXPECT_EQ(unread.error(), "HTTP_402: ");
+  }
 
   std::atomic<bool> stop{false};
   server.reply([&stop](const auto&, httplib::Response& res) {
@@ -247,6 +253,13 @@ TEST(CallKelvaraAi, SendsAndReturnsEveryStatus) {
     EXPECT_EQ(seen.header("Content-Type"), "application/json");
     EXPECT_EQ(seen.body, "");
   }
+  testing::RawAnswerServer cut("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 50\r\n\r\n{\"err");
+  Json get = commands::read_record({{"method", "GET"}, {"endpoint", "/credits"}, {"accessToken", "tok"}},
+                                   commands::kAiHttpInput);
+  Outcome unread = commands::call_kelvara_ai(get, cut.url("/api/v1/ai"));
+  ASSERT_TRUE(unread.is_ok()) << unread.error();
+  EXPECT_EQ(unread.value(), (Json{{"status", 500}, {"body", ""}}));
+
   Json with_body = commands::read_record(
       {{"method", "post"}, {"endpoint", "/x"}, {"accessToken", "tok"}, {"body", "{\"q\":1}"}}, commands::kAiHttpInput);
   ASSERT_TRUE(commands::call_kelvara_ai(with_body, server.url("/api/v1/ai")).is_ok());

@@ -112,6 +112,18 @@ TEST(FetchHevyWorkouts, FailuresEndTheWholeCall) {
   ASSERT_FALSE(second.is_ok());
   EXPECT_EQ(second.error(), "Hevy API error 599 <unknown status code>: odd");
 
+  for (auto [head, expected] :
+       {std::pair{"500 Internal Server Error", "Hevy API error 500 Internal Server Error: "}, {"200 OK", ""}}) {
+    testing::RawAnswerServer cut(std::string("HTTP/1.1 ") + head + "\r\nContent-Length: 50\r\n\r\n{\"page");
+    Outcome o = commands::fetch_hevy_workouts("k", cut.url(""));
+    ASSERT_FALSE(o.is_ok());
+    if (*expected) {
+      EXPECT_EQ(o.error(), expected);  // an error body that cannot be read counts as empty
+    } else {
+      EXPECT_FALSE(o.error().starts_with("Hevy API error")) << o.error();
+    }
+  }
+
   server.reply([](const auto&, httplib::Response& res) { res.set_content("<html>", "text/html"); });
   Outcome garbled = commands::fetch_hevy_workouts("k", server.url(""));
   ASSERT_FALSE(garbled.is_ok());

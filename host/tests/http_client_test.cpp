@@ -288,6 +288,23 @@ TEST(HttpClient, ErrorTextsCarryNoSecrets) {
     EXPECT_EQ(result.error().find(secret), std::string::npos) << result.error();
 }
 
+TEST(HttpClient, BodyCutShort) {
+  testing::RawAnswerServer server("HTTP/1.1 404 Not Found\r\nContent-Length: 100\r\n\r\nshort");
+  auto failed = http::perform({.url = server.url("/x")});
+  ASSERT_FALSE(failed);
+  EXPECT_FALSE(failed.error().empty());
+
+  auto kept = http::perform({.url = server.url("/x"), .keep_answer_on_body_error = true});
+  ASSERT_TRUE(kept) << kept.error();
+  EXPECT_EQ(kept->status, 404);
+  EXPECT_EQ(kept->body, "short");
+  EXPECT_FALSE(kept->body_error.empty());
+
+  auto ok = http::perform({.url = RecordingServer().url("/fine"), .keep_answer_on_body_error = true});
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->body_error, "");
+}
+
 TEST(HttpStatusText, ReasonPhrases) {
   EXPECT_EQ(http::status_line(401), "401 Unauthorized");
   EXPECT_EQ(http::status_line(429), "429 Too Many Requests");

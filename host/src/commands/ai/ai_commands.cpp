@@ -54,13 +54,18 @@ Outcome stream_kelvara_ai_message(EventHub& events, const Json& input, const std
     return !overflow;
   };
 
+  request.keep_answer_on_body_error = true;
+
   auto response = http::perform(request);
   if (!response) {
     if (overflow) return Outcome::error("AI answer stream sent over 1 MiB without a block separator");
     return Outcome::error(response.error());
   }
-  if (response->status < 200 || response->status > 299)
-    return Outcome::error("HTTP_" + std::to_string(response->status) + ": " + utf8_lossy(response->body));
+  const bool success = response->status >= 200 && response->status <= 299;
+  if (success && !response->body_error.empty()) return Outcome::error(response->body_error);
+  if (!success)  // an error body that cannot be read counts as empty
+    return Outcome::error("HTTP_" + std::to_string(response->status) + ": " +
+                          (response->body_error.empty() ? utf8_lossy(response->body) : std::string()));
   return Outcome::ok(nullptr);
 }
 
@@ -75,10 +80,13 @@ Outcome call_kelvara_ai(const Json& input, const std::string& base_url, std::chr
                      {"Content-Type", "application/json"}};
   if (input["body"].is_string()) request.body = input["body"].get<std::string>();
   request.timeout = timeout;
+  request.keep_answer_on_body_error = true;
 
   auto response = http::perform(request);
   if (!response) return Outcome::error(response.error());
-  return Outcome::ok({{"status", response->status}, {"body", utf8_lossy(response->body)}});
+  // A body that cannot be read counts as empty.
+  std::string body = response->body_error.empty() ? utf8_lossy(response->body) : std::string();
+  return Outcome::ok({{"status", response->status}, {"body", std::move(body)}});
 }
 
 }  // namespace kelvara::commands

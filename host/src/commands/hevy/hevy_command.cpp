@@ -40,11 +40,14 @@ Outcome fetch_hevy_workouts(const std::string& api_key, const std::string& api_b
     request.url = api_base + "/v1/workouts?page=" + std::to_string(page) + "&pageSize=10";
     request.headers = {{"api-key", key}, {"accept", "application/json"}};
     request.timeout = timeout;
+    request.keep_answer_on_body_error = true;
     auto response = http::perform(request);
     if (!response) return Outcome::error(response.error());
-    if (response->status < 200 || response->status > 299)
+    const bool success = response->status >= 200 && response->status <= 299;
+    if (success && !response->body_error.empty()) return Outcome::error(response->body_error);
+    if (!success)  // an error body that cannot be read counts as empty
       return Outcome::error("Hevy API error " + http::status_line(response->status) + ": " +
-                            utf8_lossy(response->body));
+                            (response->body_error.empty() ? utf8_lossy(response->body) : std::string()));
 
     auto answer = parse_json(response->body);
     if (!answer) return Outcome::error(answer.error());

@@ -126,6 +126,7 @@ struct Transfer {
   Response response;
   int streaming = -1;  // decided at the first body bytes: 1 hand over, 0 collect
   bool stopped_by_receiver = false;
+  bool head_complete = false;  // the blank line after the current answer's headers arrived
 };
 
 size_t on_header(char* data, size_t size, size_t count, void* user) {
@@ -134,6 +135,9 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   if (line.starts_with("HTTP/")) {
     t->response.headers.clear();  // a new answer head (after 1xx)
+    t->head_complete = false;
+  } else if (line.empty()) {
+    t->head_complete = true;
   } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
     std::string_view value = line.substr(colon + 1);
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
@@ -248,10 +252,10 @@ void run_hop(const Hop& hop, const Request& request, const std::string& ca_file,
 
   out.code = curl_easy_perform(c);
   out.detail = error.data();
-  if (out.code != CURLE_OK) return;
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   out.transfer.response.status = static_cast<int>(status);
+  if (out.code != CURLE_OK) return;
   char* location = nullptr;
   if (curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) out.redirect_url = location;
 }
@@ -307,10 +311,16 @@ Result<Response> perform(const Request& request) {
     run_hop(hop, request, ca_file, remaining, result);
     if (result.code != CURLE_OK) {
       if (result.transfer.stopped_by_receiver) return Result<Response>::fail("Transfer stopped by the receiver");
-      if (result.code == CURLE_OPERATION_TIMEDOUT)
-        return Result<Response>::fail("Request timed out after " + describe_duration(request.timeout));
-      std::string text = result.detail.empty() ? curl_easy_strerror(result.code) : result.detail;
-      return Result<Response>::fail(redact(text, secrets));
+      std::string text = result.code == CURLE_OPERATION_TIMEDOUT
+                             ? "Request timed out after " + describe_duration(request.timeout)
+                             : redact(result.detail.empty() ? curl_easy_strerror(result.code) : result.detail, secrets);
+      Response& partial = result.transfer.response;
+      if (request.keep_answer_on_body_error && result.transfer.head_complete && partial.status > 0 &&
+          !is_redirect(partial.status)) {
+        partial.body_error = std::move(text);
+        return Result<Response>::ok(std::move(partial));
+      }
+      return Result<Response>::fail(std::move(text));
     }
 
     Response& response = result.transfer.response;

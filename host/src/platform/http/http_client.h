@@ -36,12 +36,17 @@ struct Request {
   std::function<void(const Response& head)> on_head;
   // Certificates trusted in addition to the system's (empty: the build's setting, if any).
   std::string extra_ca_file;
+  // When the final answer's head has arrived but its body fails (cut off, time limit), answer
+  // with that status, the body received so far and the failure in Response::body_error.
+  // Off by default: the failure is then the result.
+  bool keep_answer_on_body_error = false;
 };
 
 struct Response {
   int status = 0;
   std::vector<Header> headers;  // of the final answer, in arrival order
   std::string body;             // raw bytes
+  std::string body_error;       // see Request::keep_answer_on_body_error
 
   // The first header of that name (compared without regard to ASCII case).
   const std::string* header(std::string_view name) const;
