@@ -103,9 +103,14 @@ std::vector<Json> run_harness(const std::string& session, const std::string& set
   for (const auto& r : requests) lines += r.dump() + "\n";
   testing::write_file(dir / "requests.jsonl", lines);
   testing::write_file(dir / "run.sh", setup + "\n\"$HARNESS\" < \"$DIR/requests.jsonl\" > \"$DIR/out.jsonl\"\n");
-  std::string command = "HOME='" + dir.path().string() + "' XDG_DATA_HOME='" + dir.path().string() + "/data' DIR='" +
-                        dir.path().string() + "' HARNESS='" KELVARA_HARNESS_PATH "' " + session + " sh '" +
-                        (dir / "run.sh").string() + "' 2>/dev/null";
+  // Folders of its own, so that a keyring started here never finds the one of the test session.
+  std::filesystem::create_directories(dir / "runtime");
+  std::filesystem::permissions(dir / "runtime", std::filesystem::perms::owner_all);
+  const std::string d = dir.path().string();
+  std::string command = "HOME='" + d + "' XDG_DATA_HOME='" + d + "/data' XDG_CONFIG_HOME='" + d +
+                        "/config' XDG_CACHE_HOME='" + d + "/cache' XDG_RUNTIME_DIR='" + d + "/runtime' DIR='" + d +
+                        "' HARNESS='" KELVARA_HARNESS_PATH "' " + session + " sh '" + (dir / "run.sh").string() +
+                        "' 2>/dev/null";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   std::vector<Json> out;
   std::istringstream in(testing::read_file(dir / "out.jsonl"));
