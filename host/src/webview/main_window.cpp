@@ -11,11 +11,6 @@ namespace {
 // The application-info name is what WebDriver clients give as "browserName".
 constexpr const char* kAutomationName = "kelvara";
 
-class NoOpener : public UrlOpener {
- public:
-  std::optional<std::string> open_url(const std::string&) override { return "no default handler is available"; }
-};
-
 }  // namespace
 
 MainWindow::MainWindow(const AppContext& context, HostCore& core, bool automation)
@@ -54,8 +49,7 @@ MainWindow::MainWindow(const AppContext& context, HostCore& core, bool automatio
                    this);
   if (automation) g_signal_connect(web_context_.get(), "automation-started", G_CALLBACK(on_automation_started), this);
 
-  static NoOpener no_opener;
-  keep_view_on_app_origin(view_, core.app.opener ? *core.app.opener : static_cast<UrlOpener&>(no_opener));
+  keep_view_on_app_origin(view_, core.app.opener.get());
   bridge_.attach(view_);
   core.facilities.add("window", std::make_shared<WindowFacility>(window, config.label));
   core.facilities.add("webview", std::make_shared<WebviewFacility>(view_, config.label));

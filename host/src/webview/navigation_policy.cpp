@@ -20,7 +20,7 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
   auto verdict = app_origin::judge_navigation(uri ? uri : "", user_initiated);
   if (verdict.allow && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;  // WebKit loads it
   webkit_policy_decision_ignore(decision);
-  if (verdict.open_outside) {
+  if (verdict.open_outside && data) {
     if (auto error = static_cast<UrlOpener*>(data)->open_url(uri))
       std::fprintf(stderr, "kelvara: could not open %s: %s\n", uri, error->c_str());
   }
@@ -29,8 +29,8 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
 
 }  // namespace
 
-void keep_view_on_app_origin(WebKitWebView* view, UrlOpener& opener) {
-  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), &opener);
+void keep_view_on_app_origin(WebKitWebView* view, UrlOpener* opener) {
+  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), opener);
 }
 
 }  // namespace kelvara::webview

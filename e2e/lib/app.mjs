@@ -1,0 +1,217 @@
+// Helpers for end-to-end tests of the real window (run through e2e/run). A test starts
+// the app with startApp(): a WebKitWebDriver on a free loopback port launches the
+// binary with "--automation", and the returned App drives the page and ends everything
+// it started with stop().
+import { spawn } from "node:child_process";
+import { mkdirSync, readFileSync, readdirSync, readlinkSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import net from "node:net";
+import path from "node:path";
+
+const require = createRequire(new URL("../../frontend/package.json", import.meta.url));
+const { Builder, By, until } = require("selenium-webdriver");
+export { By, until };
+
+export const binary = process.env.KELVARA_BIN;
+export const outDir = process.env.KELVARA_E2E_OUT ?? path.resolve("out/e2e");
+export const openedUrlsFile = process.env.KELVARA_OPENED_URLS;
+export const startUrl = "kelvara://localhost/index.html";
+
+// Polls `check` until it returns something truthy (which it returns) or time runs out.
+export async function eventually(check, { timeout = 10000, interval = 50, message = "condition" } = {}) {
+  const end = Date.now() + timeout;
+  let lastError;
+  for (;;) {
+    try {
+      const value = await check();
+      if (value) return value;
+    } catch (error) {
+      lastError = error;
+    }
+    if (Date.now() > end) throw new Error(`timed out waiting for ${message}${lastError ? `: ${lastError}` : ""}`);
+    await new Promise((resolve) => setTimeout(resolve, interval));
+  }
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+// ---- processes, read from /proc ----
+
+function processInfo(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+    const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    return { pid, state: fields[0], ppid: Number(fields[1]) };
+  } catch {
+    return null;
+  }
+}
+
+function allProcesses() {
+  return readdirSync("/proc")
+    .filter((name) => /^\d+$/.test(name))
+    .map((name) => processInfo(Number(name)))
+    .filter((p) => p && p.state !== "Z");
+}
+
+export function isRunning(pid) {
+  const info = processInfo(pid);
+  return Boolean(info && info.state !== "Z");
+}
+
+// Every living process below `pid`.
+export function descendants(pid) {
+  const table = allProcesses();
+  const found = [];
+  const queue = [pid];
+  while (queue.length) {
+    const parent = queue.shift();
+    for (const p of table)
+      if (p.ppid === parent) {
+        found.push(p.pid);
+        queue.push(p.pid);
+      }
+  }
+  return found;
+}
+
+export function commandLine(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/cmdline`, "utf8").split("\0").slice(0, -1);
+  } catch {
+    return null;
+  }
+}
+
+function executableOf(pid) {
+  try {
+    return readlinkSync(`/proc/${pid}/exe`);
+  } catch {
+    return null;
+  }
+}
+
+// Living processes of the app's binary.
+export function appProcesses() {
+  return allProcesses()
+    .map((p) => p.pid)
+    .filter((pid) => executableOf(pid) === binary);
+}
+
+function terminate(pids) {
+  for (const pid of pids) {
+    try {
+      process.kill(pid, "SIGTERM");
+    } catch {
+      // already gone
+    }
+  }
+}
+
+// ---- the app ----
+
+export class App {
+  constructor(driver, driverProcess, pid) {
+    this.driver = driver;
+    this.driverProcess = driverProcess;
+    this.pid = pid;
+  }
+
+  find(css) {
+    return this.driver.findElement(By.css(css));
+  }
+
+  waitFor(css, timeout = 10000) {
+    return this.driver.wait(until.elementLocated(By.css(css)), timeout);
+  }
+
+  script(source, ...args) {
+    return this.driver.executeScript(source, ...args);
+  }
+
+  // Calls a host command from the page: {ok: value} or {err: text}.
+  invoke(cmd, args) {
+    return this.driver.executeAsyncScript(
+      `const done = arguments[arguments.length - 1];
+       window.__KELVARA__.invoke(arguments[0], arguments[1]).then(
+         (value) => done({ ok: value === undefined ? null : value }),
+         (error) => done({ err: typeof error === "string" ? error : String(error) }));`,
+      cmd,
+      args ?? {},
+    );
+  }
+
+  // The app's process and every process it started (the web view's among them).
+  processes() {
+    return [this.pid, ...descendants(this.pid)].filter(isRunning);
+  }
+
+  async screenshot(name) {
+    mkdirSync(outDir, { recursive: true });
+    const file = path.join(outDir, `${name}.png`);
+    writeFileSync(file, Buffer.from(await this.driver.takeScreenshot(), "base64"));
+    return file;
+  }
+
+  // Ends the session, then whatever is left of the processes this test started.
+  async stop() {
+    const started = this.processes();
+    await Promise.race([this.driver.quit().catch(() => {}), new Promise((r) => setTimeout(r, 10000))]);
+    terminate(started.filter(isRunning));
+    this.driverProcess.kill("SIGTERM");
+    await eventually(() => this.driverProcess.exitCode !== null || this.driverProcess.signalCode !== null, {
+      message: "WebKitWebDriver to end",
+    }).catch(() => this.driverProcess.kill("SIGKILL"));
+  }
+}
+
+// Starts the app under WebDriver with "--automation" and `args`, and waits until the
+// front end has mounted into #root.
+export async function startApp({ args = [] } = {}) {
+  if (!binary) throw new Error("KELVARA_BIN is not set: run the tests through e2e/run");
+  const port = await freePort();
+  const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=local"], {
+    stdio: ["ignore", "ignore", "inherit"],
+  });
+  const server = `http://127.0.0.1:${port}`;
+  let driver;
+  try {
+    await eventually(async () => (await fetch(`${server}/status`)).ok, { message: "WebKitWebDriver" });
+    driver = await new Builder()
+      .usingServer(server)
+      .withCapabilities({
+        browserName: "kelvara",
+        "webkitgtk:browserOptions": { binary, args: ["--automation", ...args] },
+      })
+      .build();
+    const pid = await eventually(() => descendants(driverProcess.pid).find((p) => executableOf(p) === binary), {
+      message: "the app's process",
+    });
+    const app = new App(driver, driverProcess, pid);
+    await app.waitFor("#root > *", 20000);
+    return app;
+  } catch (error) {
+    if (driver) await driver.quit().catch(() => {});
+    terminate(descendants(driverProcess.pid));
+    driverProcess.kill("SIGTERM");
+    throw error;
+  }
+}
+
+// The addresses the desktop's default browser was asked to open so far.
+export function openedUrls() {
+  try {
+    return readFileSync(openedUrlsFile, "utf8").split("\n").filter(Boolean);
+  } catch {
+    return [];
+  }
+}

@@ -1,0 +1,138 @@
+// The window, the embedded page, the page's bridge to the host and the navigation rule.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { after, before, describe, test } from "node:test";
+
+import { By, eventually, openedUrls, startApp, startUrl } from "./lib/app.mjs";
+
+describe("the main window", () => {
+  let app;
+  before(async () => {
+    app = await startApp();
+  });
+  after(async () => {
+    await app?.stop();
+  });
+
+  test("shows the embedded page at 1480x920 with a minimum of 1120x760", async () => {
+    assert.equal(await app.driver.getCurrentUrl(), startUrl);
+    assert.equal(await app.driver.getTitle(), "Kelvara");
+    const page = await app.script(
+      "return { width: innerWidth, height: innerHeight, secure: isSecureContext, subtle: Boolean(crypto.subtle) };",
+    );
+    assert.deepEqual(page, { width: 1480, height: 920, secure: true, subtle: true });
+
+    const windowId = execFileSync("xdotool", ["search", "--onlyvisible", "--pid", String(app.pid)], {
+      encoding: "utf8",
+    })
+      .trim()
+      .split("\n")[0];
+    const hints = execFileSync("xprop", ["-id", windowId, "WM_NORMAL_HINTS", "WM_NAME"], { encoding: "utf8" });
+    assert.match(hints, /program specified minimum size: 1120 by 760/);
+    assert.match(hints, /WM_NAME\(\w+\) = "Kelvara"/);
+    await app.screenshot("window-start");
+  });
+
+  test("serves assets with their types and answers deep links with the page", async () => {
+    const answers = await app.driver.executeAsyncScript(`
+      const done = arguments[arguments.length - 1];
+      const probe = async (path) => {
+        const r = await fetch(path);
+        const body = await r.text();
+        return { status: r.status, type: r.headers.get("content-type"), page: body.includes('<div id="root">') };
+      };
+      Promise.all(["/favicon.png", "/index.html", "/boards/deep/link", "/index"].map(probe)).then(done);`);
+    assert.deepEqual(answers, [
+      { status: 200, type: "image/png", page: false },
+      { status: 200, type: "text/html", page: true },
+      { status: 200, type: "text/html", page: true },
+      { status: 200, type: "text/html", page: true },
+    ]);
+    const sheet = await app.script(
+      "return [...document.styleSheets].some((s) => s.href && s.href.startsWith('kelvara://localhost/assets/'));",
+    );
+    assert.equal(sheet, true);
+  });
+
+  test("answers the page's commands through the bridge", async () => {
+    const cases = [
+      ["plugin:app|version", {}, { ok: "0.3.7" }],
+      ["plugin:app|name", undefined, { ok: "Kelvara" }],
+      [
+        "keychain_get",
+        {},
+        { err: "invalid args `key` for command `keychain_get`: command keychain_get missing required key key" },
+      ],
+      ["Keychain_get", { key: "x" }, { err: "Command Keychain_get not found" }],
+      ["plugin:path|join", { paths: ["a", "b", "..", "c"] }, { ok: "a/c" }],
+    ];
+    for (const [cmd, args, expected] of cases) assert.deepEqual(await app.invoke(cmd, args), expected, cmd);
+  });
+
+  test("refuses facility commands outside the grant", async () => {
+    for (const cmd of ["plugin:dialog|message", "plugin:dialog|save", "plugin:window|set_size", "plugin:fs|read"]) {
+      const answer = await app.invoke(cmd, {});
+      assert.match(answer.err ?? "", /not allowed/, cmd);
+    }
+    const before = openedUrls().length;
+    const refused = await app.invoke("plugin:opener|open_url", { url: "file:///etc/passwd" });
+    assert.ok(refused.err, "a file: address is refused");
+    assert.equal(openedUrls().length, before);
+  });
+
+  test("delivers events and callbacks to the page as JSON", async () => {
+    const got = await app.driver.executeAsyncScript(`
+      const done = arguments[arguments.length - 1];
+      const bridge = window.__KELVARA__;
+      const seen = [];
+      const handler = bridge.transformCallback((event) => seen.push(event.payload));
+      (async () => {
+        const eventId = await bridge.invoke("plugin:event|listen",
+          { event: "e2e-ping", target: { kind: "Any" }, handler });
+        const payload = { text: "</script><b>\\u2028\\"quoted\\"", n: 1.5, list: [null, true] };
+        await bridge.invoke("plugin:event|emit", { event: "e2e-ping", payload });
+        while (seen.length < 1) await new Promise((r) => setTimeout(r, 10));
+        bridge.unregisterListener("e2e-ping", eventId);
+        await bridge.invoke("plugin:event|unlisten", { event: "e2e-ping", eventId });
+        await bridge.invoke("plugin:event|emit", { event: "e2e-ping", payload: 2 });
+        await new Promise((r) => setTimeout(r, 200));
+        done({ seen, frozen: Object.isFrozen(bridge), eventId });
+      })().catch((e) => done({ error: String(e) }));`);
+    assert.deepEqual(got.seen, [{ text: '</script><b>\u2028"quoted"', n: 1.5, list: [null, true] }]);
+    assert.equal(got.frozen, true);
+    assert.equal(typeof got.eventId, "number");
+  });
+
+  test("opens outside links in the default browser and keeps the page", async () => {
+    const cases = [
+      // [target, address, opened]
+      ["_blank", "https://127.0.0.1:47999/e2e-blank", true],
+      ["", "https://127.0.0.1:47999/e2e-plain", true], // the window never leaves the app
+      ["_blank", "mailto:someone@127.0.0.1", true],
+      ["_blank", "file:///etc/hostname", false],
+    ];
+    for (const [target, href, opened] of cases) {
+      const id = `e2e-link-${cases.findIndex((c) => c[1] === href)}`;
+      await app.script(
+        `const a = document.createElement("a");
+         a.id = arguments[0]; a.href = arguments[1]; a.textContent = arguments[1];
+         if (arguments[2]) a.target = arguments[2];
+         a.style.cssText = "position:fixed;left:40px;top:300px;z-index:99999;font-size:24px;background:#fff";
+         document.body.appendChild(a);`,
+        id,
+        href,
+        target,
+      );
+      await app.driver.findElement(By.id(id)).click();
+      if (opened) {
+        await eventually(() => openedUrls().includes(href), { message: `${href} to reach the browser` });
+      } else {
+        await new Promise((r) => setTimeout(r, 500));
+        assert.ok(!openedUrls().includes(href), `${href} is not opened`);
+      }
+      assert.equal(await app.driver.getCurrentUrl(), startUrl, `the page stays after ${href}`);
+      await app.script("document.getElementById(arguments[0]).remove();", id);
+    }
+    assert.equal(await app.script("return Boolean(window.__KELVARA__);"), true);
+  });
+});
