@@ -18,7 +18,7 @@ import {
 } from "./types";
 
 /** Slices whose texts are finished; a writer adds the slice here when its file is complete. */
-const WRITTEN_SLICES: readonly string[] = ["chest", "shoulders", "back", "arms", "full-body", "legs", "hips"];
+const WRITTEN_SLICES: readonly string[] = ["chest", "shoulders", "back", "arms", "full-body", "legs", "hips", "core"];
 
 const PRESET_HEVY_IDS = [
   "527DA061", "392887AA", "79D0BB3A", "07B38369", "651F844C", "93A552C6", "21310F5F", "68F8A292", "1B2B1E7C", "4E5257DE",
