@@ -65,6 +65,14 @@ describe("the main window", () => {
       ],
       ["Keychain_get", { key: "x" }, { err: "Command Keychain_get not found" }],
       ["plugin:path|join", { paths: ["a", "b", "..", "c"] }, { ok: "a/c" }],
+      ["plugin:window|title", { label: "main" }, { ok: "Kelvara" }],
+      ["plugin:window|inner_size", { label: "main" }, { ok: { width: 1480, height: 920 } }],
+      ["plugin:window|get_all_windows", {}, { ok: ["main"] }],
+      ["plugin:window|is_resizable", { label: "main" }, { ok: true }],
+      ["plugin:window|scale_factor", { label: "main" }, { ok: 1 }],
+      ["plugin:window|title", { label: "second" }, { err: "window not found" }],
+      ["plugin:webview|webview_size", { label: "main" }, { ok: { width: 1480, height: 920 } }],
+      ["plugin:webview|get_all_webviews", {}, { ok: [{ label: "main", windowLabel: "main" }] }],
     ];
     for (const [cmd, args, expected] of cases) assert.deepEqual(await app.invoke(cmd, args), expected, cmd);
   });

@@ -174,9 +174,9 @@ export class App {
   }
 }
 
-// Starts the app under WebDriver with "--automation" and `args`, and waits until the
-// front end has mounted into #root.
-export async function startApp({ args = [] } = {}) {
+// Starts the app under WebDriver with "--automation" (unless `automation` is false) and
+// `args`, and waits until the front end has mounted into #root.
+export async function startApp({ args = [], automation = true } = {}) {
   if (!binary) throw new Error("KELVARA_BIN is not set: run the tests through e2e/run");
   const port = await freePort();
   const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=local"], {
@@ -190,7 +190,7 @@ export async function startApp({ args = [] } = {}) {
       .usingServer(server)
       .withCapabilities({
         browserName: "kelvara",
-        "webkitgtk:browserOptions": { binary, args: ["--automation", ...args] },
+        "webkitgtk:browserOptions": { binary, args: automation ? ["--automation", ...args] : args },
       })
       .build();
     const pid = await eventually(() => descendants(driverProcess.pid).find((p) => executableOf(p) === binary), {
