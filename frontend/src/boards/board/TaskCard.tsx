@@ -1,0 +1,132 @@
+import { memo, type KeyboardEvent } from "react";
+import { useSortable } from "@dnd-kit/sortable";
+import { CSS } from "@dnd-kit/utilities";
+import type { Translate } from "../../shell/i18n/translator";
+import { taskDragId } from "../constants";
+import { PRIORITY_LABELS, getPriority } from "../priority";
+import type { Task } from "../types";
+
+export interface TaskCardProps {
+  task: Task;
+  workspaceName: string | undefined;
+  selected: boolean;
+  menuOpen: boolean;
+  t: Translate;
+  onSelect: (taskId: string) => void;
+  onToggleMenu: (taskId: string) => void;
+  onSetPriority: (taskId: string, effort: string) => void;
+  onAdvance: (taskId: string) => void;
+}
+
+/** What a card shows: title, priority pill with its menu, workspace pill and the advance button. */
+export function TaskCardContent({
+  task,
+  workspaceName,
+  menuOpen,
+  t,
+  onToggleMenu,
+  onSetPriority,
+  onAdvance,
+}: Omit<TaskCardProps, "selected" | "onSelect">) {
+  const priority = getPriority(task.effort);
+  return (
+    <>
+      <div className="task-card__head">
+        <p className="task-card__title">{task.title}</p>
+        <button
+          type="button"
+          className="task-card__advance"
+          aria-label={t("board.advanceTask", { title: task.title })}
+          title={t("board.advanceTask", { title: task.title })}
+          onPointerDown={(event) => event.stopPropagation()}
+          onKeyDown={(event) => event.stopPropagation()}
+          onClick={(event) => {
+            event.stopPropagation();
+            onAdvance(task.id);
+          }}
+        >
+          ✓
+        </button>
+      </div>
+      <div className="task-card__pills">
+        <div className="priority-menu-anchor">
+          <button
+            type="button"
+            className={`priority-pill priority-pill--${priority.tone}`}
+            aria-haspopup="menu"
+            aria-expanded={menuOpen}
+            onPointerDown={(event) => event.stopPropagation()}
+            onKeyDown={(event) => event.stopPropagation()}
+            onClick={(event) => {
+              event.stopPropagation();
+              onToggleMenu(task.id);
+            }}
+          >
+            <span className="priority-pill__dot" aria-hidden="true" />
+            {t(priority.labelKey)}
+          </button>
+          {menuOpen && (
+            <div className="priority-menu" role="menu" onPointerDown={(event) => event.stopPropagation()}>
+              {PRIORITY_LABELS.map((effort) => {
+                const level = getPriority(effort);
+                const current = level.effort === priority.effort;
+                return (
+                  <button
+                    key={effort}
+                    type="button"
+                    role="menuitemradio"
+                    aria-checked={current}
+                    className={`priority-menu__item priority-menu__item--${level.tone}${current ? " priority-menu__item--current" : ""}`}
+                    onKeyDown={(event) => event.stopPropagation()}
+                    onClick={(event) => {
+                      event.stopPropagation();
+                      onSetPriority(task.id, effort);
+                    }}
+                  >
+                    <span className="priority-pill__dot" aria-hidden="true" />
+                    {t(level.labelKey)}
+                  </button>
+                );
+              })}
+            </div>
+          )}
+        </div>
+        <span className="task-card__workspace">{workspaceName ?? task.lane}</span>
+      </div>
+    </>
+  );
+}
+
+/** A draggable card of the kanban board. */
+export const BoardTaskCard = memo(function BoardTaskCard(props: TaskCardProps & { dragEnabled: boolean }) {
+  const { task, selected, onSelect, dragEnabled } = props;
+  const { setNodeRef, attributes, listeners, transform, transition, isDragging } = useSortable({
+    id: taskDragId(task.id),
+    data: { type: "task", taskId: task.id },
+    disabled: !dragEnabled,
+  });
+  const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
+    if (event.target !== event.currentTarget) return;
+    if (event.key === "Enter" || event.key === " ") {
+      event.preventDefault();
+      onSelect(task.id);
+    }
+  };
+  return (
+    <div
+      ref={setNodeRef}
+      className={`task-card${selected ? " task-card--selected" : ""}${isDragging ? " task-card--placeholder" : ""}`}
+      style={{ transform: CSS.Translate.toString(transform), transition }}
+      {...attributes}
+      {...listeners}
+      role="button"
+      tabIndex={0}
+      aria-pressed={selected}
+      data-task-id={task.id}
+      onClick={() => onSelect(task.id)}
+      onKeyDown={onKeyDown}
+    >
+      <TaskCardContent {...props} />
+    </div>
+  );
+});

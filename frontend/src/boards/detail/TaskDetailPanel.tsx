@@ -1,0 +1,325 @@
+import { useEffect, useMemo, useRef, useState } from "react";
+import { ModalPortal } from "../../shell/ModalPortal";
+import { createTranslator } from "../../shell/i18n/translator";
+import { localeForLanguage } from "../../shell/i18n/language";
+import { normalizeHexColor } from "../colors";
+import { DatePicker } from "../DatePicker";
+import { parseDateText } from "../dates";
+import type { TaskFields, TaskFieldsWithNotes } from "../repository";
+import type { BoardColumn, ChecklistItem, Project, Task } from "../types";
+import { columnOwnerId, ownerColumns, workspaceTargets, type TreeProject } from "../workspaces";
+import { PhaseMenu, PriorityMenu, WorkspaceMenu } from "./DetailMenus";
+import { NotesEditor } from "./NotesEditor";
+import { sanitizeNotesHtml } from "./sanitizeNotesHtml";
+import { TaskChecklist } from "./TaskChecklist";
+
+export interface TaskDetailPanelProps {
+  task: Task | null;
+  project: Project | null;
+  projects: readonly TreeProject[];
+  columns: readonly BoardColumn[];
+  checklistItems: readonly ChecklistItem[];
+  language: string;
+  onClose: () => void;
+  onSave: (fields: TaskFieldsWithNotes) => void;
+  onAutoSave: (fields: TaskFields) => void;
+  onMoveToProject: (move: { taskId: string; projectId: string; columnId: string }) => void;
+  onAdvance: (taskId: string) => void;
+  onDeleteTask: (taskId: string) => void;
+  onAddChecklistItem: (taskId: string, label: string) => void;
+  onToggleChecklistItem: (itemId: string, completed: boolean) => void;
+  onUpdateChecklistItemDate: (itemId: string, date: string | null) => void;
+  onDeleteChecklistItem: (itemId: string) => void;
+}
+
+export const TITLE_AUTOSAVE_MS = 420;
+const FALLBACK_COLOR = "#5e6bff";
+
+interface Form {
+  title: string;
+  notes: string;
+  effort: string;
+  columnId: string;
+  startDate: string;
+  dueDate: string;
+  timelineColor: string;
+}
+
+type Menu = "phase" | "priority" | "workspace" | null;
+type EditedField = "title" | "effort" | "columnId" | "startDate" | "dueDate" | "timelineColor";
+const EDITED_FIELDS: readonly EditedField[] = ["title", "effort", "columnId", "startDate", "dueDate", "timelineColor"];
+
+function formOf(task: Task): Form {
+  return {
+    title: task.title,
+    notes: task.notes,
+    effort: task.effort,
+    columnId: task.columnId,
+    startDate: task.startDate ?? "",
+    dueDate: task.dueDate ?? "",
+    timelineColor: task.timelineColor ?? "",
+  };
+}
+
+function fieldsOf(taskId: string, form: Form, taskColumnId: string): TaskFields {
+  return {
+    taskId,
+    title: form.title,
+    effort: form.effort,
+    columnId: form.columnId || taskColumnId,
+    startDate: form.startDate || null,
+    dueDate: form.dueDate || null,
+    timelineColor: form.timelineColor || null,
+  };
+}
+
+/** The modal editor of one task. Its fields save themselves; the notes on request or on closing. */
+export function TaskDetailPanel(props: TaskDetailPanelProps) {
+  const { task, project } = props;
+  if (!task || !project) return null;
+  return <OpenTaskDetail {...props} task={task} project={project} />;
+}
+
+function OpenTaskDetail({
+  task,
+  project,
+  projects,
+  columns,
+  checklistItems,
+  language,
+  onClose,
+  onSave,
+  onAutoSave,
+  onMoveToProject,
+  onAdvance,
+  onDeleteTask,
+  onAddChecklistItem,
+  onToggleChecklistItem,
+  onUpdateChecklistItemDate,
+  onDeleteChecklistItem,
+}: TaskDetailPanelProps & { task: Task; project: Project }) {
+  const t = useMemo(() => createTranslator(language), [language]);
+  const locale = localeForLanguage(language);
+  const [form, setForm] = useState<Form>(() => formOf(task));
+  const [menu, setMenu] = useState<Menu>(null);
+  const formRef = useRef(form);
+  formRef.current = form;
+  const savedNotes = useRef(task.notes);
+  // What this panel last sent: the task echoing it back is not an outside change.
+  const lastSent = useRef<Partial<Record<EditedField, string>>>({});
+  const titleTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
+
+  const cancelTitleSave = () => {
+    if (titleTimer.current !== null) clearTimeout(titleTimer.current);
+    titleTimer.current = null;
+  };
+
+  // Another task: a fresh form.
+  useEffect(() => {
+    setForm(formOf(task));
+    setMenu(null);
+    savedNotes.current = task.notes;
+    lastSent.current = {};
+    cancelTitleSave();
+  }, [task.id]);
+
+  // The same task changed from outside (a drag, a move): refresh those fields.
+  const outside = formOf(task);
+  const outsideKey = EDITED_FIELDS.map((field) => outside[field]).join("\u0000");
+  useEffect(() => {
+    const fresh = formOf(task);
+    const changed = EDITED_FIELDS.filter((field) => fresh[field] !== formRef.current[field] && fresh[field] !== lastSent.current[field]);
+    if (changed.length === 0) return;
+    setForm((current) => ({ ...current, ...Object.fromEntries(changed.map((field) => [field, fresh[field]])) }));
+    setMenu(null);
+  }, [outsideKey]);
+
+  useEffect(() => cancelTitleSave, []);
+
+  const remember = (fields: TaskFields) => {
+    lastSent.current = {
+      title: fields.title,
+      effort: fields.effort,
+      columnId: fields.columnId,
+      startDate: fields.startDate ?? "",
+      dueDate: fields.dueDate ?? "",
+      timelineColor: fields.timelineColor ?? "",
+    };
+  };
+
+  const autoSave = (next: Form) => {
+    const fields = fieldsOf(task.id, next, task.columnId);
+    remember(fields);
+    onAutoSave(fields);
+  };
+
+  const change = (patch: Partial<Form>) => {
+    const next = { ...formRef.current, ...patch };
+    setForm(next);
+    setMenu(null);
+    autoSave(next);
+  };
+
+  const typeTitle = (title: string) => {
+    setForm((current) => ({ ...current, title }));
+    cancelTitleSave();
+    titleTimer.current = setTimeout(() => {
+      titleTimer.current = null;
+      const current = formRef.current;
+      if (current.title !== task.title && current.title.trim() !== "") autoSave(current);
+    }, TITLE_AUTOSAVE_MS);
+  };
+
+  const saveNotes = () => {
+    cancelTitleSave();
+    const notes = sanitizeNotesHtml(formRef.current.notes);
+    const fields = fieldsOf(task.id, formRef.current, task.columnId);
+    if (fields.title.trim() === "") fields.title = task.title;
+    remember(fields);
+    savedNotes.current = notes;
+    onSave({ ...fields, notes });
+  };
+
+  const close = () => {
+    const pendingTitle = titleTimer.current !== null;
+    cancelTitleSave();
+    const current = formRef.current;
+    if (sanitizeNotesHtml(current.notes) !== sanitizeNotesHtml(savedNotes.current)) saveNotes();
+    else if (pendingTitle && current.title !== task.title && current.title.trim() !== "") autoSave(current);
+    onClose();
+  };
+
+  const ownerId = columnOwnerId(project);
+  const phases = ownerColumns(columns, ownerId);
+  const currentColumnId = form.columnId || task.columnId;
+  const currentPhase = phases.find((phase) => phase.id === currentColumnId);
+  const nextPhase = currentPhase ? phases[phases.indexOf(currentPhase) + 1] : undefined;
+  const targets = workspaceTargets(projects, columns, ownerId, currentColumnId);
+  const items = checklistItems.filter((item) => item.taskId === task.id).sort((a, b) => a.position - b.position);
+  const formatWindowDate = (text: string) =>
+    parseDateText(text)?.toLocaleDateString(locale, { dateStyle: "medium" }) ?? t("board.detail.undefinedDate");
+  const colorValue = normalizeHexColor(form.timelineColor || project.accent || FALLBACK_COLOR);
+  const toggle = (which: Exclude<Menu, null>) => setMenu((open) => (open === which ? null : which));
+
+  return (
+    <ModalPortal className="modal-backdrop task-detail-backdrop" onMouseDown={(event) => event.target === event.currentTarget && close()}>
+      <form
+        className="modal-card modal-card--board task-detail"
+        role="dialog"
+        aria-modal="true"
+        aria-label={form.title || task.title}
+        onSubmit={(event) => {
+          event.preventDefault();
+          saveNotes();
+        }}
+      >
+        <header className="modal-card__header task-detail__header">
+          <input
+            className="task-detail__title"
+            value={form.title}
+            aria-label={t("board.detail.title")}
+            placeholder={t("board.detail.title")}
+            onChange={(event) => typeTitle(event.target.value)}
+          />
+          <button type="button" className="modal-close" aria-label={t("common.close")} onClick={close}>
+            ×
+          </button>
+        </header>
+
+        <div className="task-detail__fields">
+          <div className="task-detail__field">
+            <span className="task-detail__label">{t("board.detail.phase")}</span>
+            <div className="task-detail__row">
+              <PhaseMenu open={menu === "phase"} onToggle={() => toggle("phase")} t={t} phases={phases} current={currentPhase} onChoose={(columnId) => change({ columnId })} />
+              {nextPhase && (
+                <button
+                  type="button"
+                  className="task-detail__advance"
+                  aria-label={t("board.detail.advanceToPhase", { title: task.title, phase: nextPhase.name })}
+                  title={t("board.detail.advanceToPhase", { title: task.title, phase: nextPhase.name })}
+                  onClick={() => onAdvance(task.id)}
+                >
+                  ✓
+                </button>
+              )}
+            </div>
+          </div>
+          <div className="task-detail__field">
+            <span className="task-detail__label">{t("board.detail.priority")}</span>
+            <PriorityMenu open={menu === "priority"} onToggle={() => toggle("priority")} t={t} effort={form.effort} onChoose={(effort) => change({ effort })} />
+          </div>
+          <div className="task-detail__field">
+            <span className="task-detail__label">{t("board.detail.workspace")}</span>
+            <WorkspaceMenu
+              open={menu === "workspace"}
+              onToggle={() => toggle("workspace")}
+              t={t}
+              label={project.name}
+              accent={project.accent}
+              targets={targets}
+              currentProjectId={project.id}
+              currentColumnId={currentColumnId}
+              onChoose={(target) => {
+                setMenu(null);
+                if (target.project.id === project.id || target.column === null) return;
+                setForm((current) => ({ ...current, columnId: target.column!.id }));
+                lastSent.current = { ...lastSent.current, columnId: target.column.id };
+                onMoveToProject({ taskId: task.id, projectId: target.project.id, columnId: target.column.id });
+              }}
+            />
+          </div>
+          <div className="task-detail__dates">
+            <DatePicker label={t("board.detail.startDate")} language={language} value={form.startDate} onChange={(startDate) => change({ startDate })} />
+            <DatePicker label={t("board.detail.endDate")} language={language} value={form.dueDate} onChange={(dueDate) => change({ dueDate })} />
+          </div>
+          <p className="task-detail__window">
+            <span className="task-detail__label">{t("board.detail.timeWindow")}</span>{" "}
+            {formatWindowDate(form.startDate)} - {formatWindowDate(form.dueDate)}
+          </p>
+          <div className="task-detail__field task-detail__color">
+            <label className="task-detail__label" htmlFor={`timeline-color-${task.id}`}>
+              {t("board.detail.timelineColor")}
+            </label>
+            <input id={`timeline-color-${task.id}`} type="color" value={colorValue} onChange={(event) => change({ timelineColor: event.target.value })} />
+            <button type="button" className="btn-secondary" onClick={() => change({ timelineColor: "" })}>
+              {t("board.detail.useWorkspaceColor")}
+            </button>
+          </div>
+        </div>
+
+        <section className="task-detail__notes">
+          <h3 className="task-detail__label">{t("board.detail.description")}</h3>
+          <NotesEditor
+            documentKey={task.id}
+            initialHtml={task.notes}
+            placeholder={t("board.detail.descriptionPlaceholder")}
+            t={t}
+            onChange={(notes) => setForm((current) => ({ ...current, notes }))}
+          />
+          <button type="submit" className="btn-primary task-detail__save">
+            {t("board.detail.saveDescription")}
+          </button>
+        </section>
+
+        <TaskChecklist
+          items={items}
+          language={language}
+          t={t}
+          onAdd={(label) => onAddChecklistItem(task.id, label)}
+          onToggle={onToggleChecklistItem}
+          onDate={onUpdateChecklistItemDate}
+          onDelete={onDeleteChecklistItem}
+        />
+
+        <div className="modal-actions task-detail__actions">
+          <button type="button" className="modal-button modal-button--danger" onClick={() => onDeleteTask(task.id)}>
+            {t("common.delete")}
+          </button>
+          <button type="button" className="modal-button modal-button--neutral" onClick={close}>
+            {t("common.close")}
+          </button>
+        </div>
+      </form>
+    </ModalPortal>
+  );
+}

@@ -1,0 +1,6 @@
+export default {
+  "datepicker.chooseDay": "Scegli giorno",
+  "datepicker.remove": "Rimuovi",
+  "datepicker.previousMonth": "Mese precedente",
+  "datepicker.nextMonth": "Mese successivo",
+};

@@ -1,0 +1,7 @@
+export default {
+  "priority.urgent": "Urgente",
+  "priority.high": "Alta",
+  "priority.normal": "Normale",
+  "priority.low": "Bassa",
+  "priority.none": "Nessuna",
+};
