@@ -1,0 +1,158 @@
+// The application shell in the real window: start, header navigation, stored header
+// visibility, language, the minimum window size, the error banner, and the WebP reducer.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { By, startApp } from "./lib/app.mjs";
+
+const ROOT = new URL("..", import.meta.url).pathname;
+const frontendRequire = createRequire(join(ROOT, "frontend/package.json"));
+let app;
+let driver;
+
+const reloadWith = async (entries) => {
+  await driver.executeScript(
+    `for (const [key, value] of arguments[0]) value === null ? localStorage.removeItem(key) : localStorage.setItem(key, value);
+     window.__shellTestStale = true;
+     location.reload();`,
+    entries,
+  );
+  await driver.wait(
+    () => driver.executeScript("return !window.__shellTestStale && document.querySelector('.page-shell') !== null"),
+    10_000,
+  );
+};
+const section = () => driver.findElement(By.css(".page-shell")).getAttribute("data-section");
+const entryIds = async () =>
+  Promise.all((await driver.findElements(By.css(".top-header__entry"))).map((entry) => entry.getAttribute("data-section")));
+
+before(async () => {
+  app = await startApp();
+  driver = app.driver;
+  await driver.manage().window().setRect({ width: 1480, height: 920 });
+});
+after(() => app?.stop());
+
+describe("shell", () => {
+  it("starts on home with the home entry hidden by default", async () => {
+    assert.equal(await section(), "home");
+    assert.ok(!(await entryIds()).includes("home"));
+  });
+
+  it("moves between the built sections and saves a screenshot of each", async () => {
+    await reloadWith([["quorvel.header-section-visibility", JSON.stringify({ home: true })]]);
+    const ids = await entryIds();
+    assert.ok(ids.includes("home"));
+    for (const id of ids) {
+      await driver.findElement(By.css(`.top-header__entry[data-section="${id}"]`)).click();
+      assert.equal(await section(), id);
+      const active = await driver.findElements(By.css('.top-header__entry[aria-current="page"]'));
+      assert.deepEqual(await Promise.all(active.map((entry) => entry.getAttribute("data-section"))), [id]);
+      await app.screenshot(`shell-section-${id}`);
+    }
+    await driver.findElement(By.css(".top-header__brand")).click();
+    assert.equal(await section(), "home");
+  });
+
+  it("drops a hidden entry from the header and brings it back", async () => {
+    const ids = await entryIds();
+    const target = ids.at(-1);
+    await reloadWith([["quorvel.header-section-visibility", JSON.stringify({ home: true, [target]: false })]]);
+    assert.ok(!(await entryIds()).includes(target));
+    await reloadWith([["quorvel.header-section-visibility", JSON.stringify({ home: true, [target]: true })]]);
+    assert.deepEqual(await entryIds(), ids);
+  });
+
+  it("speaks the stored language", async () => {
+    const texts = async () => ({
+      lang: await driver.executeScript("return document.documentElement.lang"),
+      arrow: await driver.findElement(By.css(".top-header__arrow")).getAttribute("aria-label"),
+      greeting: await driver.findElement(By.css(".home-hero__greeting")).getText(),
+    });
+    await reloadWith([["kelvara.app-language", "en"]]);
+    const english = await texts();
+    await reloadWith([["kelvara.app-language", "fr"]]);
+    const italian = await texts();
+    assert.deepEqual([english.lang, english.arrow], ["en", "Scroll sections left"]);
+    assert.deepEqual([italian.lang, italian.arrow], ["it", "Scorri le sezioni a sinistra"]);
+    assert.notEqual(english.greeting, italian.greeting);
+    await reloadWith([["kelvara.app-language", null]]);
+  });
+
+  it("keeps the header usable at the minimum window size", async () => {
+    await driver.manage().window().setRect({ width: 1120, height: 760 });
+    try {
+      const reachable = await driver.executeScript(`
+        const hit = (el) => { const r = el.getBoundingClientRect();
+          return r.width > 0 && r.right <= innerWidth && r.bottom <= innerHeight &&
+            el.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)); };
+        return [".top-header__brand", ".top-header__arrow"].every((s) => hit(document.querySelector(s)));`);
+      assert.equal(reachable, true);
+      for (const id of await entryIds()) {
+        const entry = await driver.findElement(By.css(`.top-header__entry[data-section="${id}"]`));
+        await driver.executeScript("arguments[0].scrollIntoView({ inline: 'nearest', block: 'nearest' })", entry);
+        await entry.click();
+        assert.equal(await section(), id);
+      }
+    } finally {
+      await driver.manage().window().setRect({ width: 1480, height: 920 });
+    }
+  });
+
+  it("shows a database failure in the error banner", async () => {
+    const configDir = join(process.env.XDG_CONFIG_HOME ?? join(process.env.HOME, ".config"), "com.dravin.quorvel");
+    mkdirSync(join(configDir, "kelvara-profile-e2eunopenable.db"), { recursive: true });
+    const profile = { id: "e2eunopenable", name: "Guasto", url: "sqlite:kelvara-profile-e2eunopenable.db", createdAt: new Date().toISOString() };
+    await reloadWith([
+      ["kelvara.databaseProfiles", JSON.stringify([profile])],
+      ["kelvara.activeDatabaseProfile", profile.id],
+    ]);
+    const banner = await driver.wait(async () => (await driver.findElements(By.css('[role="alert"]')))[0], 10_000);
+    assert.match(await banner.getText(), /Non sono riuscito a caricare il database locale\./);
+    await app.screenshot("shell-error-banner");
+    await reloadWith([["kelvara.activeDatabaseProfile", null], ["kelvara.databaseProfiles", null]]);
+    await driver.sleep(500);
+    assert.equal((await driver.findElements(By.css('[role="alert"]'))).length, 0);
+  });
+
+  it("reduces a picture to a real WebP of at most 1024×1024", async () => {
+    const { build } = await import(frontendRequire.resolve("vite"));
+    const result = await build({
+      configFile: false,
+      root: join(ROOT, "frontend"),
+      logLevel: "silent",
+      build: { write: false, minify: false, lib: { entry: join(ROOT, "frontend/src/shell/imageFileToDataUrl.ts"), formats: ["es"] } },
+    });
+    const code = (Array.isArray(result) ? result[0] : result).output[0].code;
+    await driver.manage().setTimeouts({ script: 60_000 });
+    const reduced = await driver.executeAsyncScript(
+      `const done = arguments[arguments.length - 1];
+       const moduleUrl = URL.createObjectURL(new Blob([arguments[0]], { type: "text/javascript" }));
+       const canvas = document.createElement("canvas");
+       canvas.width = arguments[1]; canvas.height = arguments[2];
+       const g = canvas.getContext("2d");
+       g.fillStyle = "#6d5cff"; g.fillRect(0, 0, canvas.width, canvas.height);
+       g.fillStyle = "#ffffff"; g.fillRect(100, 100, canvas.width / 2, canvas.height / 2);
+       canvas.toBlob(async (blob) => {
+         try {
+           const { imageFileToDataUrl } = await import(moduleUrl);
+           const url = await imageFileToDataUrl(blob);
+           const image = new Image();
+           image.onload = () => done({ prefix: url.slice(0, 23), magic: atob(url.split(",")[1]).slice(0, 12), width: image.naturalWidth, height: image.naturalHeight });
+           image.onerror = () => done({ error: "the result does not decode" });
+           image.src = url;
+         } catch (error) { done({ error: String(error) }); }
+       }, "image/png");`,
+      code,
+      4000,
+      3000,
+    );
+    assert.equal(reduced.error, undefined);
+    assert.equal(reduced.prefix, "data:image/webp;base64,");
+    assert.equal(reduced.magic.slice(0, 4), "RIFF");
+    assert.equal(reduced.magic.slice(8, 12), "WEBP");
+    assert.deepEqual([reduced.width, reduced.height], [1024, 768]);
+  });
+});
