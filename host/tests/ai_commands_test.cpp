@@ -152,8 +152,8 @@ TEST_F(AiStreamTest, SendsTheMessageRequest) {
     EXPECT_EQ(seen.header("Authorization"), "Bearer tok-ai");
     EXPECT_EQ(seen.header("Content-Type"), "application/json");
     EXPECT_EQ(seen.header("Accept"), "text/event-stream");
-    Json expected = c.expected;
-    expected["message"] = "Ciao";
+    Json expected = {{"message", "Ciao"}};
+    expected.update(c.expected);
     EXPECT_EQ(Json::parse(seen.body), expected);
   }
 }

@@ -69,6 +69,11 @@ TEST_F(SqlBridgeTest, SelectAnswersRowsKeyedByColumnName) {
   EXPECT_EQ(got[0]["x"], 0.25);
   EXPECT_EQ(got[0]["s"], "città");
   EXPECT_TRUE(got[0]["missing"].is_null());
+  // Keys come in the result's column order, as the page sees them.
+  Json reordered = rows(kDb, "select s, missing, id from v");
+  std::vector<std::string> keys;
+  for (const auto& item : reordered[0].items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"s", "missing", "id"}));
   EXPECT_EQ(rows(kDb, "select * from v where id = $1", Json::array({99})), Json::array());
   EXPECT_EQ(err("plugin:sql|select", {{"db", kDb}, {"query", "select x'00ff' as b"}, {"values", Json::array()}}),
             "unsupported datatype: BLOB");

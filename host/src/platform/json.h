@@ -3,5 +3,6 @@
 #include <nlohmann/json.hpp>
 
 namespace kelvara {
-using Json = nlohmann::json;
-}
+// Objects keep their keys in insertion order: rows keep their column order, answers their field order.
+using Json = nlohmann::ordered_json;
+}  // namespace kelvara
