@@ -6,8 +6,8 @@ target_link_libraries(embedgen PRIVATE PkgConfig::BROTLI Threads::Threads)
 
 # Folders embedded under the site root, as PREFIX=FOLDER; what the build produces them
 # from goes in KELVARA_ASSET_DEPENDS (files below the folders are tracked by a depfile).
-set(KELVARA_ASSET_ROOTS "/=${KELVARA_FRONTEND_DIST}")
-set(KELVARA_ASSET_DEPENDS ${KELVARA_FRONTEND_STAMP})
+set(KELVARA_ASSET_ROOTS "/=${KELVARA_FRONTEND_DIST}" "/repdb=${KELVARA_PICTURES_DIR}/repdb")
+set(KELVARA_ASSET_DEPENDS ${KELVARA_FRONTEND_STAMP} ${KELVARA_PICTURES_STAMP})
 
 set(KELVARA_ASSET_DIR ${CMAKE_CURRENT_BINARY_DIR}/assets)
 add_custom_command(
