@@ -85,6 +85,19 @@ std::optional<std::filesystem::path> PathFacility::base_directory(std::uint64_t 
   }
 }
 
+Outcome PathFacility::resolve_directory(std::uint64_t directory, const Json* path) const {
+  namespace pf = path_functions;
+  auto base = base_directory(directory);
+  if (!base) return Outcome::error("unknown or unavailable base directory");
+  if (!path) return Outcome::ok(base->string());
+  if (!path->is_string()) return Outcome::error("missing or invalid `path`");
+  // The path stays inside the base directory.
+  const std::string relative = pf::normalize(path->get<std::string>());
+  if (pf::is_absolute(relative) || relative == ".." || relative.starts_with("../"))
+    return Outcome::error("path must be relative and stay inside the base directory");
+  return Outcome::ok(pf::join({base->string(), relative}));
+}
+
 bool PathFacility::handle(const std::string& command, const Json& args, const Responder& responder) {
   namespace pf = path_functions;
   FacilityArgs a(args, responder);
@@ -95,18 +108,7 @@ bool PathFacility::handle(const std::string& command, const Json& args, const Re
     return true;
   }
   if (command == "resolve_directory") {
-    auto directory = a.id("directory");
-    if (!directory) return true;
-    auto base = base_directory(*directory);
-    if (!base) return responder.fail("unknown or unavailable base directory"), true;
-    const Json* path = a.find("path");
-    if (!path) return responder.ok(base->string()), true;
-    if (!path->is_string()) return responder.fail("missing or invalid `path`"), true;
-    // The path stays inside the base directory.
-    const std::string relative = pf::normalize(path->get<std::string>());
-    if (pf::is_absolute(relative) || relative == ".." || relative.starts_with("../"))
-      return responder.fail("path must be relative and stay inside the base directory"), true;
-    responder.ok(pf::join({base->string(), relative}));
+    if (auto directory = a.id("directory")) responder.answer(resolve_directory(*directory, a.find("path")));
     return true;
   }
   if (command != "basename" && command != "dirname" && command != "extname" && command != "is_absolute" &&

@@ -18,6 +18,8 @@ class PathFacility : public Facility {
   std::optional<std::filesystem::path> base_directory(std::uint64_t directory) const;
 
  private:
+  // The base directory, with `path` (relative, staying inside it) when given.
+  Outcome resolve_directory(std::uint64_t directory, const Json* path) const;
   const AppPaths& paths_;
 };
 

@@ -48,29 +48,37 @@ std::string theme_of(GtkWidget* widget) {
 
 }  // namespace
 
-bool WindowFacility::handle(const std::string& command, const Json& args, const Responder& responder) {
-  GtkWidget* widget = GTK_WIDGET(window_);
-  GdkDisplay* display = gtk_widget_get_display(widget);
-  if (command == "get_all_windows") return responder.ok(Json::array({label_})), true;
+std::optional<Outcome> WindowFacility::display_query(const std::string& command, const Json& args,
+                                                     GdkDisplay* display) const {
+  if (command == "get_all_windows") return Outcome::ok(Json::array({label_}));
+  if (command == "primary_monitor") return Outcome::ok(monitor_json(gdk_display_get_primary_monitor(display)));
   if (command == "available_monitors") {
     Json monitors = Json::array();
     for (int i = 0; i < gdk_display_get_n_monitors(display); ++i)
       monitors.push_back(monitor_json(gdk_display_get_monitor(display, i)));
-    return responder.ok(monitors), true;
+    return Outcome::ok(std::move(monitors));
   }
-  if (command == "primary_monitor") return responder.ok(monitor_json(gdk_display_get_primary_monitor(display))), true;
   if (command == "monitor_from_point") {
     if (!args.is_object() || !args.value("x", Json()).is_number() || !args.value("y", Json()).is_number())
-      return responder.fail("missing or invalid `x` or `y`"), true;
-    GdkMonitor* monitor = gdk_display_get_monitor_at_point(display, args["x"].get<double>(), args["y"].get<double>());
-    return responder.ok(monitor_json(monitor)), true;
+      return Outcome::error("missing or invalid `x` or `y`");
+    return Outcome::ok(
+        monitor_json(gdk_display_get_monitor_at_point(display, args["x"].get<double>(), args["y"].get<double>())));
   }
   if (command == "cursor_position") {
     int x = 0, y = 0;
     gdk_device_get_position(gdk_seat_get_pointer(gdk_display_get_default_seat(display)), nullptr, &x, &y);
-    return responder.ok(point_json(x, y, 1)), true;
+    return Outcome::ok(point_json(x, y, 1));
   }
+  return std::nullopt;
+}
 
+bool WindowFacility::handle(const std::string& command, const Json& args, const Responder& responder) {
+  GtkWidget* widget = GTK_WIDGET(window_);
+  GdkDisplay* display = gtk_widget_get_display(widget);
+  if (auto answer = display_query(command, args, display)) {
+    responder.answer(std::move(*answer));
+    return true;
+  }
   // Every other granted command is a query or action on one named window.
   if (!permissions::is_allowed("plugin:window|" + command)) return false;
   if (!names(args, label_, responder)) return true;

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <optional>
 #include <string>
 
 #include "shell/facility.h"
@@ -17,6 +18,8 @@ class WindowFacility : public Facility {
   bool handle(const std::string& command, const Json& args, const Responder& responder) override;
 
  private:
+  // The queries about the display rather than the window; nothing for other commands.
+  std::optional<Outcome> display_query(const std::string& command, const Json& args, GdkDisplay* display) const;
   GtkWindow* window_;
   std::string label_;
 };
