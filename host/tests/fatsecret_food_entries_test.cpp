@@ -102,6 +102,12 @@ TEST(FatSecretFields, TextsBarcodesAndMeals) {
   EXPECT_EQ(fs::find_barcode(food), "12345678");
   EXPECT_EQ(fs::find_barcode(R"({"x":{"UPC":"0 12345 67890 5"}})"_json), "012345678905");
   EXPECT_EQ(fs::find_barcode(R"({"gtin":"123456789012345"})"_json), std::nullopt);
+  // Keys are met in byte order, not in the order the answer lists them.
+  const std::pair<const char*, const char*> ordered[] = {
+      {R"({"upc":"11111111","ean":"22222222"})", "22222222"},
+      {R"({"z":{"gtin":"33333333"},"a":[{"ean":"44444444"}]})", "44444444"},
+      {R"({"gtin":"77777777","barcode":"1234","EAN":"66666666"})", "66666666"}};
+  for (const auto& [text, barcode] : ordered) EXPECT_EQ(fs::find_barcode(Json::parse(text)), barcode) << text;
   Json deep = "1234567890123"_json;
   for (int i = 0; i < 100000; ++i) deep = Json::array({std::move(deep)});
   EXPECT_EQ(fs::find_barcode(deep), std::nullopt);  // too deep to search, no crash

@@ -115,10 +115,12 @@ TEST_F(FatSecretSignIn, StartGetsARequestToken) {
   Outcome o = commands::start_fatsecret_oauth("  ck ", " cs\n", service(fake));
   ASSERT_TRUE(o.is_ok()) << o.error();
   EXPECT_EQ(fake.bad_signatures(), 0);
-  EXPECT_EQ(o.value()["requestToken"], "t&x=1#f+g");
-  EXPECT_EQ(o.value()["requestTokenSecret"], "s=");
-  // Encoded, so the token's characters cannot add parameters or cut the address.
-  EXPECT_EQ(o.value()["authorizeUrl"], fake.origin() + "/oauth/authorize?oauth_token=t%26x%3D1%23f%2Bg");
+  // Keys in the answer's order. The address holds the token encoded, so its characters cannot
+  // add parameters or cut the address.
+  const Json expected = {{"authorizeUrl", fake.origin() + "/oauth/authorize?oauth_token=t%26x%3D1%23f%2Bg"},
+                         {"requestToken", "t&x=1#f+g"},
+                         {"requestTokenSecret", "s="}};
+  EXPECT_EQ(o.value().dump(), expected.dump());
 
   auto seen = fake.requests().at(0);
   EXPECT_EQ(seen.method, "POST");

@@ -58,11 +58,13 @@ Outcome start_fatsecret_oauth(const std::string& consumer_key_arg, const std::st
   request.timeout = service.timeout;
   Outcome pair = exchange_token(request, "request token", "requestToken", "requestTokenSecret");
   if (!pair.is_ok()) return pair;
-  Json result = pair.value();
+  const Json& tokens = pair.value();
+  const std::string token = tokens["requestToken"].get<std::string>();
   // The token is encoded, so no character of it can change the address.
-  result["authorizeUrl"] = service.auth_base + "/oauth/authorize?" +
-                           http::form_urlencode({{"oauth_token", result["requestToken"].get<std::string>()}});
-  return Outcome::ok(std::move(result));
+  return Outcome::ok(
+      {{"authorizeUrl", service.auth_base + "/oauth/authorize?" + http::form_urlencode({{"oauth_token", token}})},
+       {"requestToken", token},
+       {"requestTokenSecret", tokens["requestTokenSecret"]}});
 }
 
 Outcome finish_fatsecret_oauth(const std::string& consumer_key_arg, const std::string& consumer_secret_arg,

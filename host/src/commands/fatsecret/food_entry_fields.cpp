@@ -1,5 +1,6 @@
 #include "commands/fatsecret/food_entry_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -47,15 +48,20 @@ std::optional<std::string> find_barcode_at(const Json& value, int depth) {
     for (const auto& item : value)
       if (auto found = find_barcode_at(item, depth + 1)) return found;
   } else if (value.is_object()) {
-    for (const auto& [key, item] : value.items()) {
-      if (!is_barcode_key(key)) continue;
-      if (auto text = json_text(&item)) {
+    // Keys in ascending byte order, whatever order the answer gave them in.
+    std::vector<std::pair<std::string_view, const Json*>> members;
+    members.reserve(value.size());
+    for (auto it = value.begin(); it != value.end(); ++it) members.emplace_back(it.key(), &*it);
+    std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [key, item] : members) {
+      if (!is_barcode_key(std::string(key))) continue;
+      if (auto text = json_text(item)) {
         std::string digits = keep_ascii_digits(*text);
         if (digits.size() >= 8 && digits.size() <= 14) return digits;
       }
     }
-    for (const auto& [key, item] : value.items())
-      if (auto found = find_barcode_at(item, depth + 1)) return found;
+    for (const auto& [key, item] : members)
+      if (auto found = find_barcode_at(*item, depth + 1)) return found;
   }
   return std::nullopt;
 }
