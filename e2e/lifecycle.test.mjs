@@ -23,7 +23,9 @@ describe("the application's life", () => {
       const processes = app.processes();
       assert.ok(processes.length >= 3, `the app and its web view's processes: ${processes}`);
       await app.script("localStorage.setItem('e2e-kept', arguments[0]);", value);
-      await app.driver.close(); // the window closes as when the user closes it
+      // The window closes as when the user closes it (the driver's answer may be lost as
+      // the process ends).
+      await app.driver.close().catch(() => {});
       await eventually(() => processes.every((pid) => !isRunning(pid)), {
         timeout: 15000,
         message: `every process of the app to end (${processes.filter(isRunning)})`,
