@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "facilities/sql/bridge.h"
 #include "sql_test_support.h"
 
 namespace kelvara {
@@ -227,6 +228,28 @@ TEST_F(SqlBridgeTest, AnswersComeInTheOrderOfTheCalls) {
     ASSERT_TRUE(answer && answer->is_ok());
     EXPECT_EQ(answer->value()[1], i + 1);  // the rows went in in call order
   }
+}
+
+}  // namespace
+}  // namespace kelvara
+
+namespace kelvara {
+namespace {
+
+TEST_F(SqlBridgeTest, ANewPageDoesNotInheritTheOldPagesTransaction) {
+  exec(kDb, "create table a (x)");
+  exec(kDb, "insert into a values ('kept')");
+  // The old page began a transaction and went away before its COMMIT.
+  exec(kDb, "BEGIN");
+  exec(kDb, "insert into a values ('left open')");
+  core->app.sql->end_page_transactions();
+  // The new page's write commits on its own instead of joining the stale transaction.
+  exec(kDb, "insert into a values ('new page')");
+  EXPECT_NE(err("plugin:sql|execute", {{"db", kDb}, {"query", "COMMIT"}, {"values", Json::array()}})
+                .find("no transaction is active"),
+            std::string::npos);
+  Json got = rows(kDb, "select x from a order by rowid");
+  EXPECT_EQ(got, Json::array({{{"x", "kept"}}, {{"x", "new page"}}}));
 }
 
 }  // namespace

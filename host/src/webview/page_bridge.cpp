@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "facilities/sql/bridge.h"
 #include "shell/app_origin.h"
 #include "webview/page_scripts.h"
 
@@ -112,8 +113,11 @@ void PageBridge::attach(WebKitWebView* view) {
 }
 
 void PageBridge::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
-  // A new page starts without listeners; the old page's are gone with it.
-  if (event == WEBKIT_LOAD_COMMITTED) static_cast<PageBridge*>(self)->core_.app.events.clear();
+  if (event != WEBKIT_LOAD_COMMITTED) return;
+  // A new page starts without listeners and without the old page's open transactions.
+  auto& app = static_cast<PageBridge*>(self)->core_.app;
+  app.events.clear();
+  if (app.sql) app.sql->end_page_transactions();
 }
 
 gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,

@@ -144,4 +144,18 @@ Outcome Bridge::run_batch(const std::string& url, const Json& statements) {
   return future.get();
 }
 
+void Bridge::end_page_transactions() {
+  std::lock_guard lock(lookup_mutex_);
+  for (const auto& [url, worker] : databases_) {
+    worker->submit([](Connection& connection) {
+      if (!connection.in_transaction()) return;
+      try {
+        connection.exec("ROLLBACK");
+      } catch (const SqlError&) {
+        // The connection stays usable; the page sees the engine's text on its next call.
+      }
+    });
+  }
+}
+
 }  // namespace kelvara::sql

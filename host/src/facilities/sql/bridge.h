@@ -52,6 +52,11 @@ class Bridge {
 
   bool is_loaded(const std::string& url) const;
 
+  // A new page starts: rolls back every transaction the previous page left open, so the
+  // new page's statements do not run inside it (and vanish with it). Queues the rollbacks
+  // ahead of anything the new page sends; does not wait.
+  void end_page_transactions();
+
  private:
   std::shared_ptr<DatabaseWorker> find(const std::string& url) const;
   void submit(const std::string& url, DatabaseWorker::Job job, const Responder& responder);
