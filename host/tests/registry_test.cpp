@@ -7,6 +7,7 @@
 #include "app/host_core.h"
 #include "commands/args.h"
 #include "commands/command_records.h"
+#include "fakes/loopback_server.h"
 
 namespace kelvara {
 namespace {
@@ -138,16 +139,46 @@ TEST_F(RegistryTest, FacilityCommandsNeedTheGrant) {
 }
 
 TEST_F(RegistryTest, AsyncAnswersArriveInCompletionOrder) {
-  // Async commands run side by side: a call whose argument error is found at once
-  // answers before a slower sibling; both answer exactly once.
-  auto gate = std::make_shared<std::mutex>();  // outlives the test: the task may end after it
-  std::unique_lock hold(*gate);
-  core->app.tasks.spawn([gate] { std::lock_guard wait(*gate); });  // occupies one worker
-  core->dispatcher.dispatch(Call{"fetch_hevy_workouts", Json::object(), "main", answers.responder(1)});
-  core->dispatcher.dispatch(Call{"post_sync_request", Json::object(), "main", answers.responder(2)});
+  // Two async calls run side by side: the one dispatched first waits on the server until
+  // the second has answered, so the answers come in the order the calls finish. Keys no
+  // argument uses are ignored.
+  std::mutex gate_mutex;
+  std::condition_variable gate_changed;
+  bool released = false;
+  testing::LoopbackServer server;
+  server.server().Post("/slow", [&](const httplib::Request&, httplib::Response& res) {
+    std::unique_lock lock(gate_mutex);
+    gate_changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
+    res.set_content(R"({"which":"slow"})", "application/json");
+  });
+  server.server().Post("/fast", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"which":"fast"})", "application/json");
+  });
+  server.start();
+  auto request = [&](const char* endpoint) {
+    return Json{{"input", {{"endpoint", endpoint}, {"apiBaseUrl", server.origin()}, {"method", "POST"}}},
+                {"unusedKey", 1}};
+  };
+  core->dispatcher.dispatch(Call{"post_sync_request", request("/slow"), "main", answers.responder(1)});
+  core->dispatcher.dispatch(Call{"post_sync_request", request("/fast"), "main", answers.responder(2)});
+  answers.wait_for(1);
+  {
+    std::lock_guard lock(gate_mutex);
+    released = true;
+  }
+  gate_changed.notify_all();
   answers.wait_for(2);
-  hold.unlock();
-  EXPECT_EQ(answers.got.size(), 2u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a stray second answer would show here
+  std::lock_guard lock(answers.mutex);
+  ASSERT_EQ(answers.got.size(), 2u);
+  const std::pair<int, const char*> expected[] = {{2, "fast"}, {1, "slow"}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto& [tag, outcome] = answers.got[i];
+    EXPECT_EQ(tag, expected[i].first);
+    ASSERT_TRUE(outcome.is_ok()) << outcome.error();
+    EXPECT_EQ(outcome.value().at("status"), 200);
+    EXPECT_NE(outcome.value().at("body").get<std::string>().find(expected[i].second), std::string::npos);
+  }
 }
 
 }  // namespace

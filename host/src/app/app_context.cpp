@@ -36,14 +36,16 @@ SemVer parse_version(std::string_view text) {
 }
 
 struct ContextJob {
+  const std::function<AppContext()>& build;
   std::optional<AppContext> context;
   std::string error;
 };
 
 void* build_on_thread(void* data) {
   auto* job = static_cast<ContextJob*>(data);
+  pthread_setname_np(pthread_self(), "app-context");
   try {
-    job->context = build_app_context();
+    job->context = job->build();
   } catch (const std::exception& e) {
     job->error = e.what();
   }
@@ -68,16 +70,15 @@ AppContext build_app_context() {
   return c;
 }
 
-AppContext build_app_context_on_thread() {
+AppContext build_app_context_on_thread(const std::function<AppContext()>& build) {
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, kContextStack);
-  ContextJob job;
+  ContextJob job{build, std::nullopt, {}};
   pthread_t thread;
   int status = pthread_create(&thread, &attributes, build_on_thread, &job);
   pthread_attr_destroy(&attributes);
   if (status != 0) fatal_stop(std::string("unable to create thread with 8MiB stack: ") + std::strerror(status));
-  pthread_setname_np(thread, "app-context");
   pthread_join(thread, nullptr);
   if (!job.context) {
     std::fprintf(stderr, "the generated application context failed during its creation: %s\n", job.error.c_str());

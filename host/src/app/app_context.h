@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -40,6 +41,6 @@ AppContext build_app_context();
 
 // Builds the context on a thread of its own with an 8 MiB stack and joins it. Ends the
 // process when the thread cannot be created (fatal stop) or the build fails (code 101).
-AppContext build_app_context_on_thread();
+AppContext build_app_context_on_thread(const std::function<AppContext()>& build = build_app_context);
 
 }  // namespace kelvara
