@@ -235,6 +235,22 @@ TEST_F(FoodDay, DayAnswersWithoutEntries) {
   EXPECT_EQ(single.value().size(), 1u);
 }
 
+TEST_F(FoodDay, AnswersAreReadAsTextBeforeJson) {
+  // A stray byte that is not UTF-8 (0xFF) becomes U+FFFD instead of failing the day.
+  fake.reply([](const FatSecretFake::Seen& seen, httplib::Response& res) {
+    if (seen.path == "/rest/food-entries/v1")
+      return res.set_content(
+          "{\"food_entries\":{\"food_entry\":{\"food_entry_id\":\"1\",\"food_id\":\"2\",\"serving_id\":\"3\xFF\"}}}",
+          "application/json");
+    res.set_content("{\"food\":{\"food_name\":\"F\xFF\"}}", "application/json");
+  });
+  Outcome o = fetch();
+  ASSERT_TRUE(o.is_ok()) << o.error();
+  ASSERT_EQ(o.value().size(), 1u);
+  EXPECT_EQ(o.value()[0]["servingId"], "3\xEF\xBF\xBD");
+  EXPECT_EQ(o.value()[0]["name"], "F\xEF\xBF\xBD");
+}
+
 TEST_F(FoodDay, AnEntryWithoutIdsFailsTheWholeDay) {
   struct Case {
     const char* entry;

@@ -32,7 +32,7 @@ Result<Json> signed_get(const FatSecretService& service, const std::string& path
   if (response->status < 200 || response->status > 299)
     return Result<Json>::fail("FatSecret API error " + http::status_line(response->status) + ": " +
                               utf8_lossy(response->body));
-  return parse_json(response->body);
+  return parse_json(utf8_lossy(response->body));  // read as text first, like every answer
 }
 
 Json finite_or_null(double value) { return std::isfinite(value) ? Json(value) : Json(nullptr); }
