@@ -17,6 +17,7 @@ function SectionProbe({ section }: { section: string }) {
       <button id="english" onClick={() => shell.changeLanguage("en")} />
       <button id="go-todo" onClick={() => shell.navigate("todo")} />
       <button id="go-files" onClick={() => shell.navigate("files")} />
+      <button id="go-wallet" onClick={() => shell.navigate("wallet")} />
       <button id="mood-green" onClick={() => shell.setWalletMood("green")} />
     </div>
   );
@@ -73,6 +74,8 @@ describe("AppShell", () => {
     expect(shown(view)).toBe("home");
     expect(entries(view)).toEqual(["Bacheca"]);
     expect(JSON.parse(localStorage.getItem(HEADER_VISIBILITY_KEY) ?? "{}").wallet).toBe(false);
+    await click(view.container.querySelector("#go-wallet"));
+    expect(shown(view)).toBe("home");
   });
 
   it("shows home's entry only when stored visible", async () => {

@@ -70,11 +70,12 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
     setSection((current) => sectionAfterHeaderChange(current, headerVisibility));
   }, [headerVisibility]);
 
+  // A section whose header entry is hidden is never shown: the shell goes home instead.
   const navigate = useCallback(
     (next: SectionId) => {
-      if (registry.moduleForSection(next)) setSection(next);
+      if (registry.moduleForSection(next)) setSection(sectionAfterHeaderChange(next, headerVisibility));
     },
-    [registry],
+    [registry, headerVisibility],
   );
 
   const shell = useMemo<ShellApi>(
