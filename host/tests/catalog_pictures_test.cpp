@@ -76,6 +76,17 @@ TEST(CatalogPictures, StartAndPeakPicturesDiffer) {
   EXPECT_GT(pairs, 400);
 }
 
+// Every exercise, muscle and kind of equipment gets a picture of its own: a movement pattern
+// that ignored what tells two exercises apart would draw the same picture twice.
+TEST(CatalogPictures, NoTwoPicturesAreAlike) {
+  std::map<std::string, std::string> seen;  // content -> path
+  for (const auto& [path, file] : drawn_pictures()) {
+    auto [it, fresh] = seen.emplace(read_file(file), path);
+    EXPECT_TRUE(fresh) << path << " is the same picture as " << it->second;
+  }
+  EXPECT_GT(seen.size(), 1100u);
+}
+
 TEST(CatalogPictures, GeneratorGivesTheSameBytesAgain) {
   TempDir dir;
   ASSERT_EQ(run_tool("--catalog " + std::string(KELVARA_CATALOG_DIR) + " --out " + dir.path().string() +

@@ -461,3 +461,286 @@ Plan step_up(const PlannedExercise& e) {
 }
 
 }  // namespace pictures
+
+namespace pictures {
+using namespace kit;
+
+namespace {
+
+// Reclined on a sled seat, the back along `tilt`, feet on a platform along the push direction.
+Pose sled_seat(double tilt, double reach, double stance) {
+  Pose p;
+  p.tilt = tilt;
+  p.pelvis = {0, 0.55, 0};
+  p.neck = 20;
+  const Vec3 push{std::cos(rad(40)), std::sin(rad(40)), 0};
+  feet(p, p.pelvis + push * reach + Vec3{0, 0, stance}, {0, 1, 0.3});
+  p.footMode = {FootMode::Shin, FootMode::Shin};
+  p.foot = {-5, -5};
+  hands(p, {0.05, 0.05, 0.28}, {-1, 0, 0.5}, Space::Pelvis);
+  return p;
+}
+
+}  // namespace
+
+Plan leg_press(const PlannedExercise& e) {
+  Plan plan;
+  plan.family = "leg press";
+  plan.camera = {20, 8};
+  const bool single = e.has("single");
+  const bool calf = e.has("calf");
+  const double stance = e.has("wide") ? 0.28 : e.has("narrow") ? 0.06 : 0.14;
+  Pose out = sled_seat(145, 0.92, stance);
+  Pose in = sled_seat(145, 0.5, stance);
+  if (calf) {
+    in = out;
+    out.foot = {-25, -25};
+    in.foot = {25, 25};
+  }
+  if (single) {
+    leg(in, L, 90, 10, 90);
+    leg(out, L, 90, 10, 90);
+  }
+  plan.start = out;
+  plan.peak = in;
+  plan.prop("leg_press", [](Scene& s, const Skeleton& k, const Skeleton& first) {
+    const Vec3 push{std::cos(rad(40)), std::sin(rad(40)), 0};
+    const Vec3 hip = first.pelvis.origin;
+    props::pad(s, {hip.x - 0.12, hip.y - 0.12, 0}, {hip.x + 0.22, hip.y - 0.12, 0}, 0.45, 0.08, kUp);
+    props::pad(s, {hip.x - 0.15, hip.y - 0.08, 0}, first.chest.at({-0.13, 0.5, 0}), 0.45, 0.08, {0.6, 1, 0});
+    const Vec3 toe = lerp(k.leg(R).toe, k.leg(L).toe, 0.5);
+    const Vec3 heel = lerp(k.leg(R).heel, k.leg(L).heel, 0.5);
+    const Vec3 plate_c = lerp(toe, heel, 0.5) + push * 0.04;
+    const Vec3 along = normalized(Vec3{-push.y, push.x, 0});
+    s.box(plate_c + push * 0.03, along * 0.28, push * 0.025, {0, 0, 0.4}, palette::frame, 0.02);
+    for (double z : {0.42, -0.42}) {
+      props::post(s, {hip.x + 0.1, 0.2, z}, Vec3{hip.x + 0.1, 0.2, z} + push * 1.9, 0.03, -0.2);
+      props::plate(s, plate_c + push * 0.12 + Vec3{0, 0, z * 1.25}, {0, 0, 1}, 0.2);
+    }
+    props::post(s, {hip.x, 0.02, 0}, {hip.x, hip.y - 0.15, 0}, 0.04);
+    s.box({hip.x + 0.7, 0.03, 0}, {1.0, 0, 0}, {0, 0.03, 0}, {0, 0, 0.45}, palette::frame.shade(0.85), -0.6);
+  });
+  return plan;
+}
+
+Plan hack_squat(const PlannedExercise& e) {
+  Plan plan;
+  plan.family = "hack squat";
+  plan.camera = {20, 8};
+  const bool reverse = e.has("reverse");
+  const bool calf = e.has("calf");
+  const Vec3 slide{-std::cos(rad(60)), -std::sin(rad(60)), 0};
+  Pose top = stand(0.14);
+  top.tilt = reverse ? 70 : 105;
+  feet(top, {reverse ? 0.0 : 0.1, kAnkle + 0.1, 0.14}, {1, 0, 0.25});
+  top.pelvis = {reverse ? -0.05 : -0.08, Body::standingPelvis + 0.07, 0};
+  top.foot = {-15, -15};
+  hands(top, {-0.04, 0.38, 0.22}, {-0.3, -1, 0.3}, Space::Chest);
+  Pose bottom = top;
+  bottom.pelvis = bottom.pelvis + slide * -0.0 + Vec3{reverse ? -0.3 : -0.32, -0.42, 0};
+  bottom.tilt = reverse ? 45 : 112;
+  if (calf) {
+    bottom = top;
+    top.foot = {-30, -30};
+    bottom.foot = {15, 15};
+    bottom.pelvis.y += 0.09;
+    bottom.pelvis.x += reverse ? 0 : -0.05;
+  }
+  plan.start = top;
+  plan.peak = bottom;
+  plan.prop("hack_squat", [reverse](Scene& s, const Skeleton& k, const Skeleton& first) {
+    const Vec3 rail{std::cos(rad(reverse ? 60 : 120)), std::sin(rad(reverse ? 60 : 120)), 0};
+    const Vec3 back = k.chest.at({reverse ? 0.14 : -0.14, 0.2, 0});
+    const Vec3 n = reverse ? Vec3{-rail.y, rail.x, 0} * -1.0 : Vec3{rail.y, -rail.x, 0} * -1.0;
+    props::pad(s, back - rail * 0.35, back + rail * 0.3, 0.4, 0.08, n);
+    const Vec3 foot = first.feetMid();
+    s.box({foot.x + 0.05, 0.1, 0}, {0.3, 0, 0}, {0, 0.02, 0}, {0, 0, 0.4}, palette::frame, -0.2);
+    const Vec3 base{foot.x + (reverse ? 0.25 : -0.25), 0.05, 0};
+    for (double z : {0.3, -0.3}) props::post(s, base + Vec3{0, 0, z}, base + rail * 2.2 + Vec3{0, 0, z}, 0.03, -0.3);
+    s.box({foot.x, 0.03, 0}, {0.8, 0, 0}, {0, 0.03, 0}, {0, 0, 0.45}, palette::frame.shade(0.85), -0.6);
+  });
+  return plan;
+}
+
+Plan leg_extension(const PlannedExercise& e) {
+  Plan plan;
+  plan.family = "leg extension";
+  plan.camera = {20, 8};
+  const bool single = e.has("single");
+  const bool band = !e.uses("leg_extension");
+  Pose bent = kit::seated(0.52, -10);
+  legs(bent, 85, 0, 95);
+  bent.footMode = {FootMode::Shin, FootMode::Shin};
+  hands(bent, {0.08, -0.02, 0.3}, {-1, 0, 0.5}, Space::Pelvis);
+  Pose straight = bent;
+  for (Side s : {R, L}) {
+    if (single && s == L) continue;
+    leg(straight, s, 88, 0, 5);
+  }
+  plan.start = bent;
+  plan.peak = straight;
+  plan.prop(band ? "resistance_band" : "leg_extension", [band](Scene& s, const Skeleton& k, const Skeleton& first) {
+    const LegJoints& l = k.leg(R);
+    const Vec3 roll = l.ankle + l.shinFront * 0.06 - normalized(l.ankle - l.knee) * 0.04;
+    if (band) {
+      props::band(s, {roll, {first.pelvis.origin.x - 0.2, 0.1, 0.1}});
+      return;
+    }
+    props::pad(s, {-0.2, 0.52, 0}, {0.42, 0.52, 0}, 0.42, 0.08, kUp);
+    props::pad(s, {-0.22, 0.58, 0}, first.chest.at({-0.14, 0.4, 0}), 0.42, 0.08, {1, 0, 0});
+    s.cylinder({roll.x, roll.y, 0.22}, {roll.x, roll.y, -0.22}, 0.045, palette::pad, 0.1);
+    const Vec3 knee = first.leg(R).knee;
+    props::post(s, {knee.x, knee.y, 0.3}, {roll.x, roll.y, 0.3}, 0.02);
+    props::post(s, {0.1, 0.02, 0}, {0.1, 0.46, 0}, 0.04);
+    s.box({0.2, 0.03, 0}, {0.5, 0, 0}, {0, 0.03, 0}, {0, 0, 0.35}, palette::frame.shade(0.85), -0.6);
+  });
+  return plan;
+}
+
+Plan calf_raise(const PlannedExercise& e) {
+  Plan plan;
+  plan.family = "calf raise";
+  plan.camera = {22, 8};
+  const bool seated = e.has("seated");
+  const bool donkey = e.has("donkey");
+  const bool tibialis = e.has("tibialis");
+  const bool single = e.has("single");
+  const Held held = held_of(e);
+  const bool machine = e.uses("standing_calf_raise_machine");
+  const bool smith = e.uses("smith_machine");
+  const double step = e.uses("plates") || machine || e.uses("donkey_calf_raise_machine") || smith ? 0.06 : 0.0;
+  auto standing = [&](double heel) {
+    Pose p = stand(0.12);
+    const double lift = Body::footFront * std::sin(rad(heel)) * 0.9;
+    feet(p, {0, kAnkle + step + lift, 0.12}, kForward);
+    p.foot = {heel, heel};
+    p.pelvis.y += step + lift;
+    return p;
+  };
+  Pose low, high;
+  if (tibialis) {
+    low = stand(0.12);
+    low.tilt = 100;
+    feet(low, {0.45, kAnkle, 0.12}, kForward);
+    low.pelvis = {0.05, Body::standingPelvis - 0.08, 0};
+    high = low;
+    high.footMode = {FootMode::Shin, FootMode::Shin};
+    high.foot = {-25, -25};
+    plan.start = low;
+    plan.peak = high;
+    plan.prop("", [](Scene& s, const Skeleton&, const Skeleton&) { props::wall(s, -0.22, 2.0); });
+    return plan;
+  }
+  if (seated) {
+    low = kit::seated(0.45, 0);
+    feet(low, {0.48, kAnkle + 0.06, 0.12}, {1, 0.3, 0});
+    low.foot = {-18, -18};
+    hands(low, {0.45, 0.12, 0.16}, {0, -1, 0.3}, Space::Pelvis);
+    high = low;
+    high.foot = {28, 28};
+    feet(high, {0.48, kAnkle + 0.06 + 0.08, 0.12}, {1, 0.3, 0});
+  } else if (donkey) {
+    low = standing(-15);
+    low.tilt = 8;
+    low.pelvis.x = -0.3;
+    hands(low, {0.55, 1.0, 0.2}, {0, -1, 0.3});
+    high = standing(30);
+    high.tilt = 8;
+    high.pelvis.x = -0.3;
+    hands(high, {0.55, 1.0, 0.2}, {0, -1, 0.3});
+  } else {
+    low = standing(step > 0 ? -15 : 0);
+    high = standing(32);
+    if (single) {
+      leg(low, L, 10, 0, 80);
+      leg(high, L, 10, 0, 80);
+    }
+  }
+  if (!seated && !donkey) {
+    for (Pose* p : {&low, &high}) {
+      if (held == Held::Barbell || smith)
+        hands(*p, {-0.08, 0.36, 0.3}, {-0.4, -1, 0.4}, Space::Chest);
+      else if (machine)
+        hands(*p, {0.05, 0.5, 0.25}, {0, -1, 0.3}, Space::Chest);
+      else if (held == Held::Dumbbells || held == Held::OneDumbbell)
+        hang_arms(*p, 0.05);
+      else if (single)
+        hands(*p, {0.5, 1.3, 0.1}, {0, -1, 0.3});
+    }
+    if (single) {
+      hang_arms(low, 0.05);
+      hang_arms(high, 0.05);
+      hand(low, L, {0.5, 1.3, 0.1}, {0, -1, 0.3});
+      hand(high, L, {0.5, 1.3, 0.1}, {0, -1, 0.3});
+    }
+  }
+  if (e.has("press") || e.has("hack")) {
+    Plan machine_plan = e.has("hack") ? hack_squat(e) : leg_press(e);
+    machine_plan.family = "calf raise";
+    return machine_plan;
+  }
+  grip(low, {1, 0, 0});
+  grip(high, {1, 0, 0});
+  plan.start = low;
+  plan.peak = high;
+  if (step > 0 && !machine) {
+    plan.prop(e.uses("plates") ? "plates" : "", [](Scene& s, const Skeleton&, const Skeleton& first) {
+      props::plate(s, {first.leg(R).toe.x - 0.04, 0.025, 0.0}, kUp, 0.225, -0.2);
+    });
+  }
+  if (seated && e.uses("seated_calf_raise_machine")) {
+    plan.prop("seated_calf_raise_machine", [](Scene& s, const Skeleton& k, const Skeleton& first) {
+      props::pad(s, {-0.2, 0.45, 0}, {0.25, 0.45, 0}, 0.4, 0.08, kUp);
+      const Vec3 knee = lerp(k.leg(R).knee, k.leg(L).knee, 0.5);
+      props::pad(s, {knee.x - 0.18, knee.y + 0.1, 0}, {knee.x + 0.02, knee.y + 0.1, 0}, 0.42, 0.06, kUp, palette::pad,
+                 0.1);
+      props::post(s, {knee.x + 0.05, knee.y + 0.12, 0.25}, {knee.x + 0.2, 0.1, 0.25}, 0.025);
+      const Vec3 toe = first.leg(R).toe;
+      s.box({toe.x - 0.02, 0.03, 0}, {0.08, 0, 0}, {0, 0.03, 0}, {0, 0, 0.3}, palette::frame, -0.1);
+      props::post(s, {0, 0.02, 0}, {0, 0.4, 0}, 0.04);
+      s.box({0.25, 0.02, 0}, {0.5, 0, 0}, {0, 0.02, 0}, {0, 0, 0.35}, palette::frame.shade(0.85), -0.6);
+    });
+  } else if (seated) {
+    plan.prop("flat_bench", [](Scene& s, const Skeleton&, const Skeleton&) { props::flat_bench(s, -0.45, 0.3, 0.45); });
+    plan.prop("dumbbell", [](Scene& s, const Skeleton& k, const Skeleton&) {
+      for (Side side : {R, L}) props::dumbbell(s, k.leg(side).knee + Vec3{-0.02, 0.09, 0}, {0, 0, 1});
+    });
+    plan.prop("plates", [](Scene& s, const Skeleton&, const Skeleton& first) {
+      props::plate(s, {first.leg(R).toe.x - 0.04, 0.025, 0.0}, kUp, 0.225, -0.2);
+    });
+  } else if (machine) {
+    plan.prop("standing_calf_raise_machine", [](Scene& s, const Skeleton& k, const Skeleton& first) {
+      for (Side side : {R, L}) {
+        const Vec3 sh = k.arm(side).shoulder + Vec3{-0.02, 0.07, 0};
+        props::pad(s, sh - Vec3{0.1, 0, 0}, sh + Vec3{0.1, 0, 0}, 0.12, 0.06, kUp, palette::pad, 0.05);
+      }
+      const Vec3 toe = first.leg(R).toe;
+      s.box({toe.x - 0.02, 0.03, 0}, {0.1, 0, 0}, {0, 0.03, 0}, {0, 0, 0.3}, palette::frame, -0.1);
+      s.box({-0.35, 1.1, 0}, {0.07, 0, 0}, {0, 1.1, 0}, {0, 0, 0.35}, palette::frame, -0.6);
+      props::post(s, {-0.35, k.arm(R).shoulder.y + 0.1, 0}, {k.chest.origin.x, k.arm(R).shoulder.y + 0.1, 0}, 0.03);
+      s.box({0, 0.02, 0}, {0.5, 0, 0}, {0, 0.02, 0}, {0, 0, 0.4}, palette::frame.shade(0.85), -0.6);
+    });
+  } else if (donkey) {
+    plan.prop("donkey_calf_raise_machine", [](Scene& s, const Skeleton& k, const Skeleton& first) {
+      const Vec3 hip = k.pelvis.at({-0.14, 0.05, 0});
+      props::pad(s, hip - Vec3{0, 0, 0} + Vec3{-0.1, 0.0, 0}, hip + Vec3{0.15, 0.0, 0}, 0.4, 0.06, kUp, palette::pad,
+                 0.1);
+      const Vec3 h = first.handsMid();
+      props::pad(s, {h.x - 0.15, h.y - 0.05, 0}, {h.x + 0.15, h.y - 0.05, 0}, 0.5, 0.05, kUp, palette::frame);
+      props::post(s, {h.x + 0.1, 0.02, 0}, {h.x + 0.1, h.y - 0.08, 0}, 0.04);
+      const Vec3 toe = first.leg(R).toe;
+      s.box({toe.x - 0.02, 0.03, 0}, {0.1, 0, 0}, {0, 0.03, 0}, {0, 0, 0.3}, palette::frame, -0.1);
+      s.box({h.x - 0.3, 0.02, 0}, {0.6, 0, 0}, {0, 0.02, 0}, {0, 0, 0.4}, palette::frame.shade(0.85), -0.6);
+    });
+  } else if (smith) {
+    plan.prop("smith_machine", [](Scene& s, const Skeleton& k, const Skeleton& first) {
+      props::smith_frame(s, first.handsMid().x);
+      props::barbell(s, k.arm(L).hand, k.arm(R).hand, 0.2);
+    });
+  } else {
+    hold(plan, e, single ? Held::OneDumbbell : Held::Auto, 0.2);
+  }
+  return plan;
+}
+
+}  // namespace pictures

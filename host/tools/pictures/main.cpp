@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -78,6 +79,14 @@ void run_parallel(std::size_t count, unsigned jobs, const std::function<void(std
   for (auto& w : workers) w.join();
 }
 
+// The sheet filter: words separated by ",", each a part of a slug or a pattern's name.
+bool matches(const std::string& filter, const PlannedExercise& e, const Plan& plan) {
+  std::istringstream in(filter);
+  for (std::string word; std::getline(in, word, ',');)
+    if (!word.empty() && (e.sourceId.find(word) != std::string::npos || plan.family == word)) return true;
+  return false;
+}
+
 std::string stem(const std::string& file) { return file.substr(0, file.rfind('.')); }
 
 }  // namespace
@@ -134,9 +143,8 @@ int main(int argc, char** argv) {
     std::vector<Surface> surfaces = render_exercise(e, plans[i]);
     const std::vector<std::string> files = e.files();
     for (std::size_t j = 0; j < surfaces.size(); ++j) store(root / "flat" / files[j], surfaces[j].get());
-    const bool sampled = options.sheet_filter.empty() ? i % sample_every == 0
-                                                      : e.sourceId.find(options.sheet_filter) != std::string::npos ||
-                                                            plans[i].family == options.sheet_filter;
+    const bool sampled =
+        options.sheet_filter.empty() ? i % sample_every == 0 : matches(options.sheet_filter, e, plans[i]);
     if (sampled) {
       std::lock_guard guard(sheet_lock);
       for (std::size_t j = 0; j < surfaces.size(); ++j) sheet.add(i * 2 + j, e.sourceId, std::move(surfaces[j]));
@@ -163,15 +171,35 @@ int main(int argc, char** argv) {
 
     std::vector<std::pair<std::string, std::string>> equipment(source.equipment_images.begin(),
                                                                source.equipment_images.end());
+    // Each kind of equipment is drawn as one exercise shows it: a chosen one where the first
+    // exercise using it shows it poorly on its own.
+    static const std::map<std::string, std::string> preferred{{"flat_bench", "dumbbell-bench-press"},
+                                                              {"incline_bench", "incline-dumbbell-bench-press"},
+                                                              {"decline_bench", "decline-bench-press"},
+                                                              {"plyo_box", "box-jump"},
+                                                              {"cable", "cable-curl"},
+                                                              {"plates", "plate-front-raise"},
+                                                              {"medicine_ball", "wall-ball"},
+                                                              {"resistance_band", "band-pull-apart"},
+                                                              {"dumbbell", "hammer-curl"},
+                                                              {"kettlebell", "kettlebell-swing"}};
     std::vector<EquipmentSource> sources(equipment.size());
+    auto draws = [&](std::size_t j, const std::string& key) {
+      for (const auto& prop : plans[j].props)
+        if (prop.equipment == key) return true;
+      return false;
+    };
     for (std::size_t i = 0; i < equipment.size(); ++i) {
+      const std::string& key = equipment[i].first;
+      const auto choice = preferred.find(key);
       for (std::size_t j = 0; j < drawn.size() && !sources[i].exercise; ++j)
-        for (const auto& prop : plans[j].props)
-          if (prop.equipment == equipment[i].first) sources[i] = {drawn[j], plans[j]};
-      if (!sources[i].exercise) std::cerr << "pictures: no exercise draws the equipment " << equipment[i].first << "\n";
+        if (choice != preferred.end() && drawn[j]->sourceId == choice->second && draws(j, key))
+          sources[i] = {drawn[j], plans[j]};
+      for (std::size_t j = 0; j < drawn.size() && !sources[i].exercise; ++j)
+        if (draws(j, key)) sources[i] = {drawn[j], plans[j]};
+      if (!sources[i].exercise) fail("no exercise draws the equipment " + key);
     }
     run_parallel(equipment.size(), options.jobs, [&](std::size_t i) {
-      if (!sources[i].exercise) return;
       Surface surface = render_equipment(equipment[i].first, sources[i]);
       store(root / "equipment" / equipment[i].second, surface.get());
       std::lock_guard guard(sheet_lock);
