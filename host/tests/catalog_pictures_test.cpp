@@ -59,7 +59,9 @@ TEST(CatalogPictures, EveryPictureIsAWebpOfOneSizeAndEmbeddedAsDrawn) {
   // Nothing under /repdb/ that the generator did not draw.
   for (const AssetEntry& entry : embedded_assets().entries()) {
     const std::string path = entry.path;
-    if (path.starts_with("/repdb/")) EXPECT_TRUE(pictures.count(path)) << path;
+    if (path.starts_with("/repdb/")) {
+      EXPECT_TRUE(pictures.count(path)) << path;
+    }
   }
 }
 
