@@ -88,6 +88,17 @@ describe("the main window", () => {
     assert.equal(openedUrls().length, before);
   });
 
+  test("routes alert and confirm to the dialog facility, which the grant refuses", async () => {
+    const got = await app.driver.executeAsyncScript(`
+      const done = arguments[arguments.length - 1];
+      const alerted = alert("e2e alert");
+      confirm("e2e confirm").then((answer) => ({ answer }), (error) => ({ error: String(error) }))
+        .then((confirmed) => done({ alerted: alerted === undefined, confirmed }));`);
+    assert.equal(got.alerted, true);
+    assert.match(got.confirmed.error ?? "", /^plugin:dialog\|confirm not allowed/);
+    assert.equal(await app.driver.getCurrentUrl(), startUrl);
+  });
+
   test("answers only messages from the app's own top-frame script", async () => {
     const got = await app.driver.executeAsyncScript(`
       const done = arguments[arguments.length - 1];

@@ -102,12 +102,27 @@ constexpr const char* kOpener = R"JS(
 })();
 )JS";
 
+// The dialog facility takes over alert and confirm: they become its message and confirm
+// commands, which answer as the grant allows (confirm's answer is a promise).
+constexpr const char* kDialog = R"JS(
+(() => {
+  "use strict";
+  const bridge = window.__KELVARA__;
+  window.alert = (message) => {
+    bridge.invoke("plugin:dialog|message", { message: String(message ?? "") }).catch((error) => {
+      console.error("alert:", error);
+    });
+  };
+  window.confirm = (message) => bridge.invoke("plugin:dialog|confirm", { message: String(message ?? "") });
+})();
+)JS";
+
 }  // namespace
 
 std::string page_start_script(const std::string& token) {
   // The token is this program's own hex text, never outside input; it stays inside the
   // closure, out of the page's reach.
-  return "(() => {\nconst TOKEN = \"" + token + "\";\n" + kBridge + kOpener + "})();\n";
+  return "(() => {\nconst TOKEN = \"" + token + "\";\n" + kBridge + kOpener + kDialog + "})();\n";
 }
 
 }  // namespace kelvara::webview
