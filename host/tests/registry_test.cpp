@@ -104,6 +104,21 @@ TEST_F(RegistryTest, ArgumentErrorsNameKeyCommandAndReason) {
   }
 }
 
+TEST_F(RegistryTest, RestartIgnoresItsPayload) {
+  int restarts = 0;
+  core->app.restart = [&] {
+    ++restarts;
+    return std::optional<std::string>("the new process could not start");
+  };
+  const Json payloads[] = {Json::object(), {{"app", 1}, {"extra", "x"}}, Json::array({1, 2}), "text", nullptr};
+  for (const auto& payload : payloads) {
+    Outcome o = call("restart_app", payload);
+    ASSERT_FALSE(o.is_ok()) << payload;
+    EXPECT_EQ(o.error(), "the new process could not start");
+  }
+  EXPECT_EQ(restarts, 5);
+}
+
 TEST(CommandRecords, ObjectAndArrayFormsReadAlike) {
   Json object = {{"endpoint", "/sync/pull"},
                  {"apiBaseUrl", "https://h/api/v1"},
