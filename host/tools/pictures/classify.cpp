@@ -1,4 +1,5 @@
 // Picks the movement pattern of an exercise from its structure and the words of its slug.
+#include <cmath>
 #include <stdexcept>
 
 #include "kit.h"
@@ -11,7 +12,20 @@ namespace {
 Plan stretch_plan(const PlannedExercise& e) { return pictures::stretch(e); }
 }  // namespace
 
+namespace {
+Plan choose(const PlannedExercise& e);
+}  // namespace
+
 Plan plan_exercise(const PlannedExercise& e) {
+  Plan plan = choose(e);
+  // A figure lying on its side is seen from the front of the body, along its length.
+  if (std::abs(plan.start.turn + 90) < 1 && plan.start.tilt > 150) plan.camera = {12, 14};
+  return plan;
+}
+
+namespace {
+
+Plan choose(const PlannedExercise& e) {
   const auto has = [&](const char* w) { return e.has(w); };
   const bool stretch = e.category == "stretching";
   if (e.category == "cardio") return cardio(e);
@@ -138,5 +152,7 @@ Plan plan_exercise(const PlannedExercise& e) {
   if (stretch) return stretch_plan(e);
   throw std::runtime_error("no movement pattern fits the exercise");
 }
+
+}  // namespace
 
 }  // namespace pictures

@@ -300,6 +300,7 @@ Plan leg_raise(const PlannedExercise& e) {
   const bool toes = e.has("toes");
   const bool weighted = e.uses("dumbbell");
   if (hanging || captain) {
+    plan.camera = {hanging ? 45.0 : 25.0, 6};
     Pose low;
     low.pelvis = {-0.02, 2.25 - 0.62 - 0.55, 0};
     low.tilt = 92;

@@ -226,9 +226,10 @@ void cable_tower(Scene& s, const Vec3& pulley, const std::vector<Vec3>& ends, bo
   for (const auto& e : ends) away += pulley - e;
   away.y = 0;
   away = length(away) < 1e-6 ? Vec3{1, 0, 0} : normalized(away);
-  const Vec3 base = pulley + away * 0.12;
-  s.box({base.x, 1.1, base.z}, {0.1, 0, 0}, {0, 1.1, 0}, {0, 0, 0.1}, palette::frame, -0.5);
-  s.box({base.x, 0.03, base.z}, {0.25, 0, 0}, {0, 0.03, 0}, {0, 0, 0.25}, palette::frame.shade(0.85), -0.5);
+  const Vec3 base = pulley + away * 0.09;
+  const Rgb column = palette::frame.mix({1, 1, 1}, 0.35);
+  s.box({base.x, 1.1, base.z}, {0.06, 0, 0}, {0, 1.1, 0}, {0, 0, 0.06}, column, -0.5);
+  s.box({base.x, 0.02, base.z}, {0.2, 0, 0}, {0, 0.02, 0}, {0, 0, 0.2}, column.shade(0.9), -0.5);
   s.disc(pulley, {0, 0, 1}, 0.05, 0.03, palette::iron, -0.1);
   for (const auto& e : ends) {
     s.line({pulley, e}, 0.008, palette::cable, -0.02);

@@ -28,7 +28,7 @@ Pose hanging(double half, bool chin) {
 Plan pull_up(const PlannedExercise& e) {
   Plan plan;
   plan.family = "pull-up";
-  plan.camera = {20, 6};
+  plan.camera = {58, 6};
   const bool chin = e.has("chin");
   const bool wide = e.has("wide");
   const bool neutral = e.has("neutral") || e.has("commando");

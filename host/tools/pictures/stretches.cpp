@@ -21,7 +21,7 @@ Pose lunge_low(double front = 0.45, double rear = -0.75) {
 Pose sit_long() {
   Pose p = kit::seated(0.0, 0);
   p.pelvis = {0, 0.1, 0};
-  legs(p, 88, 8, 0);
+  feet(p, {0.92, 0.06, 0.14}, {0, 1, 0});
   p.footMode = {FootMode::Shin, FootMode::Shin};
   p.foot = {-5, -5};
   arms(p, 20, 60, 10);
@@ -258,9 +258,12 @@ Plan stretch(const PlannedExercise& e) {
     }
   } else if (has("inchworm")) {
     p = stand(0.12);
-    p.tilt = -75;
-    p.pelvis = {-0.1, 0.9, 0};
-    hands(p, {0.55, 0.04, 0.15}, {-1, 0, 0.2});
+    p.tilt = -8;
+    p.neck = -20;
+    p.pelvis = {-0.05, 0.8, 0};
+    feet(p, {-0.62, kAnkle, 0.12}, kForward);
+    p.foot = {35, 35};
+    hands(p, {0.95, 0.04, 0.18}, {-1, 0, 0.2});
   } else if (has("downward")) {
     p = stand(0.14);
     p.tilt = -40;
@@ -280,10 +283,10 @@ Plan stretch(const PlannedExercise& e) {
     hands(p, {0.3, 0.45, 0.1}, {-1, 0, 0.2});
   } else if (has("seated") && (has("hamstring") || has("forward") || has("fold"))) {
     p = sit_long();
-    p.tilt = 35;
+    p.tilt = 40;
     p.bend = 25;
-    legs(p, 88, 4, 0);
-    if (has("hamstring")) leg(p, L, 90, -40, 120);
+    p.neck = 10;
+    if (has("hamstring")) foot(p, L, {0.3, 0.07, -0.05}, {0.3, 1, 1});
     hands(p, {0.8, 0.15, 0.1}, {0, -1, 0.2});
   } else if (has("lying") && has("hamstring")) {
     p = supine(0, 0);
@@ -301,13 +304,15 @@ Plan stretch(const PlannedExercise& e) {
     p.pelvis = {-0.05, 0.88, 0};
     hands(p, {0.1, 0.04, 0.18}, {0, 1, 0.2});
   } else if (has("pigeon")) {
-    p = prone(0, 0);
-    p.tilt = 60;
+    p = stand(0.12);
+    p.tilt = 75;
     p.pelvis = {0, 0.3, 0};
-    leg(p, R, 90, -60, 110);
-    leg(p, L, 0, 180, 0);
-    p.arm(R) = Limb{};
-    hands(p, {0.4, 0.04, 0.2}, {-1, 0, 0.2});
+    foot(p, R, {0.22, 0.07, -0.22}, {0.6, 0.2, 1});
+    p.footMode[0] = FootMode::Shin;
+    foot(p, L, {-0.85, 0.06, 0.12}, {0, -1, 0});
+    p.footMode[1] = FootMode::Shin;
+    p.foot[1] = 70;
+    hands(p, {0.45, 0.04, 0.22}, {-1, 0, 0.2});
     plan.camera = {35, 14};
   } else if (has("figure") || (has("seated") && has("glute"))) {
     if (has("seated")) {
@@ -327,10 +332,12 @@ Plan stretch(const PlannedExercise& e) {
     plan.camera = {70, 12};
     if (has("frog")) {
       p = quadruped();
-      p.pelvis.y = 0.35;
-      p.tilt = 10;
-      legs(p, 90, 85, 90);
-      hands(p, {0.55, 0.04, 0.15}, {0, -1, 0.2});
+      p.pelvis = {-0.05, 0.3, 0};
+      p.tilt = 8;
+      feet(p, {-0.35, 0.06, 0.5}, {0, -1, 1});
+      p.footMode = {FootMode::Shin, FootMode::Shin};
+      p.foot = {80, 80};
+      hands(p, {0.62, 0.04, 0.15}, {-1, 0, 0.2});
     } else {
       p = kit::seated(0.0, 0);
       p.pelvis = {0, 0.1, 0};
@@ -386,8 +393,9 @@ Plan stretch(const PlannedExercise& e) {
   } else if (has("adductor")) {
     p = quadruped();
     p.pelvis = {-0.15, 0.55, 0};
-    leg(p, R, 90, 90, 5);
-    plan.camera = {70, 14};
+    foot(p, R, {-0.1, kAnkle, 0.78}, {0, 1, 0});
+    p.footMode[0] = FootMode::Flat;
+    plan.camera = {62, 14};
   } else if (has("frankenstein")) {
     leg(p, R, 85, 0, 0);
     arm(p, L, 90, 0, 0);
