@@ -1,4 +1,5 @@
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type CSSProperties } from "react";
+import { createPortal } from "react-dom";
 import { createTranslator } from "../shell/i18n/translator";
 import { localeForLanguage } from "../shell/i18n/language";
 import { addDays, dateText, parseDateText, todayText } from "./dates";
@@ -13,6 +14,19 @@ export interface DatePickerProps {
   placeholder?: string;
   className?: string;
   language?: string;
+}
+
+const POPOVER_WIDTH = 280;
+const POPOVER_HEIGHT = 340;
+const GAP = 6;
+
+/** Where the popover stands: under the button, or above it when the window has no room below. */
+function popoverPlace(button: HTMLElement): CSSProperties {
+  const rect = button.getBoundingClientRect();
+  const left = Math.max(8, Math.min(rect.left, window.innerWidth - POPOVER_WIDTH - 8));
+  const below = window.innerHeight - rect.bottom;
+  if (below < POPOVER_HEIGHT + GAP && rect.top > below) return { left, bottom: window.innerHeight - rect.top + GAP };
+  return { left, top: rect.bottom + GAP };
 }
 
 const WEEKDAY_INITIALS: Readonly<Record<string, readonly string[]>> = {
@@ -46,16 +60,33 @@ export function DatePicker({
   const locale = localeForLanguage(language);
   const [open, setOpen] = useState(false);
   const [shown, setShown] = useState(() => monthOf(value));
+  const [place, setPlace] = useState<CSSProperties>({});
   const rootRef = useRef<HTMLDivElement>(null);
+  const buttonRef = useRef<HTMLButtonElement>(null);
+  const popoverRef = useRef<HTMLDivElement>(null);
 
   useEffect(() => {
     if (!open) setShown(monthOf(value));
   }, [open, value]);
 
+  // The popover lives in the page's body, above modals and outside scrolling panels.
+  useLayoutEffect(() => {
+    if (!open) return undefined;
+    const follow = () => buttonRef.current && setPlace(popoverPlace(buttonRef.current));
+    follow();
+    window.addEventListener("resize", follow);
+    window.addEventListener("scroll", follow, true);
+    return () => {
+      window.removeEventListener("resize", follow);
+      window.removeEventListener("scroll", follow, true);
+    };
+  }, [open]);
+
   useEffect(() => {
     if (!open) return undefined;
     const onPointerDown = (event: MouseEvent) => {
-      if (rootRef.current && event.target instanceof Node && !rootRef.current.contains(event.target)) setOpen(false);
+      const target = event.target instanceof Node ? event.target : null;
+      if (target && !rootRef.current?.contains(target) && !popoverRef.current?.contains(target)) setOpen(false);
     };
     document.addEventListener("mousedown", onPointerDown);
     return () => document.removeEventListener("mousedown", onPointerDown);
@@ -84,6 +115,7 @@ export function DatePicker({
       {label && <span className="board-datepicker__label">{label}</span>}
       <button
         type="button"
+        ref={buttonRef}
         className="board-datepicker__button"
         aria-haspopup="dialog"
         aria-expanded={open}
@@ -94,8 +126,9 @@ export function DatePicker({
         <span className={selected ? "board-datepicker__value" : "board-datepicker__placeholder"}>{buttonText}</span>
         {!compact && <span aria-hidden="true">▾</span>}
       </button>
-      {open && (
-        <div className="board-datepicker__popover" role="dialog" aria-label={label ?? t("datepicker.chooseDay")}>
+      {open &&
+        createPortal(
+        <div className="board-datepicker__popover" role="dialog" aria-label={label ?? t("datepicker.chooseDay")} ref={popoverRef} style={place}>
           <div className="board-datepicker__month">
             <button type="button" aria-label={t("datepicker.previousMonth")} onClick={() => step(-1)}>
               ‹
@@ -140,8 +173,9 @@ export function DatePicker({
               {t("datepicker.remove")}
             </button>
           </div>
-        </div>
-      )}
+        </div>,
+          document.body,
+        )}
     </div>
   );
 }

@@ -101,7 +101,7 @@ export function BoardHeader({
                 onClick={() => onToggleColorPicker(project.id)}
               />
               <button type="button" className="workspace-chip__name" aria-pressed={project.id === selectedId} onClick={() => onSelect(project.id)}>
-                <span aria-hidden="true">{project.icon}</span> {project.name}
+                {project.name}
               </button>
               {depth > 0 && (
                 <button

@@ -26,7 +26,7 @@ export function BoardPage({ section }: SectionViewProps) {
   const shell = useShell();
   const { t, language } = useI18n();
   const actions = useBoardActions();
-  const { data, loaded, selectedProjectId, hiddenChildIds, aggregateOrder } = useBoardState();
+  const { data, loaded, loading, selectedProjectId, hiddenChildIds, aggregateOrder } = useBoardState();
   const [selectedTaskId, setSelectedTaskId] = useState<string | null>(null);
   const [dialog, setDialog] = useState<Dialog>(null);
   const [colorPickerFor, setColorPickerFor] = useState<string | null>(null);
@@ -155,7 +155,7 @@ export function BoardPage({ section }: SectionViewProps) {
   }
 
   return (
-    <section className="board-page" data-view={section}>
+    <section className="board-page" data-view={section} aria-busy={loading}>
       <BoardHeader
         t={t}
         title={title}
