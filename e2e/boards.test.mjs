@@ -217,6 +217,17 @@ describe("boards", () => {
       const hostile = `<p onclick="window.__pwned = 2">Beta nota</p><img src="x" onerror="window.__pwned = 1"><script>window.__pwned = 3</script>`;
       const written = await app.invoke("plugin:sql|execute", { db: DB, query: "UPDATE tasks SET notes = $1 WHERE id = $2", values: [hostile, beta.id] });
       assert.ok(!written.err, written.err);
+
+      // A long phase, to be drawn as it is scrolled.
+      const many = await app.invoke("plugin:sql|execute", {
+        db: DB,
+        query: `WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 59)
+          INSERT INTO tasks (id, project_id, column_id, title, notes, effort, lane, position, created_at, updated_at)
+          SELECT $1 || i, c.project_id, c.id, 'Lunga ' || i, '', 'Nessuna', 'general', i, $2, $2
+          FROM n, board_columns c JOIN projects p ON p.id = c.project_id WHERE p.name = $3 AND c.name = 'Revisione'`,
+        values: [randomUUID(), new Date().toISOString(), workspaceName],
+      });
+      assert.ok(!many.err, many.err);
     } finally {
       await app.stop();
     }
@@ -232,6 +243,22 @@ describe("boards", () => {
       assert.equal(archived.start_date, today);
       const [item] = await select(app, "SELECT label, due_date FROM task_checklist_items WHERE task_id = $1", [archived.id]);
       assert.deepEqual(item, { label: "Primo punto", due_date: today });
+
+      // The long phase draws its first cards and the rest as it is scrolled to its end.
+      const drawn = () => cardTitles(app, "Revisione").then((titles) => titles.length);
+      const first = await drawn();
+      assert.ok(first > 0 && first < 60, `${first} of 60 cards drawn at first`);
+      await eventually(
+        async () => {
+          await app.script(
+            `const column = [...document.querySelectorAll(".board-column")].find((el) => el.getAttribute("aria-label") === "Revisione");
+             const cards = column.querySelector(".board-column__cards");
+             cards.scrollTop = cards.scrollHeight;`,
+          );
+          return (await drawn()) === 60;
+        },
+        { message: "every card of the long phase after scrolling" },
+      );
 
       await clickText(app, ".board-column__archive-button", "Mostra elenco");
       await clickText(app, ".archive-list__title", "Alpha rinominato");

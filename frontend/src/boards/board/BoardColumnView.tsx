@@ -1,4 +1,4 @@
-import { memo } from "react";
+import { memo, useEffect, useRef, useState } from "react";
 import { useDroppable } from "@dnd-kit/core";
 import { SortableContext, verticalListSortingStrategy } from "@dnd-kit/sortable";
 import type { Translate } from "../../shell/i18n/translator";
@@ -25,6 +25,29 @@ export interface BoardColumnViewProps {
   onOpenArchive: () => void;
 }
 
+/** Cards drawn at first, and added each time the end of a column's list comes into view. */
+export const CARDS_PER_PAGE = 24;
+
+/** The first cards of a long list, growing while the list is scrolled to its end. */
+function useGrowingPrefix(total: number) {
+  const [limit, setLimit] = useState(CARDS_PER_PAGE);
+  const endRef = useRef<HTMLDivElement>(null);
+  const more = limit < total;
+  useEffect(() => {
+    const end = endRef.current;
+    if (!more || !end || typeof IntersectionObserver === "undefined") return undefined;
+    const observer = new IntersectionObserver(
+      (entries) => {
+        if (entries.some((entry) => entry.isIntersecting)) setLimit((current) => current + CARDS_PER_PAGE);
+      },
+      { root: end.parentElement, rootMargin: "400px 0px" },
+    );
+    observer.observe(end);
+    return () => observer.disconnect();
+  }, [more, limit]);
+  return { limit, endRef, more };
+}
+
 /** One phase: header with icon, name and count, then its cards (the archive: a list button). */
 export const BoardColumnView = memo(function BoardColumnView({
   column,
@@ -45,6 +68,8 @@ export const BoardColumnView = memo(function BoardColumnView({
 }: BoardColumnViewProps) {
   const { setNodeRef } = useDroppable({ id: columnDropId(column.id), data: { type: "column", columnId: column.id } });
   const archive = isArchiveColumn(column);
+  const { limit, endRef, more } = useGrowingPrefix(tasks.length);
+  const shown = more ? tasks.slice(0, limit) : tasks;
   return (
     <section
       className={`board-column${highlighted ? " board-column--over" : ""}${archive ? " board-column--archive" : ""}`}
@@ -73,8 +98,8 @@ export const BoardColumnView = memo(function BoardColumnView({
             {t("board.showList")}
           </button>
         ) : (
-          <SortableContext items={tasks.map((task) => taskDragId(task.id))} strategy={verticalListSortingStrategy}>
-            {tasks.map((task) => (
+          <SortableContext items={shown.map((task) => taskDragId(task.id))} strategy={verticalListSortingStrategy}>
+            {shown.map((task) => (
               <BoardTaskCard
                 key={task.id}
                 task={task}
@@ -91,6 +116,7 @@ export const BoardColumnView = memo(function BoardColumnView({
             ))}
           </SortableContext>
         )}
+        {!archive && more && <div className="board-column__more" ref={endRef} aria-hidden="true" />}
       </div>
       {!archive && canCreateTask && (
         <button type="button" className="board-column__footer-add" onClick={() => onCreateTask(column.id)}>
