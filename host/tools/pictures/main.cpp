@@ -79,7 +79,8 @@ void run_parallel(std::size_t count, unsigned jobs, const std::function<void(std
   for (auto& w : workers) w.join();
 }
 
-// The sheet filter: words separated by ",", each a part of a slug or a pattern's name.
+// The sheet filter: words separated by ",", each a part of a slug or a pattern's name; "@muscles" or
+// "@equipment" shows those pictures only.
 bool matches(const std::string& filter, const PlannedExercise& e, const Plan& plan) {
   std::istringstream in(filter);
   for (std::string word; std::getline(in, word, ',');)
@@ -166,7 +167,8 @@ int main(int argc, char** argv) {
       Surface surface = render_muscle(keys);
       store(root / "muscles" / file, surface.get());
       std::lock_guard guard(sheet_lock);
-      if (options.sheet_filter.empty()) sheet.add(100000 + i, stem(file), std::move(surface));
+      if (options.sheet_filter.empty() || options.sheet_filter == "@muscles")
+        sheet.add(100000 + i, stem(file), std::move(surface));
     });
 
     std::vector<std::pair<std::string, std::string>> equipment(source.equipment_images.begin(),
@@ -182,7 +184,9 @@ int main(int argc, char** argv) {
                                                               {"medicine_ball", "wall-ball"},
                                                               {"resistance_band", "band-pull-apart"},
                                                               {"dumbbell", "hammer-curl"},
-                                                              {"kettlebell", "kettlebell-swing"}};
+                                                              {"kettlebell", "kettlebell-swing"},
+                                                              {"dip_station", "chest-dip"},
+                                                              {"leg_curl", "lying-leg-curl"}};
     std::vector<EquipmentSource> sources(equipment.size());
     auto draws = [&](std::size_t j, const std::string& key) {
       for (const auto& prop : plans[j].props)
@@ -203,7 +207,8 @@ int main(int argc, char** argv) {
       Surface surface = render_equipment(equipment[i].first, sources[i]);
       store(root / "equipment" / equipment[i].second, surface.get());
       std::lock_guard guard(sheet_lock);
-      if (options.sheet_filter.empty()) sheet.add(200000 + i, stem(equipment[i].second), std::move(surface));
+      if (options.sheet_filter.empty() || options.sheet_filter == "@equipment")
+        sheet.add(200000 + i, stem(equipment[i].second), std::move(surface));
     });
 
     // Pictures no longer named by the catalogue go.

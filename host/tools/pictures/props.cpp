@@ -244,7 +244,31 @@ void cable_tower(Scene& s, const Vec3& pulley, const std::vector<Vec3>& ends, bo
 
 void band(Scene& s, const std::vector<Vec3>& points) { s.line(points, 0.022, palette::band); }
 
-void loop_band(Scene& s, const Vec3& a, const Vec3& b) { s.line({a, b}, 0.03, palette::band, 0.05); }
+void loose_band(Scene& s) {
+  std::vector<Vec3> path;
+  for (int i = 0; i <= 24; ++i) {
+    const double t = i / 24.0;
+    path.push_back({-0.6 + 1.2 * t, 0.05 + 0.25 * std::sin(t * 2 * kPi) * (1 - t * 0.3), 0.2 * std::cos(t * kPi)});
+  }
+  band(s, path);
+  for (const Vec3& end : {path.front(), path.back()})
+    s.cylinder(end - Vec3{0, 0, 0.07}, end + Vec3{0, 0, 0.07}, 0.02, palette::rubber, 0.01);
+}
+
+void plate_pair(Scene& s) {
+  plate(s, {0, 0.225, 0}, {0.5, 0, 0.85}, 0.225);
+  plate(s, {0.25, 0.16, 0.32}, {0.5, 0, 0.85}, 0.16, 0.05);
+}
+
+void loop_band(Scene& s, const Vec3& a, const Vec3& b) {
+  // A flat loop stretched between the two points.
+  const Vec3 m = lerp(a, b, 0.5);
+  const Vec3 u = (b - a) * 0.5 + normalized(b - a) * 0.03;
+  const Vec3 v = normalized(cross(b - a, {0, 0, 1})) * 0.035;
+  std::vector<Vec3> loop;
+  for (int i = 0; i <= 24; ++i) loop.push_back(m + u * std::cos(kPi * i / 12) + v * std::sin(kPi * i / 12));
+  s.line(loop, 0.018, palette::band, 0.05);
+}
 
 void rope(Scene& s, const std::vector<Vec3>& points, double width) { s.line(points, width, hex(0xb89a6a)); }
 

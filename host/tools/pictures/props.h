@@ -42,4 +42,8 @@ void loop_band(Scene& s, const Vec3& a, const Vec3& b);
 void rope(Scene& s, const std::vector<Vec3>& points, double width = 0.035);
 void straps(Scene& s, const Vec3& anchor, const std::vector<Vec3>& ends, bool rings);
 
+// Equipment shown on its own rather than as an exercise holds it.
+void loose_band(Scene& s);  // a resistance band with handles, lying loose
+void plate_pair(Scene& s);  // two weight plates standing
+
 }  // namespace pictures::props

@@ -4,6 +4,7 @@
 
 #include "figure.h"
 #include "kit.h"
+#include "props.h"
 
 namespace pictures {
 namespace {
@@ -81,8 +82,8 @@ std::vector<Surface> render_exercise(const PlannedExercise& e, const Plan& plan)
 Surface render_muscle(const std::vector<std::string>& muscles) {
   MuscleMarks marks;
   for (const auto& m : muscles) marks[m] = Emphasis::Primary;
-  Pose p = kit::stand(0.13);
-  kit::arms(p, 14, 90, 12);
+  Pose p = kit::stand(0.19);
+  kit::arms(p, 18, 90, 12);
   const Skeleton k = resolve(p);
   Surface surface = blank_surface(kPictureSize, kPictureSize);
   Context c(surface.get());
@@ -109,6 +110,15 @@ Surface render_equipment(const std::string& key, const EquipmentSource& source) 
   plan.camera = Camera{32, 14};
   const Skeleton first = resolve(plan.start);
   Scene scene = scene_of(plan, first, first, nullptr, key);
+  if (key == "resistance_band" || key == "loop_band" || key == "plates") {
+    scene = Scene(plan.camera);
+    if (key == "plates")
+      props::plate_pair(scene);
+    else if (key == "resistance_band")
+      props::loose_band(scene);
+    else
+      props::loop_band(scene, {-0.2, 0.05, -0.15}, {0.2, 0.05, 0.15});
+  }
   const Framing framing = fit({&scene}, kPictureSize, kPictureSize, 0.1, kMaxScale * 4);
   Surface surface = blank_surface(kPictureSize, kPictureSize);
   Context c(surface.get());
