@@ -176,7 +176,7 @@ Plan cable_crunch(const PlannedExercise& e) {
                    0.05);
         props::post(s, sh + k.chest.up * 0.06, Vec3{-0.3, 1.35, sh.z}, 0.022);
       }
-      s.box({-0.38, 0.75, 0}, {0.07, 0, 0}, {0, 0.75, 0}, {0, 0, 0.3}, palette::frame, -0.6);
+      s.box({-0.38, 0.75, 0}, {0.07, 0, 0}, {0, 0.75, 0}, {0, 0, 0.14}, palette::frame.mix({1, 1, 1}, 0.3), -0.6);
       props::pad(s, {-0.24, 0.56, 0}, first.chest.at({-0.14, 0.3, 0}), 0.4, 0.07, {1, 0, 0});
       s.box({0, 0.03, 0}, {0.45, 0, 0}, {0, 0.03, 0}, {0, 0, 0.4}, palette::frame.shade(0.85), -0.6);
       (void)first;

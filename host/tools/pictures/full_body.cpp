@@ -526,7 +526,7 @@ Plan cardio(const PlannedExercise& e) {
         s.box({0.15 - i * 0.25, 0.1 + i * 0.2, 0}, {0.13, 0, 0}, {0, 0.1 + i * 0.2, 0}, {0, 0, 0.35}, palette::iron,
               -0.3 - i * 0.01);
       for (double z : {0.32, -0.32}) props::post(s, {0.5, 0.02, z}, {0.4, 1.35, z}, 0.025, -0.2);
-      s.box({0.55, 1.0, 0}, {0.05, 0, 0}, {0, 1.0, 0}, {0, 0, 0.3}, palette::frame, -0.6);
+      s.box({0.55, 1.0, 0}, {0.05, 0, 0}, {0, 1.0, 0}, {0, 0, 0.14}, palette::frame.mix({1, 1, 1}, 0.3), -0.6);
     });
   } else if (has("rope") && !has("battle")) {
     key = "jump_rope";

@@ -716,7 +716,7 @@ Plan calf_raise(const PlannedExercise& e) {
       }
       const Vec3 toe = first.leg(R).toe;
       s.box({toe.x - 0.02, 0.03, 0}, {0.1, 0, 0}, {0, 0.03, 0}, {0, 0, 0.3}, palette::frame, -0.1);
-      s.box({-0.35, 1.1, 0}, {0.07, 0, 0}, {0, 1.1, 0}, {0, 0, 0.35}, palette::frame, -0.6);
+      s.box({-0.35, 1.1, 0}, {0.07, 0, 0}, {0, 1.1, 0}, {0, 0, 0.14}, palette::frame.mix({1, 1, 1}, 0.3), -0.6);
       props::post(s, {-0.35, k.arm(R).shoulder.y + 0.1, 0}, {k.chest.origin.x, k.arm(R).shoulder.y + 0.1, 0}, 0.03);
       s.box({0, 0.02, 0}, {0.5, 0, 0}, {0, 0.02, 0}, {0, 0, 0.4}, palette::frame.shade(0.85), -0.6);
     });

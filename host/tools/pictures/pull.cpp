@@ -91,7 +91,7 @@ Plan pull_up(const PlannedExercise& e) {
       const Vec3 knee = lerp(k.leg(R).knee, k.leg(L).knee, 0.5);
       props::pad(s, {knee.x - 0.22, knee.y - 0.07, 0}, {knee.x + 0.1, knee.y - 0.07, 0}, 0.4, 0.07, kUp);
       props::post(s, {knee.x - 0.2, knee.y - 0.1, 0}, {-0.5, 0.6, 0}, 0.025);
-      s.box({-0.55, 1.25, 0}, {0.07, 0, 0}, {0, 1.25, 0}, {0, 0, 0.35}, palette::frame, -0.6);
+      s.box({-0.55, 1.25, 0}, {0.07, 0, 0}, {0, 1.25, 0}, {0, 0, 0.14}, palette::frame.mix({1, 1, 1}, 0.3), -0.6);
       props::post(s, {-0.55, kBar, 0}, {0.0, kBar, 0}, 0.03, -0.2);
       props::pull_up_bar(s, {0.0, kBar, 0}, half + 0.15, false);
       s.box({-0.2, 0.03, 0}, {0.55, 0, 0}, {0, 0.03, 0}, {0, 0, 0.45}, palette::frame.shade(0.85), -0.6);
@@ -161,7 +161,7 @@ Plan pulldown(const PlannedExercise& e) {
       const Vec3 knee = first.leg(R).knee;
       s.cylinder({knee.x - 0.05, knee.y + 0.1, 0.22}, {knee.x - 0.05, knee.y + 0.1, -0.22}, 0.045, palette::pad);
       props::post(s, {knee.x - 0.05, knee.y + 0.1, 0}, {0.35, 0.1, 0}, 0.025);
-      s.box({0.45, 1.2, 0}, {0.07, 0, 0}, {0, 1.2, 0}, {0, 0, 0.2}, palette::frame, -0.6);
+      s.box({0.45, 1.2, 0}, {0.07, 0, 0}, {0, 1.2, 0}, {0, 0, 0.14}, palette::frame.mix({1, 1, 1}, 0.3), -0.6);
       props::post(s, {0.45, 2.35, 0}, {0.0, 2.4, 0}, 0.04, -0.3);
       s.disc({0.0, 2.4, 0}, {0, 0, 1}, 0.06, 0.03, palette::iron, -0.2);
       const Vec3 mid = k.handsMid();
@@ -449,7 +449,7 @@ Plan shrug(const PlannedExercise& e) {
         s.cylinder(h - Vec3{0.1, 0, 0}, h + Vec3{0.1, 0, 0}, 0.022, palette::iron);
         props::post(s, h + Vec3{0.1, 0, 0}, {0.5, h.y, h.z}, 0.025);
       }
-      s.box({0.55, 0.9, 0}, {0.07, 0, 0}, {0, 0.9, 0}, {0, 0, 0.4}, palette::frame, -0.6);
+      s.box({0.55, 0.9, 0}, {0.07, 0, 0}, {0, 0.9, 0}, {0, 0, 0.14}, palette::frame.mix({1, 1, 1}, 0.3), -0.6);
       props::pad(s, {0.45, 1.4, 0}, {0.45, 1.6, 0}, 0.4, 0.06, {-1, 0, 0});
       s.box({0.2, 0.03, 0}, {0.45, 0, 0}, {0, 0.03, 0}, {0, 0, 0.45}, palette::frame.shade(0.85), -0.6);
     });

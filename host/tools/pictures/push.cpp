@@ -222,7 +222,7 @@ Plan machine_chest_press(const PlannedExercise& e) {
     const Vec3 top = first.chest.at({-0.14, 0.55, 0});
     props::pad(s, {-0.2, 0.56, 0}, top, 0.4, 0.08, {1, 0, 0});
     props::post(s, {-0.25, 0.02, 0}, {-0.25, 0.45, 0}, 0.04);
-    s.box({-0.45, 0.8, 0}, {0.08, 0, 0}, {0, 0.8, 0}, {0, 0, 0.55}, palette::frame, -0.6);
+    s.box({-0.45, 0.8, 0}, {0.08, 0, 0}, {0, 0.8, 0}, {0, 0, 0.14}, palette::frame.mix({1, 1, 1}, 0.3), -0.6);
     for (Side side : {R, L}) {
       const Vec3 h = k.arm(side).hand;
       const Vec3 pivot{-0.45, 1.55, h.z * 1.6};
@@ -262,7 +262,8 @@ Plan machine_fly(const PlannedExercise& e) {
     props::pad(s, {-0.22, 0.48, 0}, {0.3, 0.48, 0}, 0.42, 0.08, kUp);
     const Vec3 top = first.chest.at({reverse ? 0.14 : -0.14, 0.5, 0});
     props::pad(s, {reverse ? 0.25 : -0.2, 0.6, 0}, top, 0.36, 0.08, {reverse ? -1.0 : 1.0, 0, 0});
-    s.box({reverse ? 0.6 : -0.45, 0.85, 0}, {0.08, 0, 0}, {0, 0.85, 0}, {0, 0, 0.3}, palette::frame, -0.6);
+    s.box({reverse ? 0.6 : -0.45, 0.85, 0}, {0.08, 0, 0}, {0, 0.85, 0}, {0, 0, 0.14},
+          palette::frame.mix({1, 1, 1}, 0.3), -0.6);
     for (Side side : {R, L}) {
       const ArmJoints& a = k.arm(side);
       const Vec3 pivot = first.arm(side).shoulder + Vec3{reverse ? 0.1 : -0.1, 0.3, 0};
@@ -585,7 +586,7 @@ Plan dip(const PlannedExercise& e) {
     plan.prop("dip_machine", [](Scene& s, const Skeleton& k, const Skeleton& first) {
       props::pad(s, {-0.22, 0.5, 0}, {0.3, 0.5, 0}, 0.42, 0.08, kUp);
       props::pad(s, {-0.22, 0.56, 0}, first.chest.at({-0.14, 0.5, 0}), 0.4, 0.08, {1, 0, 0});
-      s.box({-0.42, 0.8, 0}, {0.08, 0, 0}, {0, 0.8, 0}, {0, 0, 0.5}, palette::frame, -0.6);
+      s.box({-0.42, 0.8, 0}, {0.08, 0, 0}, {0, 0.8, 0}, {0, 0, 0.14}, palette::frame.mix({1, 1, 1}, 0.3), -0.6);
       for (Side side : {R, L}) {
         const Vec3 h = k.arm(side).hand;
         props::post(s, {-0.42, 1.2, h.z}, h, 0.025, 0.02);
@@ -630,7 +631,7 @@ Plan dip(const PlannedExercise& e) {
       const Vec3 knee = lerp(k.leg(R).knee, k.leg(L).knee, 0.5);
       props::pad(s, {knee.x - 0.2, knee.y - 0.07, 0}, {knee.x + 0.1, knee.y - 0.07, 0}, 0.4, 0.07, kUp);
       props::post(s, {knee.x - 0.2, knee.y - 0.1, 0}, {-0.45, 0.5, 0}, 0.025);
-      s.box({-0.5, 1.2, 0}, {0.07, 0, 0}, {0, 1.2, 0}, {0, 0, 0.4}, palette::frame, -0.6);
+      s.box({-0.5, 1.2, 0}, {0.07, 0, 0}, {0, 1.2, 0}, {0, 0, 0.14}, palette::frame.mix({1, 1, 1}, 0.3), -0.6);
       s.box({-0.1, 0.03, 0}, {0.55, 0, 0}, {0, 0.03, 0}, {0, 0, 0.45}, palette::frame.shade(0.85), -0.6);
     });
   } else {

@@ -79,7 +79,7 @@ Plan overhead_press(const PlannedExercise& e) {
     plan.prop("shoulder_press_machine", [](Scene& s, const Skeleton& k, const Skeleton& first) {
       props::pad(s, {-0.22, 0.45, 0}, {0.3, 0.45, 0}, 0.42, 0.08, kUp);
       props::pad(s, {-0.2, 0.52, 0}, first.chest.at({-0.14, 0.6, 0}), 0.4, 0.08, {1, 0, 0});
-      s.box({-0.45, 1.0, 0}, {0.07, 0, 0}, {0, 1.0, 0}, {0, 0, 0.5}, palette::frame, -0.6);
+      s.box({-0.45, 1.0, 0}, {0.07, 0, 0}, {0, 1.0, 0}, {0, 0, 0.14}, palette::frame.mix({1, 1, 1}, 0.3), -0.6);
       for (Side side : {R, L}) {
         const Vec3 h = k.arm(side).hand;
         props::post(s, {-0.45, h.y, h.z}, h, 0.025, 0.02);
@@ -215,7 +215,7 @@ Plan lateral_raise(const PlannedExercise& e) {
         props::post(s, pivot, pad, 0.02);
         if (plates) props::plate(s, pad + normalized(a.elbow - a.shoulder) * 0.15 + Vec3{0.05, 0, 0}, {1, 0, 0}, 0.15);
       }
-      s.box({0.42, 0.8, 0}, {0.06, 0, 0}, {0, 0.8, 0}, {0, 0, 0.25}, palette::frame, -0.6);
+      s.box({0.42, 0.8, 0}, {0.06, 0, 0}, {0, 0.8, 0}, {0, 0, 0.14}, palette::frame.mix({1, 1, 1}, 0.3), -0.6);
       s.box({0.1, 0.03, 0}, {0.45, 0, 0}, {0, 0.03, 0}, {0, 0, 0.45}, palette::frame.shade(0.85), -0.6);
     });
   } else if (cable) {
