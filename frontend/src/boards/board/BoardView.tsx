@@ -80,6 +80,23 @@ export function BoardView(props: BoardViewProps) {
     return () => cancelAnimationFrame(frame);
   }, [dragOrders]);
 
+  // An open priority menu closes on a press elsewhere or on Escape.
+  useEffect(() => {
+    if (openMenuTaskId === null) return undefined;
+    const onPointerDown = (event: PointerEvent) => {
+      if (!(event.target instanceof Element) || !event.target.closest(".priority-menu-anchor")) setOpenMenuTaskId(null);
+    };
+    const onKeyDown = (event: KeyboardEvent) => {
+      if (event.key === "Escape") setOpenMenuTaskId(null);
+    };
+    document.addEventListener("pointerdown", onPointerDown);
+    document.addEventListener("keydown", onKeyDown);
+    return () => {
+      document.removeEventListener("pointerdown", onPointerDown);
+      document.removeEventListener("keydown", onKeyDown);
+    };
+  }, [openMenuTaskId]);
+
   const sensors = useSensors(useSensor(PointerSensor, { activationConstraint: { distance: DRAG_DISTANCE_PX } }));
 
   const collisionDetection: CollisionDetection = useCallback(
