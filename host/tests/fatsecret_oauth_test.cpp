@@ -25,7 +25,7 @@ TEST(OAuth1Signing, KnownVectors) {
   EXPECT_EQ(
       oauth1::signature("POST", "https://auth.example.test/oauth/request_token", request_token, "cs", std::nullopt),
       "sGXKlexs12mcfX9PeWDbK/BQxlY=");
-  // The worked example of the OAuth 1.0 protocol's specification, with a token secret.
+  // The worked example of the OAuth 1.0 RFC, with a token secret.
   oauth1::Params photos = {{"file", "vacation.jpg"},
                            {"size", "original"},
                            {"oauth_consumer_key", "dpf43f3p2l4k3l03"},

@@ -45,7 +45,7 @@ class ArgReader {
   // A JSON array of any values.
   Json list(const char* key) const;
   // A record from an object by field name or an array in field order; returns an object
-  // with every field of the spec (absent optional fields as null).
+  // with every field of the record (absent optional fields as null).
   Json record(const char* key, const RecordSpec& spec) const;
   // A list whose every element is such a record.
   Json records(const char* key, const RecordSpec& spec) const;
