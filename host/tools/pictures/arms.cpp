@@ -207,18 +207,10 @@ Plan curl(const PlannedExercise& e) {
   if (seated && !concentration) seat_prop(plan, "flat_bench");
   if (concentration) seat_prop(plan, "flat_bench", -0.5, 0.25);
   if (incline) {
-    plan.prop("incline_bench", [](Scene& s, const Skeleton&, const Skeleton& first) {
-      const Vec3 hip = first.pelvis.origin;
-      props::angled_bench(s, {hip.x - 0.05, 0, 0}, 0.38, first.chest.at({-0.12, 0.45, 0}), 0.45, false);
-    });
+    incline_bench_seat(plan);
   }
   if (spider) {
-    plan.prop("incline_bench", [](Scene& s, const Skeleton&, const Skeleton& first) {
-      const Vec3 hip = first.pelvis.origin;
-      props::pad(s, {hip.x - 0.1, hip.y - 0.08, 0}, first.chest.at({0.14, 0.42, 0}), 0.3, 0.07, {-1, 1, 0});
-      props::post(s, {hip.x - 0.1, 0.02, 0}, {hip.x - 0.05, hip.y - 0.2, 0}, 0.03);
-      props::feet_bar(s, {hip.x - 0.1, 0, 0}, 0.22);
-    });
+    incline_bench_chest_support(plan);
   }
   if (lying) seat_prop(plan, "flat_bench", -0.6, 0.5);
   return plan;

@@ -49,6 +49,10 @@ Vec3 chest_point(const Skeleton& k);
 enum class Held { Auto, Barbell, Ez, Dumbbells, OneDumbbell, Kettlebells, OneKettlebell, Plate, Ball, TrapBar, None };
 Held held_of(const PlannedExercise& e);
 void hold(Plan& plan, const PlannedExercise& e, Held held = Held::Auto, double plate_r = 0.2);
+// The incline bench under a figure sitting back against it.
+void incline_bench_seat(Plan& plan);
+// The incline bench under a figure lying face down on it, chest on the pad.
+void incline_bench_chest_support(Plan& plan);
 // A kettlebell in a hand hanging (down = gravity) or resting behind the wrist (rack).
 void kettlebell_in(Scene& s, const ArmJoints& a, bool rack);
 

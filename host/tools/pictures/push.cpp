@@ -64,10 +64,7 @@ void add_support(Plan& plan, Support support, const PlannedExercise& e) {
         });
       break;
     case Support::Incline:
-      plan.prop("incline_bench", [](Scene& s, const Skeleton&, const Skeleton& first) {
-        const Vec3 hip = first.pelvis.origin;
-        props::angled_bench(s, {hip.x - 0.05, 0, 0}, 0.38, first.chest.at({-0.12, 0.45, 0}), 0.45, false);
-      });
+      incline_bench_seat(plan);
       break;
     case Support::Decline:
       plan.prop("decline_bench", [](Scene& s, const Skeleton&, const Skeleton& first) {

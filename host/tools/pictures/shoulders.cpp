@@ -298,12 +298,7 @@ Plan front_raise(const PlannedExercise& e) {
     hold(plan, e, Held::Auto, 0.15);
   }
   if (incline) {
-    plan.prop("incline_bench", [](Scene& s, const Skeleton&, const Skeleton& first) {
-      const Vec3 hip = first.pelvis.origin;
-      props::pad(s, {hip.x - 0.1, hip.y - 0.08, 0}, first.chest.at({0.14, 0.42, 0}), 0.3, 0.07, {-1, 1, 0});
-      props::post(s, {hip.x - 0.1, 0.02, 0}, {hip.x - 0.05, hip.y - 0.2, 0}, 0.03);
-      props::feet_bar(s, {hip.x - 0.1, 0, 0}, 0.22);
-    });
+    incline_bench_chest_support(plan);
   }
   return plan;
 }
@@ -361,12 +356,7 @@ Plan reverse_fly(const PlannedExercise& e) {
     hold(plan, e);
   }
   if (incline) {
-    plan.prop("incline_bench", [](Scene& s, const Skeleton&, const Skeleton& first) {
-      const Vec3 hip = first.pelvis.origin;
-      props::pad(s, {hip.x - 0.1, hip.y - 0.08, 0}, first.chest.at({0.14, 0.42, 0}), 0.3, 0.07, {-1, 1, 0});
-      props::post(s, {hip.x - 0.1, 0.02, 0}, {hip.x - 0.05, hip.y - 0.2, 0}, 0.03);
-      props::feet_bar(s, {hip.x - 0.1, 0, 0}, 0.22);
-    });
+    incline_bench_chest_support(plan);
   }
   return plan;
 }
