@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { ErrorBanner } from "./ErrorBanner";
 import { Header } from "./Header";
 import {
@@ -126,7 +126,11 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
           <Header entries={entries} section={section} onNavigate={navigate} />
           <main className={fills ? "content-shell content-shell--flush" : "content-shell"}>
             {error !== null && <ErrorBanner message={error} onDismiss={() => setError(null)} />}
-            {View && <View section={section} />}
+            {View && (
+              <Suspense fallback={null}>
+                <View section={section} />
+              </Suspense>
+            )}
           </main>
           <div className="app-mini-footer-stack">
             <MiniFooter />

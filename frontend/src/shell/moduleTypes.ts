@@ -22,6 +22,27 @@ export interface ModuleLoader {
   clearsError?: boolean;
 }
 
+/** The settings panel's sections, in the sidebar's order. */
+export const SETTINGS_SECTION_IDS = [
+  "general",
+  "security",
+  "kelvaraAi",
+  "customize",
+  "tracker",
+  "nutrition",
+  "wallet",
+  "subscriptions",
+  "workout",
+  "backup",
+] as const;
+export type SettingsSectionId = (typeof SETTINGS_SECTION_IDS)[number];
+
+/** A section a module puts into the settings panel; sections nobody registers are not shown. */
+export interface SettingsSectionRegistration {
+  id: SettingsSectionId;
+  View: ComponentType;
+}
+
 export interface SectionViewProps {
   section: SectionId;
 }
@@ -33,13 +54,16 @@ export interface ShellModule {
   headerEntry?: HeaderSectionId;
   View: ComponentType<SectionViewProps>;
   loaders?: readonly ModuleLoader[];
+  /** Its sections of the settings panel. */
+  settingsSections?: readonly SettingsSectionRegistration[];
   /** Sections drawn at exactly the window's height, without the page's padding or outer scrolling. */
   fillsWindow?: readonly SectionId[];
 }
 
 /**
  * A module makes itself known by a file named `shellModule.tsx` anywhere under src/
- * whose default export is `defineShellModule({...})`.
+ * whose default export is `defineShellModule({...})`. Its pages are loaded on first view:
+ * `View: lazy(() => import("./page/XPage"))`; the loaders import only repositories and stores.
  */
 export function defineShellModule(module: ShellModule): ShellModule {
   return module;
