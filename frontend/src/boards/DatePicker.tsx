@@ -2,7 +2,7 @@ import { useEffect, useLayoutEffect, useMemo, useRef, useState, type CSSProperti
 import { createPortal } from "react-dom";
 import { createTranslator } from "../shell/i18n/translator";
 import { localeForLanguage } from "../shell/i18n/language";
-import { addDays, dateText, parseDateText, todayText } from "./dates";
+import { addDays, dateText, parseDateText, todayText } from "../shell/dates";
 
 export interface DatePickerProps {
   label?: string;

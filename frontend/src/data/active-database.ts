@@ -1,5 +1,6 @@
 import { SqlDatabase } from "../host";
 import { getActiveDatabaseProfile } from "./profiles";
+import { ensureSchema } from "./schema/ensure-schema";
 
 let activeDatabase: Promise<SqlDatabase> | null = null;
 
@@ -8,4 +9,11 @@ let activeDatabase: Promise<SqlDatabase> | null = null;
 export function loadActiveDatabase(): Promise<SqlDatabase> {
   activeDatabase ??= SqlDatabase.load(getActiveDatabaseProfile().url);
   return activeDatabase;
+}
+
+// The active profile's database with the schema in place: what every repository opens.
+export async function openRepositoryDatabase(): Promise<SqlDatabase> {
+  const database = await loadActiveDatabase();
+  await ensureSchema(database);
+  return database;
 }

@@ -4,7 +4,7 @@ import { createTranslator } from "../../shell/i18n/translator";
 import { localeForLanguage } from "../../shell/i18n/language";
 import { normalizeHexColor } from "../colors";
 import { DatePicker } from "../DatePicker";
-import { parseDateText } from "../dates";
+import { parseDateText } from "../../shell/dates";
 import type { TaskFields, TaskFieldsWithNotes } from "../repository";
 import type { BoardColumn, ChecklistItem, Project, Task } from "../types";
 import { columnOwnerId, ownerColumns, workspaceTargets, type TreeProject } from "../workspaces";

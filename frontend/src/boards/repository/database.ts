@@ -1,12 +1,8 @@
-import { ensureSchema, loadActiveDatabase } from "../../data";
+import { openRepositoryDatabase } from "../../data";
 import type { SqlDatabase } from "../../host";
 
 // The active profile's database with the schema in place.
-export async function boardDatabase(): Promise<SqlDatabase> {
-  const database = await loadActiveDatabase();
-  await ensureSchema(database);
-  return database;
-}
+export const boardDatabase = openRepositoryDatabase;
 
 // Runs related statements as one unit, so a failure half-way leaves nothing half written.
 export async function inBoardTransaction<T>(work: (database: SqlDatabase) => Promise<T>): Promise<T> {

@@ -2,7 +2,7 @@ import { useLayoutEffect, useMemo, useRef } from "react";
 import { createTranslator } from "../../shell/i18n/translator";
 import { localeForLanguage } from "../../shell/i18n/language";
 import { hexToRgba } from "../colors";
-import { addDays, daysBetween, parseDateText, todayText } from "../dates";
+import { addDays, daysBetween, parseDateText, todayText } from "../../shell/dates";
 import type { Project, Task } from "../types";
 import {
   TIMELINE_DAY_WIDTH,

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { normalizeHexColor } from "../colors";
-import { dateText } from "../dates";
+import { dateText } from "../../shell/dates";
 import { assignTimelineLanes, barGeometry, timelineInterval, timelineRange } from "./timelineLayout";
 
 const entry = (id: string, startDate: string | null, dueDate: string | null, createdAt = "2026-01-01T00:00:00.000Z") => ({

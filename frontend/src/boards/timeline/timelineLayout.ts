@@ -1,5 +1,5 @@
 import { normalizeHexColor } from "../colors";
-import { addDays, daysBetween, parseDateText, startOfDay } from "../dates";
+import { addDays, daysBetween, parseDateText, startOfDay } from "../../shell/dates";
 import type { Task } from "../types";
 
 export const TIMELINE_DAY_WIDTH = 76;

@@ -1,7 +1,7 @@
 import { useMemo, useState } from "react";
 import { createTranslator } from "../../shell/i18n/translator";
 import { localeForLanguage } from "../../shell/i18n/language";
-import { parseDateText } from "../dates";
+import { parseDateText } from "../../shell/dates";
 import type { ChecklistItem, Task } from "../types";
 import { buildTodoGroups, dueDateBadge } from "./todoGroups";
 

@@ -1,4 +1,4 @@
-import { daysBetween, parseDateText } from "../dates";
+import { daysBetween, parseDateText } from "../../shell/dates";
 import type { ChecklistItem, Task } from "../types";
 
 export type BadgeTone = "neutral" | "late" | "today" | "soon" | "future";

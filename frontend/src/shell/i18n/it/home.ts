@@ -3,4 +3,8 @@ export default {
   "home.greeting.morning": "Buongiorno",
   "home.greeting.afternoon": "Buon pomeriggio",
   "home.greeting.evening": "Buonasera",
+  "home.tracker.workoutDone": "Allenamento fatto",
+  "home.tracker.workoutSkip": "Nessun allenamento",
+  "home.tracker.imagesTitle": "Foto del giorno",
+  "home.tracker.protein": "proteine",
 };

@@ -35,3 +35,18 @@ export function addDays(date: Date, days: number): Date {
 export function daysBetween(a: Date, b: Date): number {
   return Math.round((startOfDay(b).getTime() - startOfDay(a).getTime()) / DAY_MS);
 }
+
+/** Days in a month (1 to 12) of a year. */
+export function daysInMonth(year: number, month: number): number {
+  return new Date(year, month, 0).getDate();
+}
+
+/** The Monday on or before a date. */
+export function startOfWeek(date: Date): Date {
+  return addDays(startOfDay(date), -((date.getDay() + 6) % 7));
+}
+
+/** Minutes after local midnight of a time. */
+export function minutesOfDay(time: Date): number {
+  return time.getHours() * 60 + time.getMinutes() + time.getSeconds() / 60;
+}

@@ -1,0 +1,18 @@
+export default {
+  "desktop.add.habit": "Add habit",
+  "desktop.body.front": "Body, front view",
+  "desktop.habit.new": "New habit",
+  "desktop.habit": "Habit",
+  "desktop.habits.error": "Could not save the habits.",
+  "desktop.habits.save": "Save habits",
+  "desktop.habits.saved": "Habits saved.",
+  "desktop.habits.visibility.and.colors": "Habits visibility and colors",
+  "desktop.hidden.in.tracker": "Hidden in the tracker",
+  "desktop.visible.in.tracker": "Visible in the tracker",
+  "desktop.choose.an.icon": "Choose an icon",
+  "desktop.choose.an.icon.for": "Choose the icon of {name}",
+  "desktop.hide": "Hide",
+  "desktop.color.of": "Color of {name}",
+  "desktop.name.of.the.habit": "Name of the habit",
+  "desktop.delete.habit": "Delete {name}",
+};

@@ -1,0 +1,3 @@
+export default {
+  "wallet.viewAll": "View all",
+};

@@ -1,0 +1,18 @@
+export default {
+  "desktop.add.habit": "Aggiungi abitudine",
+  "desktop.body.front": "Corpo visto di fronte",
+  "desktop.habit.new": "Nuova abitudine",
+  "desktop.habit": "Abitudine",
+  "desktop.habits.error": "Non sono riuscito a salvare le abitudini.",
+  "desktop.habits.save": "Salva abitudini",
+  "desktop.habits.saved": "Abitudini salvate.",
+  "desktop.habits.visibility.and.colors": "Visibilità e colori delle abitudini",
+  "desktop.hidden.in.tracker": "Nascosta nel tracker",
+  "desktop.visible.in.tracker": "Visibile nel tracker",
+  "desktop.choose.an.icon": "Scegli un'icona",
+  "desktop.choose.an.icon.for": "Scegli l'icona di {name}",
+  "desktop.hide": "Nascondi",
+  "desktop.color.of": "Colore di {name}",
+  "desktop.name.of.the.habit": "Nome dell'abitudine",
+  "desktop.delete.habit": "Elimina {name}",
+};
