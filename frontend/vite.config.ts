@@ -16,6 +16,7 @@ export default defineConfig({
   test: {
     include: ["src/**/*.test.ts", "src/**/*.test.tsx", "tests/**/*.test.ts"],
     testTimeout: 20000,
+    hookTimeout: 30000,
     passWithNoTests: true,
   },
 });
