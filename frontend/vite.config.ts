@@ -14,7 +14,7 @@ export default defineConfig({
   define: { __KELVARA_BUILD__: JSON.stringify(buildSettings()) },
   build: { target: "es2022", assetsInlineLimit: 0, chunkSizeWarningLimit: 8192 },
   test: {
-    include: ["src/**/*.test.ts", "src/**/*.test.tsx", "tests/**/*.test.ts"],
+    include: ["src/**/*.test.ts", "src/**/*.test.tsx", "tests/**/*.test.ts", "../fakes/**/*.test.ts"],
     testTimeout: 20000,
     hookTimeout: 30000,
     passWithNoTests: true,

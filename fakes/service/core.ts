@@ -1,0 +1,50 @@
+// What every area of endpoints shares: the state, the clock, the settings and the faults.
+import { Clock } from "./clock";
+import { Faults } from "./faults";
+import type { Store } from "./store";
+
+export interface GoogleSettings {
+  /** OAuth client ids whose ID tokens are accepted (the token's audience). */
+  clientIds: string[];
+  /** The JSON Web Key Set of the keys that sign ID tokens. */
+  certsUrl: string;
+  issuers: string[];
+}
+
+export interface ServiceSettings {
+  accessTokenTtlSeconds: number;
+  refreshTokenTtlSeconds: number;
+  /** Devices one account may link. */
+  deviceLimit: number;
+  /** Accounts one device may be linked to. */
+  deviceAccountLimit: number;
+  appleFlowTtlSeconds: number;
+  google: GoogleSettings | null;
+}
+
+export const DEFAULT_SETTINGS: ServiceSettings = {
+  accessTokenTtlSeconds: 900,
+  refreshTokenTtlSeconds: 30 * 24 * 3600,
+  deviceLimit: 5,
+  deviceAccountLimit: 3,
+  appleFlowTtlSeconds: 600,
+  google: null,
+};
+
+/** What the stand-in for Apple's consent page does with the next flow it is shown. */
+export interface AppleConsent {
+  outcome: "approve" | "deny";
+  sub: string;
+  email: string;
+  name: string | null;
+}
+
+export interface ServiceCore {
+  store: Store;
+  clock: Clock;
+  faults: Faults;
+  settings: ServiceSettings;
+  appleConsent: AppleConsent;
+  /** http://127.0.0.1:<port>, known once listening. */
+  origin: string;
+}
