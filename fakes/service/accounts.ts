@@ -107,7 +107,7 @@ export interface TokenPair {
 export function issueTokens(core: ServiceCore, session: Session): TokenPair {
   const now = core.clock.nowSeconds();
   const accessToken = signJwt(
-    { typ: "access", sub: session.accountId, sid: session.id, did: session.deviceId, iat: now, exp: now + core.settings.accessTokenTtlSeconds },
+    { typ: "access", jti: randomToken(12), sub: session.accountId, sid: session.id, did: session.deviceId, iat: now, exp: now + core.settings.accessTokenTtlSeconds },
     core.store.state.signingSecret,
   );
   const refreshToken = randomToken();

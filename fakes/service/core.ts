@@ -33,11 +33,14 @@ export const DEFAULT_SETTINGS: ServiceSettings = {
 
 /** What the stand-in for Apple's consent page does with the next flow it is shown. */
 export interface AppleConsent {
-  outcome: "approve" | "deny";
+  /** "wait": the person never answers, so the flow stays pending. */
+  outcome: "approve" | "deny" | "wait";
   sub: string;
   email: string;
   name: string | null;
 }
+
+export const DEFAULT_APPLE_CONSENT: AppleConsent = { outcome: "approve", sub: "apple-user-1", email: "apple.user@example.test", name: "Apple User" };
 
 export interface ServiceCore {
   store: Store;

@@ -11,7 +11,7 @@ import { registerGoogleRoutes } from "./areas/google";
 import { registerTestHooks } from "./areas/testHooks";
 import { registerTwoFactorRoutes } from "./areas/twoFactor";
 import { Clock } from "./clock";
-import { DEFAULT_SETTINGS, type ServiceCore, type ServiceSettings } from "./core";
+import { DEFAULT_APPLE_CONSENT, DEFAULT_SETTINGS, type ServiceCore, type ServiceSettings } from "./core";
 import { Faults } from "./faults";
 import { ServiceError, type Reply, type ServiceRequest } from "./http";
 import { API_PREFIX, Router, TEST_HOOK_PREFIX, type Scope } from "./router";
@@ -132,7 +132,7 @@ export async function startService(options: ServiceOptions = {}): Promise<Runnin
     clock: new Clock(),
     faults: new Faults(),
     settings: { ...DEFAULT_SETTINGS, ...overrides },
-    appleConsent: { outcome: "approve", sub: "apple-user-1", email: "apple.user@example.test", name: "Apple User" },
+    appleConsent: DEFAULT_APPLE_CONSENT,
     origin: "",
   };
   const router = buildRouter();

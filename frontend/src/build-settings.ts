@@ -7,5 +7,7 @@ export const APP_VERSION = "0.3.7";
 export const SERVICE_BASE_URL = settings.serviceBaseUrl ?? "";
 export const AI_API_BASE_URL = settings.aiApiBaseUrl ?? "";
 export const GOOGLE_CLIENT_ID = settings.googleClientId ?? "";
+export const GOOGLE_CLIENT_SECRET = settings.googleClientSecret ?? "";
+export const PRIVACY_URL = settings.privacyUrl ?? "";
 export const FONT_HOST = settings.fontHost ?? "";
 export const CATALOG_ATTRIBUTION_URL = settings.catalogAttributionUrl ?? "";

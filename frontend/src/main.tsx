@@ -5,11 +5,18 @@ import { AppShell } from "./shell/AppShell";
 import "./styles/index.css";
 import { registerExerciseCatalogSync } from "./data";
 import { syncExerciseCatalog } from "./workouts/catalog";
+import { ensureAgePolicy, installAgePolicy } from "./account/agePolicy";
+import { loadAuthState } from "./account/authState";
 
 // The schema routine brings the exercise catalogue table up to date through this step.
 registerExerciseCatalogSync(async (database) => {
   await syncExerciseCatalog(database);
 });
+
+// Every server request meets the age rules; a signed-in installation without a stored
+// policy counts as adult before anything mounts.
+installAgePolicy();
+if (loadAuthState()) ensureAgePolicy();
 
 createRoot(document.getElementById("root")!).render(
   <StrictMode>

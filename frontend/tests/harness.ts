@@ -6,9 +6,9 @@
 //   ... code under test calls the host module ...
 //   await host.stop();                      // ends the process, removes the folder
 import { spawn, type ChildProcessWithoutNullStreams } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { chmodSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, resolve } from "node:path";
 import { createInterface } from "node:readline";
 import type { HostCallback, KelvaraBridge } from "../src/host/bridge";
 
@@ -31,6 +31,8 @@ export interface Harness {
   calls: RecordedCall[];
   events: { event: string; payload: unknown }[];
   exited: Promise<HarnessExit>;
+  // Addresses its desktop's browser visited (private sessions only).
+  visitedUrls(): string[];
   // Ends the process; removes the folder unless `keepFiles` (to start again on it).
   stop(options?: { keepFiles?: boolean }): Promise<void>;
 }
@@ -42,6 +44,37 @@ export interface StartOptions {
   install?: boolean;
   // Command-line options of kelvara-harness.
   args?: string[];
+  // A desktop session of its own: HOME and XDG folders under the root, a private D-Bus with
+  // an unlocked keyring of its own, and a default browser that visits what it is asked to
+  // open (fakes/browser/visit.mjs). Each such harness is a device of its own.
+  privateSession?: boolean;
+  // The machine id (32 hex digits) its stable device id derives from; "" for a machine
+  // whose id cannot be read.
+  machineId?: string;
+}
+
+const VISIT_SCRIPT = resolve(import.meta.dirname, "../../fakes/browser/visit.mjs");
+const KEYRING_START = 'printf pw | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1; exec "$@"';
+
+// Lays out the session's folders and its default browser; returns the environment.
+function privateSessionEnv(root: string): NodeJS.ProcessEnv {
+  const folders = { HOME: "home", XDG_CONFIG_HOME: "config", XDG_DATA_HOME: "data", XDG_CACHE_HOME: "cache", XDG_RUNTIME_DIR: "runtime" };
+  const env: NodeJS.ProcessEnv = { ...process.env, NO_AT_BRIDGE: "1", KELVARA_VISITED_URLS: join(root, "visited-urls.txt") };
+  for (const [name, folder] of Object.entries(folders)) {
+    env[name] = join(root, folder);
+    mkdirSync(env[name], { recursive: true });
+  }
+  chmodSync(join(root, "runtime"), 0o700);
+  mkdirSync(join(root, "data", "applications"), { recursive: true });
+  writeFileSync(
+    join(root, "data", "applications", "kelvara-test-browser.desktop"),
+    `[Desktop Entry]\nType=Application\nName=Test browser\nExec=${process.execPath} ${VISIT_SCRIPT} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\nNoDisplay=true\n`,
+  );
+  writeFileSync(
+    join(root, "config", "mimeapps.list"),
+    "[Default Applications]\nx-scheme-handler/http=kelvara-test-browser.desktop\nx-scheme-handler/https=kelvara-test-browser.desktop\n",
+  );
+  return env;
 }
 
 const APP_IDENTIFIER = "com.dravin.quorvel";
@@ -56,10 +89,20 @@ export async function startHarness(options: StartOptions = {}): Promise<Harness>
   const root = options.root ?? mkdtempSync(join(tmpdir(), "kelvara-harness-"));
   mkdirSync(join(root, "config"), { recursive: true });
   mkdirSync(join(root, "data"), { recursive: true });
-  const child: ChildProcessWithoutNullStreams = spawn(harnessBinary(), options.args ?? [], {
-    env: { ...process.env, XDG_CONFIG_HOME: join(root, "config"), XDG_DATA_HOME: join(root, "data") },
-    stdio: ["pipe", "pipe", "pipe"],
-  });
+  const args = [...(options.args ?? [])];
+  if (options.machineId !== undefined) {
+    writeFileSync(join(root, "machine-id"), options.machineId);
+    args.push("--machine-id-file", join(root, options.machineId ? "machine-id" : "no-machine-id"));
+  }
+  const child: ChildProcessWithoutNullStreams = options.privateSession
+    ? spawn("dbus-run-session", ["--", "sh", "-c", KEYRING_START, "sh", harnessBinary(), ...args], {
+        env: privateSessionEnv(root),
+        stdio: ["pipe", "pipe", "pipe"],
+      })
+    : spawn(harnessBinary(), args, {
+        env: { ...process.env, XDG_CONFIG_HOME: join(root, "config"), XDG_DATA_HOME: join(root, "data") },
+        stdio: ["pipe", "pipe", "pipe"],
+      });
 
   const pending = new Map<number, { resolve: (value: unknown) => void; reject: (error: unknown) => void }>();
   const callbacks = new Map<number, { fn: HostCallback; once: boolean }>();
@@ -145,6 +188,13 @@ export async function startHarness(options: StartOptions = {}): Promise<Harness>
     calls,
     events,
     exited,
+    visitedUrls() {
+      try {
+        return readFileSync(join(root, "visited-urls.txt"), "utf8").split("\n").filter(Boolean);
+      } catch {
+        return [];
+      }
+    },
     async stop(stopOptions = {}) {
       if (alive) {
         child.stdin.end();

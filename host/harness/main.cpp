@@ -3,8 +3,10 @@
 //   out: {"id":1,"ok":<value>} | {"id":1,"err":"text"}
 //        {"callback":<id>,"payload":<value>}                  a page callback (events, channels)
 //        {"event":"name","payload":<value>}                   every event the host emits
-// Options (tests point the updater at a loopback server and a file of their own):
+// Options (tests point the updater at a loopback server and a file of their own, and give
+// each simulated device its own machine id):
 //   --update-endpoint URL  --update-ca-file FILE  --update-pubkey KEY  --update-target FILE
+//   --machine-id-file FILE
 #include <cstdio>
 #include <iostream>
 #include <mutex>
@@ -12,6 +14,7 @@
 
 #include "app/host_core.h"
 #include "facilities/updater/updater_facility.h"
+#include "platform/machine_id.h"
 
 namespace {
 
@@ -35,8 +38,8 @@ class StdoutSink : public kelvara::PageSink {
   }
 };
 
-// Applies the --update-* options; false (with a message) on an unknown option.
-bool configure_updater(int argc, char** argv, kelvara::HostCore& core) {
+// Applies the options; false (with a message) on an unknown option.
+bool apply_options(int argc, char** argv, kelvara::HostCore& core) {
   auto config = kelvara::updater::UpdaterConfig::from_build(core.app.paths);
   bool changed = false;
   for (int i = 1; i < argc; ++i) {
@@ -46,9 +49,14 @@ bool configure_updater(int argc, char** argv, kelvara::HostCore& core) {
                          : option == "--update-pubkey"  ? &config.pubkey
                                                         : nullptr;
     const bool target = option == "--update-target";
-    if ((!field && !target) || i + 1 >= argc) {
+    const bool machine_id = option == "--machine-id-file";
+    if ((!field && !target && !machine_id) || i + 1 >= argc) {
       std::fprintf(stderr, "kelvara-harness: unknown option or missing value: %s\n", option.c_str());
       return false;
+    }
+    if (machine_id) {
+      kelvara::use_machine_id_file(argv[++i]);
+      continue;
     }
     if (target)
       config.executable = argv[++i];
@@ -69,7 +77,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "error while starting the host: %s\n", error.c_str());
     return 1;
   }
-  if (!configure_updater(argc, argv, *core)) return 2;
+  if (!apply_options(argc, argv, *core)) return 2;
   core->app.events.attach(std::make_shared<StdoutSink>());
   core->app.restart = [] { return std::optional<std::string>("restart is not available in the harness"); };
 

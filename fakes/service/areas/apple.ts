@@ -51,6 +51,7 @@ export function registerAppleRoutes(router: Router): void {
     if (!flow || flow.status !== "pending" || expired(core, flow))
       return { status: 400, html: page("Richiesta Apple non valida o scaduta.") };
     const consent = core.appleConsent;
+    if (consent.outcome === "wait") return { html: page("Accedi con il tuo ID Apple.") };
     if (consent.outcome === "deny") {
       flow.status = "failed";
       return { html: page("Accesso annullato.") };

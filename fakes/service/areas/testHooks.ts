@@ -3,7 +3,7 @@
 import { ServiceError, json, ok } from "../http";
 import type { Router } from "../router";
 import { totpCode } from "../totp";
-import type { ServiceSettings } from "../core";
+import { DEFAULT_APPLE_CONSENT, type ServiceSettings } from "../core";
 
 const ADJUSTABLE: (keyof ServiceSettings)[] = ["accessTokenTtlSeconds", "refreshTokenTtlSeconds", "deviceLimit", "deviceAccountLimit", "appleFlowTtlSeconds"];
 
@@ -58,11 +58,11 @@ export function registerTestHooks(router: Router): void {
     return json(core.settings);
   });
 
-  // {outcome: "approve" | "deny", sub?, email?, name?}
+  // {outcome: "approve" | "deny" | "wait", sub?, email?, name?}
   hook("POST", "/apple/consent", ({ core, req }) => {
     const { outcome, sub, email, name } = req.body;
     core.appleConsent = {
-      outcome: outcome === "deny" ? "deny" : "approve",
+      outcome: outcome === "deny" || outcome === "wait" ? outcome : "approve",
       sub: typeof sub === "string" ? sub : core.appleConsent.sub,
       email: typeof email === "string" ? email : core.appleConsent.email,
       name: typeof name === "string" || name === null ? (name as string | null) : core.appleConsent.name,
@@ -83,6 +83,7 @@ export function registerTestHooks(router: Router): void {
     core.store.reset();
     core.faults.clear();
     core.clock.offsetMs = 0;
+    core.appleConsent = DEFAULT_APPLE_CONSENT;
     return ok();
   });
 }

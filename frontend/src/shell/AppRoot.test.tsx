@@ -1,7 +1,8 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it } from "vitest";
 import { interact, render, type Rendered } from "../testing/render";
-import { AGE_POLICY_CHANGED_EVENT, AGE_POLICY_KEY, AppRoot, webFontHref } from "./AppRoot";
+import { AGE_POLICY_CHANGED_EVENT, AGE_POLICY_KEY } from "../account/agePolicy";
+import { AppRoot, webFontHref } from "./AppRoot";
 
 const fontLink = () => document.head.querySelector<HTMLLinkElement>('link[rel="stylesheet"][href*="/css2?"]');
 

@@ -1,9 +1,8 @@
 import { useEffect, type ReactNode } from "react";
+import { AGE_POLICY_CHANGED_EVENT, AGE_POLICY_KEY, isOnlineFeatureAllowed } from "../account/agePolicy";
+import { serverRequest } from "../account/serverRequest";
+import { getValidAccessToken } from "../account/session";
 import { FONT_HOST } from "../build-settings";
-import { readStoredJson } from "./storage";
-
-export const AGE_POLICY_KEY = "kelvara.age.policy.v1";
-export const AGE_POLICY_CHANGED_EVENT = "kelvara-age-policy-changed";
 const FONT_QUERY = "family=Sora:wght@400;500;600;700&display=swap";
 const FONT_LINK_ID = "kelvara-web-font";
 
@@ -13,15 +12,9 @@ export function webFontHref(fontHost: string): string | null {
   return host ? `${host}/css2?${FONT_QUERY}` : null;
 }
 
-/** Online resources (the web font among them) load unless the stored age band is "under16". */
-export function storedBandAllowsOnline(): boolean {
-  const policy = readStoredJson(AGE_POLICY_KEY);
-  return !(policy !== null && typeof policy === "object" && (policy as { band?: unknown }).band === "under16");
-}
-
 function syncFontLink(href: string | null): void {
   const existing = document.getElementById(FONT_LINK_ID);
-  if (!href || !storedBandAllowsOnline()) {
+  if (!href || !isOnlineFeatureAllowed()) {
     existing?.remove();
     return;
   }
@@ -33,7 +26,17 @@ function syncFontLink(href: string | null): void {
   document.head.appendChild(link);
 }
 
-/** Root wrapper: keeps the web-font link in step with the stored age band. */
+/** Asks the service for the account once, so its answer refreshes the stored age policy. */
+async function probeAccount(): Promise<void> {
+  try {
+    const accessToken = await getValidAccessToken();
+    if (accessToken) await serverRequest("GET", "/me", { accessToken });
+  } catch {
+    // the answer matters only for the policy it carries
+  }
+}
+
+/** Root wrapper: keeps the web-font link in step with the stored age band; probes the account at mount. */
 export function AppRoot({ children, fontHost = FONT_HOST }: { children: ReactNode; fontHost?: string }) {
   useEffect(() => {
     const href = webFontHref(fontHost);
@@ -49,5 +52,8 @@ export function AppRoot({ children, fontHost = FONT_HOST }: { children: ReactNod
       window.removeEventListener("storage", onStorage);
     };
   }, [fontHost]);
+  useEffect(() => {
+    void probeAccount();
+  }, []);
   return <>{children}</>;
 }

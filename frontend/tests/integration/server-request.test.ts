@@ -1,6 +1,7 @@
 // The service clients through the real host's post_sync_request against a loopback fake.
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { closedPort, sendJson, sendText, startHttpFake, type HttpFake } from "../../../fakes/http-fake";
+import { failure } from "../failure";
 import { startHarness, type Harness } from "../harness";
 
 type Clients = typeof import("../../src/account/serverRequest");
@@ -38,14 +39,6 @@ afterEach(() => {
   agePolicy.setServerAgePolicy(null);
 });
 
-async function failure(promise: Promise<unknown>): Promise<{ message: string; status?: number; code?: string }> {
-  try {
-    await promise;
-  } catch (error) {
-    return error as { message: string; status?: number; code?: string };
-  }
-  throw new Error("expected a failure");
-}
 
 describe("serverRequest", () => {
   it("sends the client headers, token and JSON body to the service base", async () => {

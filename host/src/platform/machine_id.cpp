@@ -7,6 +7,7 @@
 #include <array>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/unicode_space.h"
 #include "platform/uuid.h"
@@ -39,10 +40,16 @@ std::string parse_machine_id(const std::string& content) {
 
 }  // namespace
 
-std::span<const std::filesystem::path> default_machine_id_paths() {
-  static const std::array<std::filesystem::path, 2> paths{"/etc/machine-id", "/var/lib/dbus/machine-id"};
+namespace {
+std::vector<std::filesystem::path>& machine_id_paths() {
+  static std::vector<std::filesystem::path> paths{"/etc/machine-id", "/var/lib/dbus/machine-id"};
   return paths;
 }
+}  // namespace
+
+std::span<const std::filesystem::path> default_machine_id_paths() { return machine_id_paths(); }
+
+void use_machine_id_file(const std::filesystem::path& file) { machine_id_paths() = {file}; }
 
 std::variant<std::string, std::string> read_machine_id(std::span<const std::filesystem::path> candidates) {
   bool read_any = false;

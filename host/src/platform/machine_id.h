@@ -11,6 +11,9 @@ namespace kelvara {
 // Where the system keeps its machine id, in the order they are tried.
 std::span<const std::filesystem::path> default_machine_id_paths();
 
+// Reads the machine id from `file` alone from now on (the test harness gives each device its own).
+void use_machine_id_file(const std::filesystem::path& file);
+
 // The machine id (32 lower-case hex digits) from the first of `candidates` that holds one.
 // Fails with "Unable to read the machine id" when no file can be read, and with
 // "Machine id not found" when files were read but none holds an id.
