@@ -1,4 +1,5 @@
-import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { lazy, Suspense, useCallback, useEffect, useMemo, useRef, useState } from "react";
+import type { SignInOptions } from "../account/signIn/LoginDialog";
 import { ErrorBanner } from "./ErrorBanner";
 import { Header } from "./Header";
 import {
@@ -22,7 +23,10 @@ import { START_SECTION, type HeaderSectionId, type SectionId } from "./sections"
 import { removeStored } from "./storage";
 import { useDayChange } from "./dayChange";
 import { applyWalletMood, loadWalletMood, saveWalletMood, type WalletMood } from "./walletMood";
+import { useAccountSession } from "./useAccountSession";
 import { performWrite, type WriteRequest } from "./writeHandler";
+
+const LoginDialog = lazy(() => import("../account/signIn/LoginDialog").then((module) => ({ default: module.LoginDialog })));
 
 export const SYNC_APPLIED_EVENT = "kelvara:sync-applied";
 const OBSOLETE_KEYS = ["communityProfileActive", "communityLastDataPushAt"];
@@ -43,6 +47,18 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
     (loaders: readonly ModuleLoader[]) =>
       Promise.all(loaders.map((loader) => runLoader(loader, translatorRef.current, setError))).then(() => undefined),
     [],
+  );
+
+  const [signInOpen, setSignInOpen] = useState(false);
+  const { account, loading: accountLoading, serverUnreachable, signedInAs, signOut } = useAccountSession(
+    () => void runLoaders(registry.loaders.filter((loader) => loader.atStart !== false)),
+  );
+  const onSignedIn = useCallback(
+    (userId: string, email: string, accessToken: string, _password: string, _options: SignInOptions) => {
+      setSignInOpen(false);
+      signedInAs({ userId, email, accessToken });
+    },
+    [signedInAs],
   );
 
   useEffect(() => {
@@ -110,8 +126,13 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
         setWalletMoodState(mood);
         saveWalletMood(mood);
       },
+      account,
+      accountLoading,
+      serverUnreachable,
+      openSignIn: () => setSignInOpen(true),
+      signOut,
     }),
-    [section, navigate, registry, language, headerOrder, headerVisibility, walletMood],
+    [section, navigate, registry, language, headerOrder, headerVisibility, walletMood, account, accountLoading, serverUnreachable, signOut],
   );
 
   const entries = visibleHeaderEntries(headerOrder, headerVisibility, registry.builtHeaderEntries);
@@ -136,6 +157,11 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
             <MiniFooter />
           </div>
         </div>
+        {signInOpen && (
+          <Suspense fallback={null}>
+            <LoginDialog onSuccess={onSignedIn} onDismiss={() => setSignInOpen(false)} />
+          </Suspense>
+        )}
       </ShellContext.Provider>
     </LanguageProvider>
   );

@@ -2,6 +2,7 @@ import { createContext, useContext } from "react";
 import type { HeaderVisibility } from "./headerPreferences";
 import type { AppLanguage } from "./i18n/language";
 import type { HeaderSectionId, SectionId } from "./sections";
+import type { ShellAccount } from "./useAccountSession";
 import type { WalletMood } from "./walletMood";
 import type { WriteRequest } from "./writeHandler";
 
@@ -25,6 +26,15 @@ export interface ShellApi {
   walletMood: WalletMood;
   /** Applies the mood to the document at once and stores it. */
   setWalletMood: (mood: WalletMood) => void;
+  /** The signed-in account (null when signed out or still loading). */
+  account: ShellAccount | null;
+  accountLoading: boolean;
+  /** A request to the service failed without an answer, and none has answered since. */
+  serverUnreachable: boolean;
+  /** Opens the sign-in dialog. */
+  openSignIn: () => void;
+  /** Signs out here (and on the service when it answers). */
+  signOut: () => Promise<void>;
 }
 
 export const ShellContext = createContext<ShellApi | null>(null);

@@ -1,0 +1,3 @@
+export default {
+  "account.signInPrompt": "Sign in to sync your data between your devices.",
+};
