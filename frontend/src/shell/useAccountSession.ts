@@ -66,20 +66,30 @@ export function useAccountSession(onReconnected: () => void) {
     return () => window.clearInterval(timer);
   }, [signedIn]);
 
+  const mounted = useRef(true);
+  useEffect(
+    () => () => {
+      mounted.current = false;
+    },
+    [],
+  );
+
+  // A tick already under way finishes its reload even when another answer has cleared the flag
+  // meanwhile (the probe's own token refresh does that); no tick starts after that.
   useEffect(() => {
     if (!serverUnreachable) return undefined;
-    let done = false;
+    let stopped = false;
     let running = false;
     const timer = window.setInterval(() => {
-      if (done || running) return;
+      if (stopped || running) return;
       running = true;
       void (async () => {
         try {
           const accessToken = await getValidAccessToken();
           if (!accessToken) return;
           await serverRequest("GET", "/me", { accessToken });
-          if (done) return;
-          done = true;
+          if (!mounted.current) return;
+          stopped = true;
           setServerUnreachable(false);
           await reloadAccount();
           reconnected.current();
@@ -91,7 +101,7 @@ export function useAccountSession(onReconnected: () => void) {
       })();
     }, RECONNECT_PROBE_INTERVAL_MS);
     return () => {
-      done = true;
+      stopped = true;
       window.clearInterval(timer);
     };
   }, [serverUnreachable, reloadAccount]);
