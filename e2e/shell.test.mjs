@@ -48,12 +48,23 @@ describe("shell", () => {
     for (const id of ids) {
       await driver.findElement(By.css(`.top-header__entry[data-section="${id}"]`)).click();
       assert.equal(await section(), id);
+      // The section's module view is drawn (its code and texts loaded), not just chosen.
+      await driver.wait(() => driver.executeScript("return document.querySelector('.content-shell > :not(.app-error-banner)') !== null"), 10_000);
       const active = await driver.findElements(By.css('.top-header__entry[aria-current="page"]'));
       assert.deepEqual(await Promise.all(active.map((entry) => entry.getAttribute("data-section"))), [id]);
       await app.screenshot(`shell-section-${id}`);
     }
     await driver.findElement(By.css(".top-header__brand")).click();
     assert.equal(await section(), "home");
+  });
+
+  it("loads the modules' pages and styles ahead of time once the window is idle", async () => {
+    await reloadWith([]);
+    assert.equal(await section(), "home");
+    await driver.wait(
+      () => driver.executeScript(`return [...document.querySelectorAll('link[rel="stylesheet"]')].some((l) => /BoardPage/.test(l.href))`),
+      10_000,
+    );
   });
 
   it("drops a hidden entry from the header and brings it back", async () => {

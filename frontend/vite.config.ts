@@ -15,6 +15,7 @@ export default defineConfig({
   build: { target: "es2022", assetsInlineLimit: 0, chunkSizeWarningLimit: 8192 },
   test: {
     include: ["src/**/*.test.ts", "src/**/*.test.tsx", "tests/**/*.test.ts", "../fakes/**/*.test.ts"],
+    setupFiles: ["src/testing/setupTexts.ts"],
     testTimeout: 20000,
     hookTimeout: 30000,
     passWithNoTests: true,

@@ -119,6 +119,11 @@ function terminate(pids) {
 
 // ---- the app ----
 
+function defaultBinary() {
+  if (!binary) throw new Error("KELVARA_BIN is not set: run the tests through e2e/run");
+  return binary;
+}
+
 export class App {
   constructor(driver, driverProcess, pid) {
     this.driver = driver;
@@ -175,9 +180,10 @@ export class App {
 }
 
 // Starts the app under WebDriver with "--automation" (unless `automation` is false) and
-// `args`, and waits until the front end has mounted into #root.
-export async function startApp({ args = [], automation = true } = {}) {
-  if (!binary) throw new Error("KELVARA_BIN is not set: run the tests through e2e/run");
+// `args`, and waits until the front end has mounted into #root. Benchmarks may start
+// another program the same way (`program`: its binary, WebDriver name and ready selector).
+export async function startApp({ args = [], automation = true, program = {} } = {}) {
+  const { binary: executable = defaultBinary(), browserName = "kelvara", ready = "#root > *" } = program;
   const port = await freePort();
   const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=local"], {
     stdio: ["ignore", "ignore", "inherit"],
@@ -189,15 +195,15 @@ export async function startApp({ args = [], automation = true } = {}) {
     driver = await new Builder()
       .usingServer(server)
       .withCapabilities({
-        browserName: "kelvara",
-        "webkitgtk:browserOptions": { binary, args: automation ? ["--automation", ...args] : args },
+        browserName,
+        "webkitgtk:browserOptions": { binary: executable, args: automation ? ["--automation", ...args] : args },
       })
       .build();
-    const pid = await eventually(() => descendants(driverProcess.pid).find((p) => executableOf(p) === binary), {
+    const pid = await eventually(() => descendants(driverProcess.pid).find((p) => executableOf(p) === executable), {
       message: "the app's process",
     });
     const app = new App(driver, driverProcess, pid);
-    await app.waitFor("#root > *", 20000);
+    await app.waitFor(ready, 20000);
     return app;
   } catch (error) {
     if (driver) await driver.quit().catch(() => {});

@@ -4,14 +4,12 @@ import { AppRoot } from "./shell/AppRoot";
 import { AppShell } from "./shell/AppShell";
 import "./styles/index.css";
 import { registerExerciseCatalogSync } from "./data";
-import { syncExerciseCatalog } from "./workouts/catalog";
+import { catalogSchemaStep } from "./workouts/catalog/schemaStep";
 import { ensureAgePolicy, installAgePolicy } from "./account/agePolicy";
 import { loadAuthState } from "./account/authState";
 
 // The schema routine brings the exercise catalogue table up to date through this step.
-registerExerciseCatalogSync(async (database) => {
-  await syncExerciseCatalog(database);
-});
+registerExerciseCatalogSync(catalogSchemaStep);
 
 // Every server request meets the age rules; a signed-in installation without a stored
 // policy counts as adult before anything mounts.

@@ -3,6 +3,7 @@ import { createPortal } from "react-dom";
 import { createTranslator } from "../shell/i18n/translator";
 import { localeForLanguage } from "../shell/i18n/language";
 import { addDays, dateText, parseDateText, todayText } from "../shell/dates";
+import "./styles/datepicker.css";
 
 export interface DatePickerProps {
   label?: string;

@@ -1,14 +1,13 @@
+import { lazyView } from "../shell/lazyView";
 import { defineShellModule } from "../shell/moduleTypes";
-import { BOARD_MESSAGES, RELOAD_BOARDS } from "./page/boardActions";
-import { BoardPage } from "./page/BoardPage";
+import { BOARD_MESSAGES, RELOAD_BOARDS } from "./page/boardMessages";
 import { reloadBoards } from "./page/boardStore";
-import "./styles/boards.css";
 
 export default defineShellModule({
   id: "boards",
   sections: ["board", "timeline", "todo"],
   headerEntry: "board",
-  View: BoardPage,
+  View: lazyView(() => import("./page/BoardPage")),
   fillsWindow: ["board", "timeline", "todo"],
   loaders: [
     {

@@ -1,11 +1,14 @@
 // @vitest-environment jsdom
+import type { ComponentType } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { click, interact, render, type Rendered } from "../testing/render";
 import { AppShell, SYNC_APPLIED_EVENT } from "./AppShell";
 import { HEADER_VISIBILITY_KEY } from "./headerPreferences";
 import { APP_LANGUAGE_KEY } from "./i18n/language";
+import { lazyView } from "./lazyView";
+import { SECTION_LOAD_FAILED } from "./ModuleViewFrame";
 import { buildModuleRegistry } from "./moduleRegistry";
-import { defineShellModule, type ModuleLoader } from "./moduleTypes";
+import { defineShellModule, type ModuleLoader, type SectionViewProps } from "./moduleTypes";
 import { useShell } from "./ShellContext";
 
 function SectionProbe({ section }: { section: string }) {
@@ -23,10 +26,10 @@ function SectionProbe({ section }: { section: string }) {
   );
 }
 
-function setup(loaders: ModuleLoader[] = []) {
+function setup(loaders: ModuleLoader[] = [], WalletView: ComponentType<SectionViewProps> = SectionProbe) {
   return buildModuleRegistry([
     defineShellModule({ id: "home", sections: ["home"], headerEntry: "home", View: SectionProbe }),
-    defineShellModule({ id: "wallet", sections: ["wallet"], headerEntry: "wallet", View: SectionProbe, loaders }),
+    defineShellModule({ id: "wallet", sections: ["wallet"], headerEntry: "wallet", View: WalletView, loaders }),
     defineShellModule({ id: "boards", sections: ["board", "timeline", "todo"], headerEntry: "board", View: SectionProbe }),
   ]);
 }
@@ -124,5 +127,30 @@ describe("AppShell", () => {
     expect(calls).toBe(2);
     await click(view.container.querySelector(".app-error-banner__close"));
     expect(view.container.querySelector('[role="alert"]')).toBeNull();
+  });
+
+  it("loads a lazy module view ahead of time when idle, and shows it when chosen", async () => {
+    let loads = 0;
+    const WalletPage = lazyView(async () => {
+      loads++;
+      return { default: SectionProbe };
+    });
+    view = await render(<AppShell registry={setup([], WalletPage)} />);
+    expect(shown(view)).toBe("home");
+    await interact(() => new Promise((resolve) => setTimeout(resolve, 600)));
+    expect(loads).toBe(1);
+    await click(view.container.querySelector('[data-section="wallet"]'));
+    expect(shown(view)).toBe("wallet");
+    expect(loads).toBe(1);
+  });
+
+  it("reports a view that cannot load and keeps the rest of the window working", async () => {
+    const Broken = lazyView<ComponentType<SectionViewProps>>(() => Promise.reject(new Error("chunk missing")));
+    view = await render(<AppShell registry={setup([], Broken)} />);
+    await click(view.container.querySelector('[data-section="wallet"]'));
+    await interact(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    expect(view.container.querySelector('[role="alert"]')?.textContent).toContain(SECTION_LOAD_FAILED);
+    await click(view.container.querySelector('[data-section="board"]'));
+    expect(shown(view)).toBe("board");
   });
 });

@@ -1,4 +1,4 @@
-import { lazy, Suspense, useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { SignInOptions } from "../account/signIn/LoginDialog";
 import { ErrorBanner } from "./ErrorBanner";
 import { Header } from "./Header";
@@ -11,12 +11,15 @@ import {
   visibleHeaderEntries,
   type HeaderVisibility,
 } from "./headerPreferences";
+import { loadTexts, textsReady } from "./i18n/dictionaries";
 import { LanguageProvider } from "./i18n/LanguageProvider";
 import { loadAppLanguage, saveAppLanguage, type AppLanguage } from "./i18n/language";
-import { createTranslator } from "./i18n/translator";
+import { createTranslator, type Translate } from "./i18n/translator";
+import { lazyView } from "./lazyView";
 import { loadersForSyncedModules, runLoader, syncAppliedModules } from "./loaders";
 import { MiniFooter } from "./MiniFooter";
 import { MODULE_REGISTRY, type ModuleRegistry } from "./moduleRegistry";
+import { ModuleViewFrame } from "./ModuleViewFrame";
 import type { ModuleLoader } from "./moduleTypes";
 import { ShellContext, type ShellApi } from "./ShellContext";
 import { START_SECTION, type HeaderSectionId, type SectionId } from "./sections";
@@ -25,8 +28,9 @@ import { useDayChange } from "./dayChange";
 import { applyWalletMood, loadWalletMood, saveWalletMood, type WalletMood } from "./walletMood";
 import { useAccountSession } from "./useAccountSession";
 import { performWrite, type WriteRequest } from "./writeHandler";
+import { moduleCodeLoads, runWhenIdle } from "./prefetch";
 
-const LoginDialog = lazy(() => import("../account/signIn/LoginDialog").then((module) => ({ default: module.LoginDialog })));
+const LoginDialog = lazyView(() => import("../account/signIn/LoginDialog").then((module) => ({ default: module.LoginDialog })));
 
 export const SYNC_APPLIED_EVENT = "kelvara:sync-applied";
 const OBSOLETE_KEYS = ["communityProfileActive", "communityLastDataPushAt"];
@@ -40,13 +44,19 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
 
   const [walletMood, setWalletMoodState] = useState<WalletMood>(loadWalletMood);
 
-  const translatorRef = useRef(createTranslator(language));
-  translatorRef.current = createTranslator(language);
+  const languageRef = useRef(language);
+  languageRef.current = language;
+  // A loader's message may use its module's texts, which load with the first module view.
+  const translator = useCallback(async (): Promise<Translate> => {
+    const current = languageRef.current;
+    await loadTexts(current).catch((error: unknown) => console.error("Texts failed to load", error));
+    return createTranslator(current);
+  }, []);
 
   const runLoaders = useCallback(
     (loaders: readonly ModuleLoader[]) =>
-      Promise.all(loaders.map((loader) => runLoader(loader, translatorRef.current, setError))).then(() => undefined),
-    [],
+      Promise.all(loaders.map((loader) => runLoader(loader, translator, setError))).then(() => undefined),
+    [translator],
   );
 
   const [signInOpen, setSignInOpen] = useState(false);
@@ -65,6 +75,12 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
     for (const key of OBSOLETE_KEYS) removeStored(key);
     void runLoaders(registry.loaders.filter((loader) => loader.atStart !== false));
   }, [registry, runLoaders]);
+
+  // The first script holds the shell and home; the texts and the modules' code follow when idle.
+  useEffect(
+    () => runWhenIdle([() => loadTexts(languageRef.current), ...moduleCodeLoads(registry.modules)]),
+    [registry],
+  );
 
   useEffect(() => {
     const onSyncApplied = (event: Event) => {
@@ -104,12 +120,17 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
       reload: (name) => {
         const loader = registry.loaders.find((candidate) => candidate.name === name);
         if (!loader) return Promise.reject(new Error(`No loader named ${name}`));
-        return runLoader(loader, translatorRef.current, setError);
+        return runLoader(loader, translator, setError);
       },
       language,
       changeLanguage: (next) => {
-        setLanguage(next);
         saveAppLanguage(next);
+        // Views switch once the language's texts are in memory, never showing bare keys.
+        if (textsReady(next)) setLanguage(next);
+        else
+          void loadTexts(next)
+            .catch((error: unknown) => console.error("Texts failed to load", error))
+            .then(() => setLanguage(next));
       },
       headerOrder,
       headerVisibility,
@@ -132,7 +153,7 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
       openSignIn: () => setSignInOpen(true),
       signOut,
     }),
-    [section, navigate, registry, language, headerOrder, headerVisibility, walletMood, account, accountLoading, serverUnreachable, signOut],
+    [section, navigate, registry, translator, language, headerOrder, headerVisibility, walletMood, account, accountLoading, serverUnreachable, signOut],
   );
 
   const entries = visibleHeaderEntries(headerOrder, headerVisibility, registry.builtHeaderEntries);
@@ -148,9 +169,9 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
           <main className={fills ? "content-shell content-shell--flush" : "content-shell"}>
             {error !== null && <ErrorBanner message={error} onDismiss={() => setError(null)} />}
             {View && (
-              <Suspense fallback={null}>
+              <ModuleViewFrame key={module.id} view={View} onError={setError}>
                 <View section={section} />
-              </Suspense>
+              </ModuleViewFrame>
             )}
           </main>
           <div className="app-mini-footer-stack">

@@ -10,6 +10,7 @@ export const OPEN_DATABASE_LOADER: ModuleLoader = {
   order: 0,
   load: async () => {
     await ensureSchema(await loadActiveDatabase());
+    performance.mark("kelvara:database-ready"); // read by the start-up benchmark
   },
   failureMessage: "Non sono riuscito a caricare il database locale.",
 };

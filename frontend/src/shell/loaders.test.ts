@@ -3,7 +3,7 @@ import { createTranslator } from "./i18n/translator";
 import { loadersForSyncedModules, runLoader, syncAppliedModules } from "./loaders";
 import type { ModuleLoader } from "./moduleTypes";
 
-const t = createTranslator("en");
+const t = () => Promise.resolve(createTranslator("en"));
 const loader = (name: string, extra: Partial<ModuleLoader> = {}): ModuleLoader => ({
   name,
   order: 1,

@@ -2,10 +2,13 @@ import type { SyncModuleId } from "../account/syncRequests";
 import type { Translate } from "./i18n/translator";
 import type { ModuleLoader } from "./moduleTypes";
 
-/** Runs one loader; a failure is logged and, when the loader has a message, shown. Never throws. */
+/**
+ * Runs one loader; a failure is logged and, when the loader has a message, shown. Never throws.
+ * `translator` gives the translator once the texts of the loader's module are in memory.
+ */
 export async function runLoader(
   loader: ModuleLoader,
-  t: Translate,
+  translator: () => Promise<Translate>,
   setError: (message: string | null) => void,
 ): Promise<void> {
   if (loader.clearsError) setError(null);
@@ -13,7 +16,8 @@ export async function runLoader(
     await loader.load();
   } catch (error) {
     console.error(`${loader.name} failed`, error);
-    const message = typeof loader.failureMessage === "function" ? loader.failureMessage(t) : loader.failureMessage;
+    const message =
+      typeof loader.failureMessage === "function" ? loader.failureMessage(await translator()) : loader.failureMessage;
     if (message) setError(message);
   }
 }

@@ -62,8 +62,11 @@ export interface ShellModule {
 
 /**
  * A module makes itself known by a file named `shellModule.tsx` anywhere under src/
- * whose default export is `defineShellModule({...})`. Its pages are loaded on first view:
- * `View: lazy(() => import("./page/XPage"))`; the loaders import only repositories and stores.
+ * whose default export is `defineShellModule({...})`. That file and its loaders are in the
+ * first script, so they import only repositories and stores. Pages, dialogs and styles load
+ * on first view and ahead of time when the window is idle:
+ * `View: lazyView(() => import("./page/XPage"))` (shell/lazyView), likewise for settings
+ * sections. The module's texts (i18n/<language>/<prefix>.ts) are loaded before a lazy view shows.
  */
 export function defineShellModule(module: ShellModule): ShellModule {
   return module;

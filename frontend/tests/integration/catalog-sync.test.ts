@@ -8,6 +8,7 @@ import {
 } from "../../src/data";
 import { SqlDatabase } from "../../src/host";
 import { refreshExerciseCatalog, syncExerciseCatalog } from "../../src/workouts/catalog";
+import { catalogSchemaStep } from "../../src/workouts/catalog/schemaStep";
 import { installMemoryStorage, removeLocalStorage } from "../memory-storage";
 import { startHarness, type Harness } from "../harness";
 
@@ -83,9 +84,7 @@ afterAll(async () => {
 
 describe("syncExerciseCatalog", () => {
   it("runs as the schema routine's catalogue step, once per catalogue version", async () => {
-    registerExerciseCatalogSync(async (database) => {
-      await syncExerciseCatalog(database);
-    });
+    registerExerciseCatalogSync(catalogSchemaStep);
     try {
       const db = await SqlDatabase.load("sqlite:catalog-sync-schema.db");
       await migrateSchema(db);

@@ -18,11 +18,12 @@ import { CreateTaskDialog, type NewTaskForm } from "./dialogs/CreateTaskDialog";
 import { CreateWorkspaceDialog } from "./dialogs/CreateWorkspaceDialog";
 import { DeleteWorkspaceDialog } from "./dialogs/DeleteWorkspaceDialog";
 import { AggregateOrderDialog, WorkspaceSettingsDialog } from "./dialogs/WorkspaceSettingsDialog";
+import "../styles/boards.css";
 
 type Dialog = "createWorkspace" | "createTask" | "settings" | "deleteWorkspace" | "archive" | null;
 
 /** The board section: workspaces, the three views, the task detail and the board's dialogs. */
-export function BoardPage({ section }: SectionViewProps) {
+export default function BoardPage({ section }: SectionViewProps) {
   const shell = useShell();
   const { t, language } = useI18n();
   const actions = useBoardActions();

@@ -1,7 +1,7 @@
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
-import { describe, expect, it } from "vitest";
-import { DICTIONARY_PARTS, ENGLISH_DICTIONARY, ITALIAN_DICTIONARY } from "./dictionaries";
+import { beforeAll, describe, expect, it } from "vitest";
+import { allDictionaryParts, type Dictionary, type TextLanguage } from "./dictionaries";
 
 const SOURCE_ROOT = join(__dirname, "..", "..");
 
@@ -21,6 +21,17 @@ function sourceFiles(dir: string): string[] {
  * Keys named in code: the literal of every t("…") call, and every other dotted string
  * literal whose first segment is a dictionary prefix (label keys kept in tables).
  */
+let parts: Record<TextLanguage, Array<[string, Dictionary]>>;
+let ITALIAN_DICTIONARY: Dictionary;
+let ENGLISH_DICTIONARY: Dictionary;
+const merged = (language: TextLanguage): Dictionary => Object.assign({}, ...parts[language].map(([, part]) => part));
+
+beforeAll(async () => {
+  parts = await allDictionaryParts();
+  ITALIAN_DICTIONARY = merged("it");
+  ENGLISH_DICTIONARY = merged("en");
+});
+
 function keysUsedInCode(): Map<string, string> {
   const prefixes = new Set(Object.keys(ITALIAN_DICTIONARY).map((key) => key.split(".")[0]));
   const used = new Map<string, string>();
@@ -56,10 +67,11 @@ describe("dictionaries", () => {
   });
 
   it("define each key in one file only", () => {
-    for (const parts of Object.values(DICTIONARY_PARTS)) {
+    expect(parts.en.map(([file]) => file)).toEqual(parts.it.map(([file]) => file));
+    for (const files of Object.values(parts)) {
       const owner = new Map<string, string>();
       const twice: string[] = [];
-      for (const [file, part] of parts) {
+      for (const [file, part] of files) {
         for (const key of Object.keys(part)) {
           if (owner.has(key)) twice.push(`${key} in ${owner.get(key)} and ${file}`);
           owner.set(key, file);

@@ -5,8 +5,9 @@ import { CATALOG_MUSCLES } from "./muscles";
 import { CATALOG_PLAN, type PlannedExercise } from "./plan";
 import { SLICE_TEXTS } from "./texts";
 import type { CatalogAttribution, CatalogExercise, ExerciseCatalog, ExerciseTexts } from "./types";
+import { CATALOG_VERSION } from "./version";
 
-export const CATALOG_VERSION = 2026082405;
+export { CATALOG_VERSION };
 export const CATALOG_GENERATED_AT = "2026-08-24T10:04:55Z";
 export const CATALOG_SOURCE = "repdb-free";
 

@@ -6,8 +6,9 @@ import { serializeKeyList } from "../keyLists";
 import { EXERCISES_BY_KEY, EXERCISE_CATALOG } from "./catalog";
 import { catalogImageUrl, numberedLines } from "./lookup";
 import type { CatalogExercise } from "./types";
+import { CATALOG_VERSION_SETTING } from "./version";
 
-export const CATALOG_VERSION_SETTING = "workout.exerciseCatalogVersion";
+export { CATALOG_VERSION_SETTING };
 export const FAVORITES_SETTING = "workout.favoriteExerciseKeys";
 export const MANUAL_PROGRESS_SETTING = "workout.manualProgressEntries";
 
