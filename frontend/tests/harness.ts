@@ -17,6 +17,9 @@ export interface RecordedCall {
   args: Record<string, unknown>;
 }
 
+/** The SQL text of a recorded call; empty for a call without one. */
+export const queryOf = (call: RecordedCall): string => (typeof call.args.query === "string" ? call.args.query : "");
+
 export interface HarnessExit {
   code: number | null;
   stderr: string;
@@ -159,7 +162,7 @@ export async function startHarness(options: StartOptions = {}): Promise<Harness>
       child.stdin.write(`${text}\n`);
       if (cmd === "plugin:event|listen") {
         const { event, handler } = args as { event: string; handler: number };
-        void answer.then((eventId) => listeners.set(`${event}\u0000${eventId}`, handler), () => {});
+        void answer.then((eventId) => listeners.set(`${event}\u0000${eventId as number}`, handler), () => {});
       }
       return answer;
     },

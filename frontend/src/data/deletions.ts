@@ -35,7 +35,7 @@ export async function recordDeletions(database: SqlDatabase, table: string, ids:
 
 // The `id` column of a select, as text, without empty values.
 export async function selectIds(database: SqlDatabase, query: string, values: readonly SqlValue[] = []): Promise<string[]> {
-  const rows = await database.select<{ id: unknown }>(query, values);
+  const rows = await database.select<{ id?: string | number | null }>(query, values);
   return rows
     .map((row) => (row.id === null || row.id === undefined ? "" : String(row.id)))
     .filter((id) => id !== "");

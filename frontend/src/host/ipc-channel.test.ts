@@ -46,6 +46,7 @@ describe("IpcChannel", () => {
   it("serialises to its channel marker, also inside command arguments", async () => {
     const channel = new IpcChannel();
     expect(JSON.stringify({ onEvent: channel })).toBe(`{"onEvent":"__CHANNEL__:${channel.id}"}`);
+    // eslint-disable-next-line @typescript-eslint/restrict-template-expressions -- the channel's own string form is under test
     expect(`${channel}`).toBe(`__CHANNEL__:${channel.id}`);
   });
 });

@@ -76,7 +76,7 @@ describe("AppShell", () => {
     await click(view.container.querySelector("#hide-wallet"));
     expect(shown(view)).toBe("home");
     expect(entries(view)).toEqual(["Bacheca"]);
-    expect(JSON.parse(localStorage.getItem(HEADER_VISIBILITY_KEY) ?? "{}").wallet).toBe(false);
+    expect((JSON.parse(localStorage.getItem(HEADER_VISIBILITY_KEY) ?? "{}") as Record<string, boolean>).wallet).toBe(false);
     await click(view.container.querySelector("#go-wallet"));
     expect(shown(view)).toBe("home");
   });

@@ -19,6 +19,7 @@ export function errorText(error: unknown): string {
     }
     if (text === undefined) {
       try {
+        // eslint-disable-next-line @typescript-eslint/no-base-to-string -- last resort: a class's own toString may carry the message
         text = String(error);
       } catch {
         text = undefined;

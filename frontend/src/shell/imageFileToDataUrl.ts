@@ -58,7 +58,8 @@ export async function imageFileToDataUrl(file: Blob, options: ImageReduceOptions
 function blobToDataUrl(blob: Blob): Promise<string> {
   return new Promise((resolve, reject) => {
     const reader = new FileReader();
-    reader.onload = () => resolve(String(reader.result));
+    reader.onload = () =>
+      typeof reader.result === "string" ? resolve(reader.result) : reject(new Error(IMAGE_LOAD_ERROR));
     reader.onerror = () => reject(reader.error ?? new Error(IMAGE_LOAD_ERROR));
     reader.readAsDataURL(blob);
   });

@@ -1,5 +1,7 @@
 // WebP encoding in the page. The web view's canvas may not encode WebP (it silently
 // falls back to PNG), so the libwebp encoder compiled to WebAssembly stands in for it.
+// The codec's declarations use the package's global EmscriptenWasm types without referencing them.
+/// <reference types="@jsquash/webp/emscripten-types" />
 import createWebpEncoder, { type WebPModule } from "@jsquash/webp/codec/enc/webp_enc.js";
 import wasmUrl from "@jsquash/webp/codec/enc/webp_enc.wasm?url";
 import { defaultOptions } from "@jsquash/webp/meta.js";

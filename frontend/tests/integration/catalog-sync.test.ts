@@ -150,7 +150,7 @@ describe("syncExerciseCatalog", () => {
       is_default: 1,
       updated_at: "2026-08-24T10:04:55Z",
     });
-    expect(String(bench!.instructions_it)).toMatch(/^1\. Sdraiati .*\n2\. Afferra /);
+    expect(String(bench.instructions_it)).toMatch(/^1\. Sdraiati .*\n2\. Afferra /);
   });
 
   it("skips an equal or newer stored version unless forced, and the forced run keeps the user's rows", async () => {

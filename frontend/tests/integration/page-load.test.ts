@@ -4,7 +4,7 @@
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { SqlDatabase } from "../../src/host";
 import { installMemoryStorage, removeLocalStorage } from "../memory-storage";
-import { startHarness, type Harness } from "../harness";
+import { queryOf, startHarness, type Harness } from "../harness";
 
 let host: Harness;
 beforeAll(async () => {
@@ -20,7 +20,7 @@ async function freshPage() {
 }
 
 const routineStarts = (from: number) =>
-  host.calls.slice(from).filter((call) => String(call.args.query ?? "").startsWith("CREATE TABLE IF NOT EXISTS projects")).length;
+  host.calls.slice(from).filter((call) => queryOf(call).startsWith("CREATE TABLE IF NOT EXISTS projects")).length;
 
 describe("loadActiveDatabase", () => {
   afterEach(removeLocalStorage);

@@ -2,7 +2,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { SqlDatabase } from "../../src/host";
 import { migrateSchema } from "../../src/data/schema/migrate-schema";
-import { startHarness, type Harness } from "../harness";
+import { queryOf, startHarness, type Harness } from "../harness";
 import { HOST_INDEXES, HOST_TABLES, SCHEMA_INDEXES, SCHEMA_TABLES } from "./schema-names";
 import { columnsOf, countRows, dumpTables, schemaObjects } from "./schema-inspect";
 
@@ -73,7 +73,7 @@ describe("schema routine on a new profile", () => {
     const before = await dumpTables(db, SCHEMA_TABLES);
     const from = host.calls.length;
     await migrateSchema(db);
-    const statements = host.calls.slice(from).map((call) => String(call.args.query ?? ""));
+    const statements = host.calls.slice(from).map(queryOf);
     expect(statements.filter((query) => /^\s*ALTER TABLE/i.test(query))).toEqual([]);
     expect(statements.filter((query) => /^\s*INSERT INTO/i.test(query) && !/ON CONFLICT/i.test(query))).toEqual([]);
     expect(await dumpTables(db, SCHEMA_TABLES)).toEqual(before);

@@ -3,7 +3,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { SqlDatabase } from "../../src/host";
 import { migrateSchema } from "../../src/data/schema/migrate-schema";
-import { startHarness, type Harness } from "../harness";
+import { queryOf, startHarness, type Harness } from "../harness";
 import { SCHEMA_TABLES } from "./schema-names";
 import { columnsOf, dumpTables } from "./schema-inspect";
 
@@ -144,7 +144,7 @@ describe("schema routine on an older database", () => {
     const before = await dumpTables(db, SCHEMA_TABLES);
     const from = host.calls.length;
     await migrateSchema(db);
-    const queries = host.calls.slice(from).map((call) => String(call.args.query ?? ""));
+    const queries = host.calls.slice(from).map(queryOf);
     expect(queries.filter((query) => /ALTER TABLE/i.test(query))).toEqual([]);
     expect(await dumpTables(db, SCHEMA_TABLES)).toEqual(before);
   });

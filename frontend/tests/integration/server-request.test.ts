@@ -130,7 +130,7 @@ describe("serverRequest", () => {
 
   it("passes a failure of the command on unchanged and marks the service unreachable", async () => {
     const port = await closedPort();
-    const error = await failure(
+    const error: unknown = await failure(
       clients.syncServerRequest("GET", "/sync/pull", { apiBaseUrl: `http://127.0.0.1:${port}/api/v1` }),
     );
     expect(typeof error).toBe("string");

@@ -86,7 +86,7 @@ export function storedIndexForDisplayIndex(
   const next = display[at];
   const previous = display[at - 1];
   const sameRank = (task: Task | undefined) => task !== undefined && getPriority(task.effort).rank === rank;
-  if (sameRank(next) || (!sameRank(previous) && next)) return stored.indexOf(next!);
+  if (sameRank(next) || (!sameRank(previous) && next)) return stored.indexOf(next);
   if (previous) return stored.indexOf(previous) + 1;
   return 0;
 }

@@ -121,6 +121,7 @@ function OpenTaskDetail({
     savedNotes.current = task.notes;
     lastSent.current = {};
     cancelTitleSave();
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- resets only for another task; the same task's updates must not wipe the edits
   }, [task.id]);
 
   // The same task changed from outside (a drag, a move): refresh those fields.
@@ -132,6 +133,7 @@ function OpenTaskDetail({
     if (changed.length === 0) return;
     setForm((current) => ({ ...current, ...Object.fromEntries(changed.map((field) => [field, fresh[field]])) }));
     setMenu(null);
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- runs only when an edited field changed outside; a reload with the same values must not overwrite typing
   }, [outsideKey]);
 
   useEffect(() => cancelTitleSave, []);

@@ -42,7 +42,10 @@ async function hasNoProject(database: SqlDatabase): Promise<boolean> {
 
 type Row = Record<string, unknown>;
 
+// SQLite hands back text, numbers or null.
+// eslint-disable-next-line @typescript-eslint/no-base-to-string -- a scalar column value
 const text = (value: unknown, fallback = ""): string => (typeof value === "string" ? value : value == null ? fallback : String(value));
+// eslint-disable-next-line @typescript-eslint/no-base-to-string -- a scalar column value
 const textOrNull = (value: unknown): string | null => (value == null || value === "" ? null : String(value));
 const integer = (value: unknown): number => (typeof value === "number" && Number.isFinite(value) ? Math.trunc(value) : 0);
 

@@ -28,7 +28,7 @@ export function dictionaryParts(files: DictionaryFiles): Array<[string, Dictiona
 }
 
 function merge(files: DictionaryFiles): Record<string, string> {
-  return Object.assign({}, ...dictionaryParts(files).map(([, part]) => part));
+  return Object.fromEntries(dictionaryParts(files).flatMap(([, part]) => Object.entries(part)));
 }
 
 // Live maps: `loadTexts` adds to them, and translators read them at each lookup.

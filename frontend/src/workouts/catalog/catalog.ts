@@ -13,7 +13,7 @@ export const CATALOG_SOURCE = "repdb-free";
 
 /** "Exercise data by RepDB (<domain>)" with the link of the build's attribution setting. */
 export function catalogAttribution(url: string): CatalogAttribution {
-  let domain = "";
+  let domain: string;
   try {
     domain = new URL(url).hostname;
   } catch {

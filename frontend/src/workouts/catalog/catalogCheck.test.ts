@@ -118,13 +118,13 @@ describe("catalogue plan", () => {
     const mains = plan.filter((exercise) => exercise.images.length === 1);
     expect(pairs).toHaveLength(467);
     expect(mains).toHaveLength(134);
-    const own = (exercise: (typeof plan)[number]) => exercise.images[0]!.startsWith(`${exercise.sourceId}-`);
+    const own = (exercise: (typeof plan)[number]) => exercise.images[0].startsWith(`${exercise.sourceId}-`);
     for (const exercise of mains) expect(exercise.images).toEqual([`${exercise.sourceId}-main.webp`]);
     const shared = pairs.filter((exercise) => !own(exercise));
     expect(shared).toHaveLength(6);
     const bySlug = new Map(plan.map((exercise) => [exercise.sourceId, exercise]));
     for (const exercise of shared) {
-      const sister = bySlug.get(exercise.images[0]!.replace(/-start\.webp$/, ""));
+      const sister = bySlug.get(exercise.images[0].replace(/-start\.webp$/, ""));
       expect(sister && own(sister) && sister.images, exercise.key).toEqual(exercise.images);
     }
     for (const exercise of pairs.filter(own)) {
@@ -160,7 +160,7 @@ describe("assembled catalogue", () => {
   });
 
   it("has every field in every exercise record", () => {
-    const fields = Object.keys(EXERCISE_CATALOG.exercises[0]!).sort();
+    const fields = Object.keys(EXERCISE_CATALOG.exercises[0]).sort();
     expect(fields).toHaveLength(24);
     for (const exercise of EXERCISE_CATALOG.exercises) expect(Object.keys(exercise).sort(), exercise.key).toEqual(fields);
   });

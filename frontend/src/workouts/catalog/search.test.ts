@@ -49,8 +49,8 @@ describe("searchExercises over the built-in catalogue", () => {
 
   it("ranks the barbell bench press first through its alias 'bench press'", () => {
     const ranked = searchExercises(ITEMS, "bench press");
-    expect(ranked[0]!.item.key).toBe("repdb:bench-press");
-    expect(ranked[0]!.match).toEqual({ score: 950, matchedAlias: "bench press" });
+    expect(ranked[0].item.key).toBe("repdb:bench-press");
+    expect(ranked[0].match).toEqual({ score: 950, matchedAlias: "bench press" });
     expect(scores("bench press").get("repdb:incline-dumbbell-bench-press")).toEqual({ score: 800, alias: null });
     const values = ranked.map(({ match }) => match!.score);
     expect(values).toEqual([...values].sort((a, b) => b - a));

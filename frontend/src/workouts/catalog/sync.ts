@@ -127,7 +127,7 @@ async function insertBuiltInRows(db: SqlDatabase): Promise<void> {
   const { exercises } = EXERCISE_CATALOG;
   for (let start = 0; start < exercises.length; start += ROWS_PER_INSERT) {
     const values = exercises.slice(start, start + ROWS_PER_INSERT).map(rowValues);
-    const width = values[0]!.length;
+    const width = values[0].length;
     const tuples = values.map(
       (_, row) => `(${Array.from({ length: width }, (_, column) => `$${row * width + column + 1}`).join(", ")}, 1)`,
     );
