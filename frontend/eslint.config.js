@@ -22,6 +22,11 @@ export default defineConfig(
       "@typescript-eslint/no-floating-promises": "error",
       "@typescript-eslint/no-misused-promises": "error",
       "@typescript-eslint/no-explicit-any": "error",
+      // As the compiler's noUnusedParameters: a leading underscore marks a name kept on purpose.
+      "@typescript-eslint/no-unused-vars": [
+        "error",
+        { argsIgnorePattern: "^_", varsIgnorePattern: "^_", caughtErrorsIgnorePattern: "^_" },
+      ],
       "@typescript-eslint/switch-exhaustiveness-check": [
         "error",
         { considerDefaultExhaustiveForUnions: true },
@@ -34,9 +39,13 @@ export default defineConfig(
     },
   },
   {
-    // Vitest's asymmetric matchers (expect.any, expect.stringContaining) are typed any.
+    // Tests read parsed JSON (any) and use Vitest's asymmetric matchers (expect.any,
+    // expect.stringContaining), which are typed any; a wrong field fails the test itself.
     files: ["**/*.test.ts", "**/*.test.tsx"],
-    rules: { "@typescript-eslint/no-unsafe-assignment": "off" },
+    rules: {
+      "@typescript-eslint/no-unsafe-assignment": "off",
+      "@typescript-eslint/no-unsafe-member-access": "off",
+    },
   },
   {
     // This file is plain JavaScript outside the TypeScript project.

@@ -136,7 +136,7 @@ export function applyAgePolicyFromResponse(rawPath: string, answer: unknown): vo
   const path = rawPath.startsWith("/") ? rawPath : `/${rawPath}`;
   if (path !== "/me" && path !== "/me/age-policy" && !path.startsWith("/auth/")) return;
   if (typeof answer !== "object" || answer === null || !("agePolicy" in answer)) return;
-  const policy = (answer as { agePolicy: unknown }).agePolicy;
+  const policy = answer.agePolicy;
   saveAgePolicy(policy === null ? null : (policy as AgePolicy));
 }
 

@@ -46,8 +46,8 @@ export async function startAppleSignIn(timing: PollTiming = realTiming): Promise
     const status = await serverRequest<Record<string, unknown>>("POST", "/auth/apple/status", { body: { flowId, pollToken } });
     if (status?.status === "complete") {
       return {
-        authorizationCode: String(status.authorizationCode ?? ""),
-        nonce: String(status.nonce ?? ""),
+        authorizationCode: typeof status.authorizationCode === "string" ? status.authorizationCode : "",
+        nonce: typeof status.nonce === "string" ? status.nonce : "",
         name: typeof status.name === "string" ? status.name : null,
       };
     }
