@@ -35,6 +35,7 @@ function globPattern(glob: string): RegExp {
     .replace(/\{([^}]*)\}/g, (_, options: string) => `(?:${options.split(",").join("|")})`)
     .replace(/\*\*\//g, "\u0000")
     .replace(/\*/g, "[^/]*")
+    // eslint-disable-next-line no-control-regex -- NUL is the placeholder put in above
     .replace(/\u0000/g, "(?:.*/)?");
   return new RegExp(`^${body}$`);
 }

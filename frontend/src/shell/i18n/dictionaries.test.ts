@@ -24,7 +24,8 @@ function sourceFiles(dir: string): string[] {
 let parts: Record<TextLanguage, Array<[string, Dictionary]>>;
 let ITALIAN_DICTIONARY: Dictionary;
 let ENGLISH_DICTIONARY: Dictionary;
-const merged = (language: TextLanguage): Dictionary => Object.assign({}, ...parts[language].map(([, part]) => part));
+const merged = (language: TextLanguage): Dictionary =>
+  Object.fromEntries(parts[language].flatMap(([, part]) => Object.entries(part)));
 
 beforeAll(async () => {
   parts = await allDictionaryParts();
