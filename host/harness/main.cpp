@@ -14,6 +14,7 @@
 
 #include "app/host_core.h"
 #include "facilities/updater/updater_facility.h"
+#include "platform/json_parse.h"
 #include "platform/machine_id.h"
 
 namespace {
@@ -84,12 +85,20 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.empty()) continue;
-    kelvara::Json request = kelvara::Json::parse(line, nullptr, false);
-    if (request.is_discarded() || !request.is_object() || !request.contains("id") ||
-        !request.value("cmd", kelvara::Json()).is_string()) {
+    if (kelvara::json_too_deep(line)) {
+      write_line(
+          {{"id", nullptr},
+           {"err", "harness: request nested deeper than " + std::to_string(kelvara::kMaxJsonDepth) + " levels"}});
+      continue;
+    }
+    auto parsed = kelvara::try_parse_json(line);
+    if (!parsed || !parsed->is_object() || !parsed->contains("id") ||
+        !parsed->value("cmd", kelvara::Json()).is_string() ||
+        !parsed->value("window", kelvara::Json("main")).is_string()) {
       write_line({{"id", nullptr}, {"err", "harness: malformed request line"}});
       continue;
     }
+    kelvara::Json& request = *parsed;
     kelvara::Json id = request["id"];
     kelvara::Call call{request["cmd"].get<std::string>(), request.value("args", kelvara::Json::object()),
                        request.value("window", std::string("main")), kelvara::Responder([id](kelvara::Outcome outcome) {

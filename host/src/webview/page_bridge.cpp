@@ -6,11 +6,14 @@
 #include <memory>
 
 #include "facilities/sql/bridge.h"
+#include "platform/json_parse.h"
 #include "shell/app_origin.h"
 #include "webview/page_scripts.h"
 
 namespace kelvara::webview {
 namespace {
+
+const std::string kTooDeep = "the command's arguments nest deeper than " + std::to_string(kMaxJsonDepth) + " levels";
 
 std::string json_text(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
@@ -128,13 +131,18 @@ gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* message, We
     webkit_script_message_reply_return_error_message(reply, "the host answers only the application's own page");
     return TRUE;
   }
-  Json args = Json::parse(string_property(message, "args"), nullptr, false);
-  if (args.is_discarded()) {
+  const std::string text = string_property(message, "args");
+  if (json_too_deep(text)) {
+    webkit_script_message_reply_return_error_message(reply, kTooDeep.c_str());
+    return TRUE;
+  }
+  auto args = try_parse_json(text);
+  if (!args) {
     webkit_script_message_reply_return_error_message(reply, "the command's arguments are not valid JSON");
     return TRUE;
   }
   auto pending = keep_reply(reply, message);
-  self->core_.dispatcher.dispatch(Call{string_property(message, "cmd"), std::move(args), self->window_label_,
+  self->core_.dispatcher.dispatch(Call{string_property(message, "cmd"), std::move(*args), self->window_label_,
                                        Responder([pending](Outcome outcome) { send_reply(pending, outcome); })});
   return TRUE;
 }

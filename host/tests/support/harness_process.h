@@ -45,11 +45,16 @@ class HarnessProcess {
   // Sends a call and waits for its answer line ({"id","ok"} or {"id","err"}).
   Json call(const std::string& cmd, const Json& args, std::chrono::seconds timeout = std::chrono::seconds(15)) {
     const int id = next_id_++;
-    std::string line = Json{{"id", id}, {"cmd", cmd}, {"args", args}}.dump() + "\n";
-    g_output_stream_write_all(g_subprocess_get_stdin_pipe(process_), line.data(), line.size(), nullptr, nullptr,
-                              nullptr);
+    send_line(Json{{"id", id}, {"cmd", cmd}, {"args", args}}.dump());
     auto answer = wait_for([id](const Json& l) { return l.value("id", Json()) == id; }, timeout);
     return answer.value_or(Json{{"id", id}, {"err", "test: no answer from the harness in time"}});
+  }
+
+  // Writes one request line as given (a line feed is added).
+  void send_line(std::string line) {
+    line += "\n";
+    g_output_stream_write_all(g_subprocess_get_stdin_pipe(process_), line.data(), line.size(), nullptr, nullptr,
+                              nullptr);
   }
 
   // Waits for a line the harness wrote (earlier or later) that satisfies `match`.
@@ -66,6 +71,15 @@ class HarnessProcess {
       return closed_;
     });
     return found;
+  }
+
+  // The `index`-th line the harness wrote (from 0), waiting for it; nothing when the harness
+  // ended or time ran out first.
+  std::optional<Json> line_at(std::size_t index, std::chrono::seconds timeout = std::chrono::seconds(15)) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, timeout, [&] { return lines_.size() > index || closed_; });
+    if (lines_.size() > index) return lines_[index];
+    return std::nullopt;
   }
 
   std::deque<Json> lines() {

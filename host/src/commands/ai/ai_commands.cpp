@@ -4,6 +4,7 @@
 #include "commands/ai/ai_stream_parser.h"
 #include "platform/ascii.h"
 #include "platform/http/http_client.h"
+#include "platform/json_parse.h"
 #include "platform/utf8_lossy.h"
 
 namespace kelvara::commands {
@@ -12,8 +13,7 @@ namespace {
 Json message_body(const Json& input) {
   Json history = Json::array();
   if (input["history"].is_string()) {
-    Json parsed = Json::parse(input["history"].get<std::string>(), nullptr, false);
-    if (!parsed.is_discarded()) history = std::move(parsed);
+    if (auto parsed = try_parse_json(input["history"].get_ref<const std::string&>())) history = std::move(*parsed);
   }
   Json body = {{"message", input["message"]},
                {"history", std::move(history)},

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/json_parse.h"
 #include "platform/unicode_space.h"
 
 namespace kelvara::commands {
@@ -43,8 +44,9 @@ bool AiStreamParser::feed(std::string_view bytes) {
 void AiStreamParser::handle_block(std::string_view raw) {
   std::string block = trim_unicode_space(raw);
   if (block.size() < 6 || !block.starts_with("data: ")) return;
-  Json event = Json::parse(block.substr(6), nullptr, false);
-  if (event.is_discarded() || !event.is_object()) return;
+  auto parsed = try_parse_json(std::string_view(block).substr(6));
+  if (!parsed || !parsed->is_object()) return;
+  const Json& event = *parsed;
   auto type = event.find("type");
   if (type == event.end() || !type->is_string()) return;
 

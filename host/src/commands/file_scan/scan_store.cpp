@@ -7,6 +7,8 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/json_parse.h"
+
 namespace kelvara::commands {
 namespace {
 
@@ -115,9 +117,9 @@ std::variant<Json, std::string> load_scan_results(const std::filesystem::path& d
     if (path.extension() != ".json") continue;
     auto content = read_regular_file(path);
     if (!content) continue;
-    Json value = Json::parse(*content, nullptr, false);
-    if (value.is_discarded()) continue;
-    results.push_back(std::move(value));
+    auto value = try_parse_json(*content);
+    if (!value) continue;
+    results.push_back(std::move(*value));
   }
   return results;
 }

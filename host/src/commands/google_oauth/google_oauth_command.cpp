@@ -8,6 +8,7 @@
 #include "platform/crypto/random.h"
 #include "platform/http/form_encoding.h"
 #include "platform/http/http_client.h"
+#include "platform/json_parse.h"
 #include "platform/unicode_space.h"
 
 namespace kelvara::commands {
@@ -38,8 +39,9 @@ struct TokenAnswer {
 };
 
 std::optional<TokenAnswer> read_token_answer(const std::string& body) {
-  Json json = Json::parse(body, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return std::nullopt;
+  auto parsed = try_parse_json(body);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const Json& json = *parsed;
   TokenAnswer answer;
   for (auto [key, field] : {std::pair{"id_token", &answer.id_token},
                             {"error", &answer.error},

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/crypto/base64.h"
+#include "platform/json_parse.h"
 
 namespace kelvara::updater {
 namespace {
@@ -34,11 +35,12 @@ std::string_view platform_key() {
 }
 
 std::optional<Release> parse_manifest(std::string_view text, std::string_view platform, std::string& error) {
-  Json raw = Json::parse(text, nullptr, false);
-  if (raw.is_discarded() || !raw.is_object()) {
+  auto parsed_text = try_parse_json(text);
+  if (!parsed_text || !parsed_text->is_object()) {
     error = "the update manifest is not a JSON object";
     return std::nullopt;
   }
+  Json& raw = *parsed_text;
   Release release;
   auto version = text_field(raw, "version");
   auto parsed = version ? Version::parse(*version) : std::nullopt;
