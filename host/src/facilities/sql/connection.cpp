@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "facilities/sql/confinement.h"
+
 namespace kelvara::sql {
 namespace {
 
@@ -50,6 +52,16 @@ Connection::Connection(const std::filesystem::path& file) {
     sqlite3_close(db_);
     throw;
   }
+  confine(db_);
+  sqlite3_set_authorizer(db_, authorize, this);
+}
+
+int Connection::authorize(void* self, int action, const char* arg1, const char* arg2, const char*, const char*) {
+  auto* connection = static_cast<Connection*>(self);
+  auto reason = refusal(action, arg1, arg2, connection->compiling_);
+  if (!reason) return SQLITE_OK;
+  connection->refusal_ = std::move(*reason);
+  return SQLITE_DENY;
 }
 
 Connection::~Connection() {
@@ -58,7 +70,9 @@ Connection::~Connection() {
 }
 
 std::string Connection::error_text() const {
-  return database_error(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+  const int code = sqlite3_extended_errcode(db_);
+  if (code == SQLITE_AUTH && !refusal_.empty()) return database_error(code, ("not authorized: " + refusal_).c_str());
+  return database_error(code, sqlite3_errmsg(db_));
 }
 
 void Connection::exec(const std::string& script) {
@@ -78,9 +92,11 @@ sqlite3_stmt* Connection::prepare(const std::string& query) {
   }
   sqlite3_stmt* raw = nullptr;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v3(db_, query.data(), static_cast<int>(query.size()), SQLITE_PREPARE_PERSISTENT, &raw, &tail) !=
-      SQLITE_OK)
-    fail();
+  compiling_ = true;
+  const int rc =
+      sqlite3_prepare_v3(db_, query.data(), static_cast<int>(query.size()), SQLITE_PREPARE_PERSISTENT, &raw, &tail);
+  compiling_ = false;
+  if (rc != SQLITE_OK) fail();
   StatementPtr stmt(raw);
   if (tail && !only_blanks(std::string_view(tail, query.data() + query.size() - tail)))
     throw SqlError("a query may hold only one statement; found more after the first");

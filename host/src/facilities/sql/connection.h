@@ -23,7 +23,8 @@ struct StatementDeleter {
 using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 // One SQLite connection, used by one thread at a time. Every connection enforces foreign
-// keys, runs recursive triggers, syncs fully and waits for a busy file.
+// keys, runs recursive triggers, syncs fully, waits for a busy file and is confined to its
+// own file and settings (see confinement.h).
 class Connection {
  public:
   // Opens (creating when missing) `file`; throws SqlError.
@@ -53,7 +54,11 @@ class Connection {
   };
   static constexpr std::size_t kCacheSize = 128;
 
+  static int authorize(void* self, int action, const char* arg1, const char* arg2, const char*, const char*);
+
   sqlite3* db_ = nullptr;
+  bool compiling_ = false;  // a statement is being compiled, not run
+  std::string refusal_;     // why the engine's last "not authorized" came
   std::unordered_map<std::string, Cached> cache_;
   std::list<std::string> ages_;  // most recently used first
 };
