@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <atomic>
 #include <thread>
 
@@ -180,24 +182,47 @@ TEST_F(WalletBatchTest, AWaitingBatchRunsBeforeThePagesNextTransaction) {
   EXPECT_EQ(rows(kDb, "select id from w"), Json::parse(R"([{"id":"batch"}])"));
 }
 
-TEST_F(WalletBatchTest, LoadAndCloseWaitForARunningBatch) {
+TEST_F(WalletBatchTest, ClosingWaitsForARunningBatchOnlyOnItsOwnDatabase) {
+  load("sqlite:other.db");
   exec(kDb, "BEGIN");
   auto pending = send("execute_wallet_batch",
                       {{"db", kDb}, {"statements", Json::array({statement("insert into w (id) values ('batch')")})}});
-  std::this_thread::sleep_for(100ms);  // the batch is waiting, holding the map's read lock
+  std::this_thread::sleep_for(100ms);  // the batch is waiting for the page's transaction
   auto closing = send("plugin:sql|close", {{"db", kDb}});
+  // Other databases load and close as usual meanwhile.
   auto loading = send("plugin:sql|load", {{"db", "sqlite:later.db"}});
-  EXPECT_FALSE(closing.wait(300ms));
-  EXPECT_FALSE(loading.wait(0ms));
+  auto other = send("plugin:sql|close", {{"db", "sqlite:other.db"}});
+  auto loaded = loading.wait(2s);
+  ASSERT_TRUE(loaded) << "loading another database waited for the batch";
+  EXPECT_TRUE(loaded->is_ok());
+  auto closed_other = other.wait(2s);
+  ASSERT_TRUE(closed_other) << "closing another database waited for the batch";
+  EXPECT_TRUE(closed_other->is_ok());
+  EXPECT_FALSE(closing.wait(0ms));
   exec(kDb, "COMMIT");  // the page's calls are not held up by the waiting close
   auto answer = pending.wait();
   ASSERT_TRUE(answer && answer->is_ok());
   auto closed = closing.wait();
   ASSERT_TRUE(closed && closed->is_ok());
-  auto loaded = loading.wait();
-  ASSERT_TRUE(loaded && loaded->is_ok());
   load(kDb);
   EXPECT_EQ(rows(kDb, "select id from w"), Json::parse(R"([{"id":"batch"}])"));
+}
+
+TEST_F(WalletBatchTest, ABatchThatReadsFirstWaitsForAnotherWriter) {
+  // Another connection to the same file (another process, say) is in the middle of a write.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((config / "wallet.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; insert into w (id) values ('other')", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::thread writer([other] {
+    std::this_thread::sleep_for(300ms);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  Outcome o = batch({statement("select count(*) from w"), statement("insert into w (id) values ('batch')")});
+  writer.join();
+  sqlite3_close(other);
+  ASSERT_TRUE(o.is_ok()) << o.error();
+  EXPECT_EQ(rows(kDb, "select id from w order by id"), Json::parse(R"([{"id":"batch"},{"id":"other"}])"));
 }
 
 TEST(WalletBatchWait, GivesUpWhenThePageNeverEndsItsTransaction) {

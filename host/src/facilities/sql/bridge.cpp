@@ -21,7 +21,9 @@ void answer_from(const Responder& responder, F&& job) {
 }
 
 void run_statements(Connection& c, const Json& statements) {
-  c.exec("BEGIN");
+  // Immediate: the write lock is taken (waiting for other writers) before the first read,
+  // so a read followed by a write cannot fail at once on another connection's write.
+  c.exec("BEGIN IMMEDIATE");
   try {
     for (const auto& s : statements) execute(c, s.at("query").get<std::string>(), s.at("values"), BindRules::Batch);
     c.exec("COMMIT");
@@ -72,28 +74,37 @@ Outcome Bridge::load(const std::string& url) {
   } catch (const std::exception& e) {
     return Outcome::error(e.what());
   }
-  std::unique_lock lock(map_lock_);
   std::lock_guard lookup(lookup_mutex_);
   databases_[url] = std::move(worker);
   return Outcome::ok(url);
 }
 
 Outcome Bridge::close(const std::optional<std::string>& url) {
-  std::vector<std::shared_ptr<DatabaseWorker>> closing;
+  std::vector<std::pair<std::string, std::shared_ptr<DatabaseWorker>>> closing;
   {
-    std::unique_lock lock(map_lock_);
     std::lock_guard lookup(lookup_mutex_);
     if (url) {
       auto it = databases_.find(*url);
       if (it == databases_.end()) return Outcome::error(not_loaded(*url));
-      closing.push_back(std::move(it->second));
-      databases_.erase(it);
+      closing.emplace_back(*it);
     } else {
-      for (auto& [_, worker] : databases_) closing.push_back(std::move(worker));
-      databases_.clear();
+      closing.assign(databases_.begin(), databases_.end());
     }
   }
-  for (auto& worker : closing) worker->close();  // finishes what was queued
+  bool closed_any = false;
+  for (auto& [name, worker] : closing) {
+    // A batch running on this database ends first; the page's calls still reach it meanwhile.
+    std::unique_lock batches(worker->batch_lock());
+    {
+      std::lock_guard lookup(lookup_mutex_);
+      auto it = databases_.find(name);
+      if (it == databases_.end() || it->second != worker) continue;  // closed by another call meanwhile
+      databases_.erase(it);
+    }
+    worker->close();  // finishes what was queued
+    closed_any = true;
+  }
+  if (url && !closed_any) return Outcome::error(not_loaded(*url));
   return Outcome::ok(true);
 }
 
@@ -124,9 +135,11 @@ void Bridge::select(const std::string& url, std::string query, Json values, Resp
 }
 
 Outcome Bridge::run_batch(const std::string& url, const Json& statements) {
-  std::shared_lock lock(map_lock_);  // held until the batch has ended
   auto worker = find(url);
   if (!worker) return Outcome::error("Wallet database is not loaded");
+  // Held until the batch has ended, so its database is not closed under it.
+  std::shared_lock lock(worker->batch_lock());
+  if (find(url) != worker) return Outcome::error("Wallet database is not loaded");  // closed meanwhile
   auto result = std::make_shared<std::promise<Outcome>>();
   auto future = result->get_future();
   const bool queued = worker->submit_outside_transaction(

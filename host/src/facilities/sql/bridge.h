@@ -6,7 +6,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,9 @@
 namespace kelvara::sql {
 
 // The database bridge: the databases loaded by URL, each served by its own worker.
-// load and close may block (opening files, migrating, waiting for a running batch):
-// call them off the main thread. execute and select only queue work and answer from
-// the database's worker.
+// load and close may block (opening files, migrating, waiting for a batch running on the
+// database being closed): call them off the main thread. execute and select only queue
+// work and answer from the database's worker.
 class Bridge {
  public:
   struct Options {
@@ -45,9 +44,9 @@ class Bridge {
   void execute(const std::string& url, std::string query, Json values, Responder responder);
   void select(const std::string& url, std::string query, Json values, Responder responder);
 
-  // Runs `statements` ({query, values} records) as one transaction of the loaded database
-  // `url`, holding the map's read lock throughout (so nothing is loaded or closed
-  // meanwhile). Waits for a transaction the page holds open on that database to end.
+  // Runs `statements` ({query, values} records) as one immediate transaction of the loaded
+  // database `url`; that database is not closed meanwhile. Waits for a transaction the page
+  // holds open on it to end, and for other connections' writes (the busy time-out).
   Outcome run_batch(const std::string& url, const Json& statements);
 
   bool is_loaded(const std::string& url) const;
@@ -65,11 +64,7 @@ class Bridge {
   const Options options_;
   std::map<std::string, std::vector<Migration>> migrations_;
   std::mutex load_mutex_;  // one load at a time: a URL is opened once
-  // Held shared by a batch for its whole run and exclusively while load or close change
-  // the map, so the map does not change under a running batch.
-  std::shared_mutex map_lock_;
-  // Guards the map itself for the short lookups of execute and select, which never wait
-  // for a batch (the page's COMMIT that a batch waits for must get through).
+  // Guards the map itself; held only for lookups and changes, never while waiting.
   mutable std::mutex lookup_mutex_;
   std::map<std::string, std::shared_ptr<DatabaseWorker>> databases_;
 };

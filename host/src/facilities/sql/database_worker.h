@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <thread>
 
@@ -43,6 +44,10 @@ class DatabaseWorker {
   // Stops taking jobs, finishes the queued ones and closes the connection.
   void close();
 
+  // Held shared by each running batch and exclusively by the bridge's close, so closing
+  // waits for the batches running on this database (and on no other).
+  std::shared_mutex& batch_lock() { return batch_lock_; }
+
  private:
   struct Entry {
     Job job;
@@ -63,6 +68,7 @@ class DatabaseWorker {
   std::string open_error_;
   bool opened_ = false;
   std::condition_variable ready_;
+  std::shared_mutex batch_lock_;
   std::thread thread_;
 };
 
