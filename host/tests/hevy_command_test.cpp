@@ -92,6 +92,43 @@ TEST(FetchHevyWorkouts, FollowsThePageCountOfEachAnswer) {
   }
 }
 
+TEST(FetchHevyWorkouts, StopsAtAPageCountPastTheCap) {
+  const std::string cap = std::to_string(commands::kMaxHevyPages);
+  const std::string past = std::to_string(commands::kMaxHevyPages + 1);
+  struct Case {
+    std::string first_count;  // the page count every answer but the last announces
+    std::size_t requests;
+    std::string error;  // empty: the call succeeds after the second page, which announces 2
+  };
+  const Case cases[] = {
+      {"18446744073709551615", 1,
+       "Hevy API reported 18446744073709551615 pages, more than the " + cap + " this import reads"},
+      {past, 1, "Hevy API reported " + past + " pages, more than the " + cap + " this import reads"},
+      {cap, 2, ""},
+  };
+  for (const auto& c : cases) {
+    RecordingServer server;
+    server.reply([&c](const httplib::Request& req, httplib::Response& res) {
+      const std::string page = req.get_param_value("page");
+      if (std::stoul(page) > 50) {  // ends an endless walk
+        res.status = 500;
+        return;
+      }
+      const std::string count = page == "1" ? c.first_count : "2";
+      res.set_content(R"({"page_count":)" + count + R"(,"workouts":[)" + page + "]}", "application/json");
+    });
+    Outcome o = commands::fetch_hevy_workouts("k", server.url(""));
+    EXPECT_EQ(server.requests().size(), c.requests) << c.first_count;
+    if (c.error.empty()) {
+      ASSERT_TRUE(o.is_ok()) << o.error();
+      EXPECT_EQ(o.value(), Json::array({1, 2}));
+    } else {
+      ASSERT_FALSE(o.is_ok()) << c.first_count;
+      EXPECT_EQ(o.error(), c.error);
+    }
+  }
+}
+
 TEST(FetchHevyWorkouts, FailuresEndTheWholeCall) {
   RecordingServer server;
   server.reply([](const auto&, httplib::Response& res) {

@@ -52,6 +52,9 @@ Outcome fetch_hevy_workouts(const std::string& api_key, const std::string& api_b
     auto answer = parse_json(response->body);
     if (!answer) return Outcome::error(answer.error());
     pages = page_count(answer.value());
+    if (pages > kMaxHevyPages)
+      return Outcome::error("Hevy API reported " + std::to_string(pages) + " pages, more than the " +
+                            std::to_string(kMaxHevyPages) + " this import reads");
     if (answer->is_object()) {
       auto list = answer->find("workouts");
       if (list != answer->end() && list->is_array())
