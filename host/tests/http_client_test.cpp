@@ -262,11 +262,19 @@ TEST(HttpClient, VerifiesTlsPeers) {
   const auto& tls = testing::test_tls();
   LoopbackServer server(tls.cert_file, tls.key_file);
   server.server().Get("/hello", [](const auto&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
+  RecordingServer plain;
+  server.server().Get("/down", [&](const auto&, httplib::Response& res) { res.set_redirect(plain.url("/x"), 302); });
   server.start();
 
   auto trusted = http::perform({.url = server.url("/hello"), .extra_ca_file = tls.ca_file});
   ASSERT_TRUE(trusted) << trusted.error();
   EXPECT_EQ(trusted->body, "hi");
+
+  // A redirect never leaves https for plain http, not even on loopback.
+  auto down = http::perform({.url = server.url("/down"), .extra_ca_file = tls.ca_file});
+  ASSERT_FALSE(down);
+  EXPECT_EQ(down.error(), "Redirect from https to http is not allowed");
+  EXPECT_TRUE(plain.requests().empty());
 
   // Without the test authority the certificate is not trusted.
   auto untrusted = http::perform({.url = server.url("/hello")});

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "fakes/loopback_server.h"
+#include "fakes/recording_server.h"
 #include "fakes/test_tls.h"
 #include "platform/crypto/base64.h"
 #include "support/core_call.h"
@@ -53,14 +54,24 @@ struct UpdaterTest : ::testing::Test {
                           std::string(300000, 'n');
   std::mutex mutex;
   std::string manifest;
-  std::string served;  // what "/kelvara" answers
+  std::string served;                       // what "/kelvara" answers
+  std::string manifest_redirect;            // where "/latest.json" sends the client instead, when set
+  kelvara::testing::RecordingServer plain;  // plain http, which an update never reaches
 
   void SetUp() override {
     write_file(executable, old_build);
     ::chmod(executable.c_str(), 0755);
     server.server().Get("/latest.json", [this](const httplib::Request&, httplib::Response& res) {
       std::lock_guard lock(mutex);
+      if (!manifest_redirect.empty()) return res.set_redirect(manifest_redirect, 302);
       res.set_content(manifest, "application/json");
+    });
+    server.server().Get("/to-plain", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect(plain.url("/kelvara"), 307);
+    });
+    plain.reply([this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex);
+      res.set_content(req.path == "/latest.json" ? manifest : served, "application/octet-stream");
     });
     server.server().Get("/kelvara", [this](const httplib::Request&, httplib::Response& res) {
       std::lock_guard lock(mutex);
@@ -241,6 +252,22 @@ TEST_F(UpdaterTest, BrokenManifestsAndDownloadsFailWithAReason) {
        "check", "the update download address must use https"},
       {"download missing", [&] { publish("0.3.8", new_build, new_build, *keys, false, server.url("/missing")); },
        "download", "downloading the update failed: the server answered 404 Not Found"},
+      {"manifest moved to plain http",
+       [&] {
+         publish("0.3.8", new_build, new_build, *keys);
+         std::lock_guard lock(mutex);
+         manifest_redirect = plain.url("/latest.json");
+       },
+       "check", "checking for updates failed: Redirect from https to http is not allowed"},
+      {"download moved to plain http",
+       [&] {
+         {
+           std::lock_guard lock(mutex);
+           manifest_redirect.clear();
+         }
+         publish("0.3.8", new_build, new_build, *keys, false, server.url("/to-plain"));
+       },
+       "download", "downloading the update failed: Redirect from https to http is not allowed"},
   };
   for (const auto& c : cases) {
     c.arrange();
@@ -255,6 +282,7 @@ TEST_F(UpdaterTest, BrokenManifestsAndDownloadsFailWithAReason) {
     ASSERT_FALSE(done.is_ok()) << c.name;
     EXPECT_EQ(done.error(), c.error) << c.name;
   }
+  EXPECT_TRUE(plain.requests().empty());
   expect_untouched();
 }
 

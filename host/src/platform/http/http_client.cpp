@@ -331,6 +331,8 @@ Result<Response> perform(const Request& request) {
     auto next = parse_url(result.redirect_url);
     if (!next) return Result<Response>::fail("Redirect to an invalid address");
     if (!policy_allows(*next)) return Result<Response>::fail("Redirect to an address that is not https");
+    if (hop.parts.scheme == "https" && next->scheme != "https")
+      return Result<Response>::fail("Redirect from https to http is not allowed");
     if (!same_origin(hop.parts, *next))
       std::erase_if(hop.headers, [](const Header& h) { return !travels_across_origins(h.name); });
     const bool becomes_get =

@@ -52,10 +52,11 @@ struct Response {
   const std::string* header(std::string_view name) const;
 };
 
-// Performs the exchange. Redirects (301, 302, 303, 307, 308) are followed up to 10 times;
-// one that leaves the origin carries only the headers Accept, Accept-Language, Content-Type
-// and User-Agent, so no credential travels to another host. Errors are short texts that
-// never include header values, the query string or the address's user information.
+// Performs the exchange. Redirects (301, 302, 303, 307, 308) are followed up to 10 times,
+// never from https to plain http; one that leaves the origin carries only the headers
+// Accept, Accept-Language, Content-Type and User-Agent, so no credential travels to another
+// host. Errors are short texts that never include header values, the query string or the
+// address's user information.
 Result<Response> perform(const Request& request);
 
 // Whether `url` may be requested under the policy above.
