@@ -1,11 +1,14 @@
 #include "commands/file_scan/file_scan_commands.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -72,11 +75,64 @@ TEST_F(FileScanCommands, ScanAnswersAndStoresTheResult) {
   Outcome loaded = load_file_scans(app);
   ASSERT_TRUE(loaded.is_ok());
   EXPECT_EQ(loaded.value(), Json::array({o.value()}));
+}
 
-  // A folder id made only of dropped characters is scanned but not stored.
-  Outcome unstored = scan_backup_folder(app, "  \xc3\xa9 ", (dir / "src").string(), Json::array());
-  ASSERT_TRUE(unstored.is_ok());
-  EXPECT_EQ(load_file_scans(app).value().size(), 1u);
+TEST_F(FileScanCommands, ScanLoadAndDeleteRefuseAnIdThatCannotBeStoredAsItself) {
+  make_file(dir / "src/a.txt", 1, kT);
+  const std::string src = (dir / "src").string();
+  ASSERT_TRUE(scan_backup_folder(app, "ab", src, Json::array()).is_ok());
+  ASSERT_TRUE(scan_backup_folder(app, std::string(200, 'L'), src, Json::array()).is_ok());
+  const std::string refused =
+      "invalid folder id: a scan result is stored under 1 to 200 letters, digits, \"-\" or \"_\"";
+  for (const std::string& id : std::vector<std::string>{"", "..", "!!!", "a/b", "a\\b", "\xc3\xa9-id", "-id ",
+                                                        "ab.json", std::string(201, 'L')}) {
+    Outcome scanned = scan_backup_folder(app, id, src, Json::array());
+    ASSERT_FALSE(scanned.is_ok()) << id;
+    EXPECT_EQ(scanned.error(), refused);
+    Outcome deleted = delete_file_scan(app, id);
+    ASSERT_FALSE(deleted.is_ok()) << id;
+    EXPECT_EQ(deleted.error(), refused);
+  }
+  EXPECT_TRUE(log->events.empty()) << "a refused scan walks nothing";
+  EXPECT_TRUE(std::filesystem::exists(stored("ab.json"))) << "deleting \"a/b\" left \"ab\" alone";
+
+  // A result stored under another id (as an earlier version did for "a/b") is not loaded
+  // as that folder's; nor is a file whose name is no id.
+  write_file(stored("cd.json"), R"({"folderId":"c/d"})");
+  write_file(stored("c d.json"), R"({"folderId":"c d"})");
+  write_file(stored("plain.json"), R"([1,2])");
+  Json loaded = load_file_scans(app).value();
+  std::vector<Json> ids;
+  for (const auto& r : loaded) ids.push_back(r.is_object() ? r["folderId"] : r);
+  std::sort(ids.begin(), ids.end());
+  std::vector<Json> expected{Json::array({1, 2}), std::string(200, 'L'), "ab"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(ids, expected);
+}
+
+TEST_F(FileScanCommands, LeftOverTemporaryFilesGoAtTheNextSaveOrLoad) {
+  make_file(dir / "src/a.txt", 1, kT);
+  ASSERT_TRUE(load_file_scans(app).is_ok());
+  for (const char* left : {"f1.json.Ab12Cd", "f2.json.zz99YY"}) write_file(stored(left), "{\"folderId\":");
+  // A write under way holds its file locked: it is left alone.
+  write_file(stored("f3.json.Wr1tng"), "{");
+  int busy = ::open(stored("f3.json.Wr1tng").c_str(), O_RDONLY);
+  ASSERT_GE(busy, 0);
+  ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+  write_file(stored("notes.json.txt"), "kept: not a name the store writes");
+
+  ASSERT_TRUE(load_file_scans(app).is_ok());
+  EXPECT_FALSE(std::filesystem::exists(stored("f1.json.Ab12Cd")));
+  EXPECT_FALSE(std::filesystem::exists(stored("f2.json.zz99YY")));
+  EXPECT_TRUE(std::filesystem::exists(stored("f3.json.Wr1tng")));
+  EXPECT_TRUE(std::filesystem::exists(stored("notes.json.txt")));
+
+  ::close(busy);
+  write_file(stored("f4.json.Qq11Rr"), "{");
+  ASSERT_TRUE(scan_backup_folder(app, "f5", (dir / "src").string(), Json::array()).is_ok());
+  EXPECT_FALSE(std::filesystem::exists(stored("f3.json.Wr1tng")));
+  EXPECT_FALSE(std::filesystem::exists(stored("f4.json.Qq11Rr")));
+  EXPECT_TRUE(std::filesystem::exists(stored("f5.json")));
 }
 
 TEST_F(FileScanCommands, CancelDuringTheSecondCopyLeavesTheStoredResult) {
@@ -151,18 +207,15 @@ TEST_F(FileScanCommands, DeleteTakesAFolderIdNeverAPath) {
     const char* error;  // nullptr: answers null
     const char* removes;
   } cases[] = {
-      {"never-scanned", nullptr, nullptr},
-      {"a/b.c", nullptr, "abc.json"},  // ids differing in dropped characters share
-                                       // one file
-      {"../outside", nullptr, nullptr},
-      {"   ", "invalid folder id", nullptr},
+      {"never-scanned", nullptr, nullptr},          {"abc", nullptr, "abc.json"},
+      {"../outside", "invalid folder id", nullptr}, {"   ", "invalid folder id", nullptr},
       {"/..", "invalid folder id", nullptr},
   };
   for (const auto& c : cases) {
     Outcome o = delete_file_scan(app, c.folder_id);
     if (c.error) {
       ASSERT_FALSE(o.is_ok()) << c.folder_id;
-      EXPECT_EQ(o.error(), c.error);
+      EXPECT_EQ(o.error().rfind(c.error, 0), 0u) << o.error();
     } else {
       ASSERT_TRUE(o.is_ok()) << c.folder_id << ": " << o.error();
       EXPECT_TRUE(o.value().is_null());
@@ -234,18 +287,20 @@ TEST(ScanStore, CrashDuringAWriteKeepsAWholeResult) {
     Json loaded = std::get<Json>(load_scan_results(dir.path()));
     ASSERT_EQ(loaded.size(), 1u) << "a left-over temporary file is never loaded";
     EXPECT_EQ(loaded[0]["folderId"], "f");
+    for (const auto& e : std::filesystem::directory_iterator(dir / "file-scans"))
+      EXPECT_EQ(e.path().filename(), "f.json") << "the load removed what the killed write left";
   }
 }
 
-TEST(ScanStore, SanitisedIds) {
+TEST(ScanStore, AnIdIsStoredAsItself) {
   const struct {
     const char* id;
     const char* file;
   } cases[] = {
       {"3f1c-ab_9", "3f1c-ab_9.json"},
       {"6f1e2d3c-0000-4000-8000-000000000abc", "6f1e2d3c-0000-4000-8000-000000000abc.json"},
-      {"../../etc/passwd", "etcpasswd.json"},
-      {"caf\xc3\xa9 1", "caf1.json"},
+      {"../../etc/passwd", nullptr},
+      {"caf\xc3\xa9 1", nullptr},
       {"..", nullptr},
       {"", nullptr},
   };
@@ -256,7 +311,7 @@ TEST(ScanStore, SanitisedIds) {
       EXPECT_EQ(std::get<0>(name), c.file);
     } else {
       ASSERT_EQ(name.index(), 1u) << c.id;
-      EXPECT_EQ(std::get<1>(name), "invalid folder id");
+      EXPECT_EQ(std::get<1>(name).rfind("invalid folder id", 0), 0u);
     }
   }
 }

@@ -29,6 +29,8 @@ Outcome delete_file_scan(AppHandle& app, const std::string& folder_id) {
 
 Outcome scan_backup_folder(AppHandle& app, const std::string& folder_id, const std::string& source_path,
                            const Json& destinations) {
+  // An id whose result could not be stored as its own is refused before anything is walked.
+  if (auto name = scan_file_name(folder_id); name.index() == 1) return Outcome::error(std::get<1>(name));
   scan_cancel_flag().store(false, std::memory_order_relaxed);
   std::vector<ScanDestinationInput> inputs;
   for (const auto& d : destinations) inputs.push_back({d.at("backupId"), d.at("path")});

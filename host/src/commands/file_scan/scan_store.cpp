@@ -1,18 +1,49 @@
 #include "commands/file_scan/scan_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "platform/json_parse.h"
 
 namespace kelvara::commands {
 namespace {
 
+constexpr std::size_t kMaxFolderIdLength = 200;
+constexpr std::string_view kExtension = ".json";
+constexpr std::size_t kTemporarySuffix = 7;  // "." and mkostemp's six characters
+
 std::string system_error_text(int error) { return std::generic_category().message(error); }
+
+bool is_id_character(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+bool storable_folder_id(std::string_view id) {
+  return !id.empty() && id.size() <= kMaxFolderIdLength && std::all_of(id.begin(), id.end(), is_id_character);
+}
+
+// The folder id a stored result's file name gives ("<id>.json"), or nothing.
+std::optional<std::string_view> stored_folder_id(std::string_view name) {
+  if (!name.ends_with(kExtension)) return std::nullopt;
+  name.remove_suffix(kExtension.size());
+  if (!storable_folder_id(name)) return std::nullopt;
+  return name;
+}
+
+// Whether `name` is a temporary file of a save: "<id>.json." and six letters or digits.
+bool is_temporary_name(std::string_view name) {
+  if (name.size() <= kTemporarySuffix || name[name.size() - kTemporarySuffix] != '.') return false;
+  const auto random = name.substr(name.size() - kTemporarySuffix + 1);
+  return std::all_of(random.begin(), random.end(), [](char c) { return is_id_character(c) && c != '-' && c != '_'; }) &&
+         stored_folder_id(name.substr(0, name.size() - kTemporarySuffix)).has_value();
+}
 
 struct Fd {
   int fd = -1;
@@ -55,6 +86,38 @@ std::optional<std::string> read_regular_file(const std::filesystem::path& path) 
   }
 }
 
+// Removes the temporary files that saves cut short by a crash left behind. A save under way
+// holds its file locked, so it is left alone.
+void remove_left_over_temporaries(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const auto path = it->path();
+    if (!is_temporary_name(path.filename().native())) continue;
+    Fd file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened {
+    }, named{};
+    if (file.fd < 0 || ::fstat(file.fd, &opened) != 0 || !S_ISREG(opened.st_mode)) continue;
+    if (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) continue;
+    // Still the file under that name (a save may have just renamed it into place).
+    if (::lstat(path.c_str(), &named) != 0 || named.st_ino != opened.st_ino || named.st_dev != opened.st_dev) continue;
+    ::unlink(path.c_str());
+  }
+}
+
+// A new temporary file for `name`, locked; closed with the object.
+Fd create_locked_temporary(const std::filesystem::path& folder, const std::string& name, std::string& path) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    path = (folder / (name + ".XXXXXX")).string();  // never ends in ".json"
+    Fd file(::mkostemp(path.data(), O_CLOEXEC));
+    if (file.fd < 0) break;
+    struct stat st {};
+    // A cleanup may have taken it between its creation and the lock: then make another.
+    if (::flock(file.fd, LOCK_EX) == 0 && ::fstat(file.fd, &st) == 0 && st.st_nlink > 0)
+      return Fd(std::exchange(file.fd, -1));
+  }
+  return Fd(-1);
+}
+
 }  // namespace
 
 std::variant<std::filesystem::path, std::string> file_scans_dir(const std::filesystem::path& data_dir) {
@@ -68,18 +131,12 @@ std::variant<std::filesystem::path, std::string> file_scans_dir(const std::files
   return dir;
 }
 
-std::string sanitize_folder_id(std::string_view folder_id) {
-  std::string out;
-  for (char c : folder_id)
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_')
-      out.push_back(c);
-  return out;
-}
-
 std::variant<std::string, std::string> scan_file_name(std::string_view folder_id) {
-  std::string id = sanitize_folder_id(folder_id);
-  if (id.empty()) return std::variant<std::string, std::string>(std::in_place_index<1>, "invalid folder id");
-  return std::variant<std::string, std::string>(std::in_place_index<0>, id + ".json");
+  if (!storable_folder_id(folder_id))
+    return std::variant<std::string, std::string>(
+        std::in_place_index<1>, "invalid folder id: a scan result is stored under 1 to " +
+                                    std::to_string(kMaxFolderIdLength) + " letters, digits, \"-\" or \"_\"");
+  return std::variant<std::string, std::string>(std::in_place_index<0>, std::string(folder_id) + ".json");
 }
 
 void save_scan_result(const std::filesystem::path& data_dir, std::string_view folder_id, const std::string& json) {
@@ -87,16 +144,14 @@ void save_scan_result(const std::filesystem::path& data_dir, std::string_view fo
   auto name = scan_file_name(folder_id);
   if (dir.index() != 0 || name.index() != 0) return;
   const auto& folder = std::get<0>(dir);
+  remove_left_over_temporaries(folder);
   const std::filesystem::path target = folder / std::get<0>(name);
-  std::string temp = (folder / (std::get<0>(name) + ".XXXXXX")).string();  // never ends in ".json"
-  Fd file(::mkostemp(temp.data(), O_CLOEXEC));
+  std::string temp;
+  Fd file = create_locked_temporary(folder, std::get<0>(name), temp);
   if (file.fd < 0) return;
-  bool ok = write_all(file.fd, json) && ::fsync(file.fd) == 0;
-  if (ok) {
-    ok = ::close(file.fd) == 0;
-    file.fd = -1;
-  }
-  if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+  // Renamed while still locked, so a cleanup never takes the file from under the save.
+  const bool written = write_all(file.fd, json) && ::fsync(file.fd) == 0;
+  if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     return;
   }
@@ -107,6 +162,7 @@ void save_scan_result(const std::filesystem::path& data_dir, std::string_view fo
 std::variant<Json, std::string> load_scan_results(const std::filesystem::path& data_dir) {
   auto dir = file_scans_dir(data_dir);
   if (auto* error = std::get_if<std::string>(&dir)) return *error;
+  remove_left_over_temporaries(std::get<0>(dir));
   std::error_code ec;
   std::filesystem::directory_iterator it(std::get<0>(dir), ec);
   if (ec) return ec.message();
@@ -114,11 +170,18 @@ std::variant<Json, std::string> load_scan_results(const std::filesystem::path& d
   for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
     if (ec) break;
     const auto& path = it->path();
-    if (path.extension() != ".json") continue;
+    const std::string file_name = path.filename().native();
+    auto id = stored_folder_id(file_name);
+    if (!id) continue;
     auto content = read_regular_file(path);
     if (!content) continue;
     auto value = try_parse_json(*content);
     if (!value) continue;
+    // Earlier versions stored some ids under a shortened name; such a result is not this id's.
+    if (value->is_object()) {
+      auto owner = value->find("folderId");
+      if (owner != value->end() && owner->is_string() && owner->get_ref<const std::string&>() != *id) continue;
+    }
     results.push_back(std::move(*value));
   }
   return results;

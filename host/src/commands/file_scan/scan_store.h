@@ -12,19 +12,19 @@ namespace kelvara::commands {
 // "file-scans" under the data folder, created (mode 0700) when missing; or the error text.
 std::variant<std::filesystem::path, std::string> file_scans_dir(const std::filesystem::path& data_dir);
 
-// The folder id with every character but A-Z, a-z, 0-9, "-" and "_" removed: a file name,
-// never a path.
-std::string sanitize_folder_id(std::string_view folder_id);
-
-// The sanitised id and ".json", or the error "invalid folder id" when nothing is left.
+// The stored result's file name: the folder id itself and ".json". Only an id of 1 to 200
+// ASCII letters, digits, "-" and "_" can name a file as itself; any other is refused with
+// an error that begins "invalid folder id" (scan, load and delete all treat ids this way).
 std::variant<std::string, std::string> scan_file_name(std::string_view folder_id);
 
 // Replaces the stored result of `folder_id` with `json`: written to a temporary file in the
-// same folder, flushed to disk and renamed over the old one, so a crash leaves either the old
-// or the new result. Failures are ignored: the scan's answer does not depend on them.
+// same folder (locked while it is written), flushed to disk and renamed over the old one, so
+// a crash leaves either the old or the new result. Failures are ignored: the scan's answer
+// does not depend on them.
 void save_scan_result(const std::filesystem::path& data_dir, std::string_view folder_id, const std::string& json);
 
-// Every readable, well-formed *.json file of the store, in listing order; or the error text.
+// Every readable, well-formed "<folder id>.json" file of the store, in listing order, but
+// those holding the result of another folder id; or the error text.
 std::variant<Json, std::string> load_scan_results(const std::filesystem::path& data_dir);
 
 // Removes the stored result of `folder_id` (absent is fine); or the error text.
