@@ -80,6 +80,34 @@ TEST(PathFunctions, LexicalOperations) {
   EXPECT_FALSE(pf::is_absolute("x/y"));
 }
 
+TEST_F(CoreFacilities, HandleIdsAreReadWholeNeverCutTo32Bits) {
+  struct Callbacks : PageSink {
+    std::vector<std::uint64_t> ids;
+    void run_callback(std::uint64_t id, const Json&) override { ids.push_back(id); }
+  };
+  auto callbacks = std::make_shared<Callbacks>();
+  core->app.events.attach(callbacks);
+  const std::uint64_t wrap = std::uint64_t{1} << 32;
+
+  auto refusal = [](const Outcome& o) { return o.is_ok() ? std::string("(accepted)") : o.error(); };
+  const std::uint32_t rid = core->app.resources.add(std::make_shared<int>(1));
+  EXPECT_EQ(refusal(call("plugin:resources|close", {{"rid", rid + wrap}})),
+            "resource id " + std::to_string(rid + wrap) + " is invalid");
+  EXPECT_NE(core->app.resources.get<int>(rid), nullptr) << "another id closed this resource";
+  EXPECT_TRUE(call("plugin:resources|close", {{"rid", rid}}).is_ok());
+  EXPECT_EQ(core->app.resources.get<int>(rid), nullptr);
+
+  const std::uint64_t event_id =
+      call("plugin:event|listen", {{"event", "e"}, {"target", {{"kind", "Any"}}}, {"handler", 9u}}).value();
+  EXPECT_EQ(refusal(call("plugin:event|unlisten", {{"event", "e"}, {"eventId", event_id + wrap}})),
+            "missing or invalid `eventId`");
+  core->app.events.emit("e", 1);
+  EXPECT_EQ(callbacks->ids, std::vector<std::uint64_t>{9}) << "another id removed this listener";
+  EXPECT_TRUE(call("plugin:event|unlisten", {{"event", "e"}, {"eventId", event_id}}).is_ok());
+  core->app.events.emit("e", 2);
+  EXPECT_EQ(callbacks->ids, std::vector<std::uint64_t>{9});
+}
+
 TEST_F(CoreFacilities, PathCommandsAnswerAndRefuseBadInput) {
   EXPECT_EQ(call("plugin:path|join", {{"paths", {"a", "b", "../c"}}}).value(), "a/c");
   EXPECT_EQ(call("plugin:path|basename", {{"path", "/x/y.txt"}, {"ext", ".txt"}}).value(), "y");

@@ -1,5 +1,8 @@
 #include "shell/event_facility.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace kelvara {
 namespace {
 
@@ -7,6 +10,13 @@ const Json* field(const Json& args, const char* key) {
   if (!args.is_object()) return nullptr;
   auto it = args.find(key);
   return it == args.end() ? nullptr : &*it;
+}
+
+// A listener or resource id: a whole number that fits the 32 bits ids have.
+std::optional<std::uint32_t> id_field(const Json& args, const char* key) {
+  const Json* value = field(args, key);
+  if (!value || !value->is_number_unsigned() || value->get<std::uint64_t>() > UINT32_MAX) return std::nullopt;
+  return value->get<std::uint32_t>();
 }
 
 bool read_event_name(const Json& args, const Responder& responder, std::string& out) {
@@ -39,12 +49,12 @@ bool EventFacility::handle(const std::string& command, const Json& args, const R
   }
   if (command == "unlisten") {
     if (!read_event_name(args, responder, event)) return true;
-    const Json* id = field(args, "eventId");
-    if (!id || !id->is_number_unsigned()) {
+    const auto id = id_field(args, "eventId");
+    if (!id) {
       responder.fail("missing or invalid `eventId`");
       return true;
     }
-    app_.events.unlisten(event, id->get<std::uint32_t>());
+    app_.events.unlisten(event, *id);
     responder.ok();
     return true;
   }
@@ -65,7 +75,8 @@ bool ResourcesFacility::handle(const std::string& command, const Json& args, con
     responder.fail("missing or invalid `rid`");
     return true;
   }
-  if (!app_.resources.close(rid->get<std::uint32_t>()))
+  const auto id = id_field(args, "rid");
+  if (!id || !app_.resources.close(*id))
     responder.fail("resource id " + rid->dump() + " is invalid");
   else
     responder.ok();
