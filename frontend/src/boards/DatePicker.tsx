@@ -1,5 +1,5 @@
-import { useEffect, useLayoutEffect, useMemo, useRef, useState, type CSSProperties } from "react";
-import { createPortal } from "react-dom";
+import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
+import { Popover } from "../shell/Popover";
 import { createTranslator } from "../shell/i18n/translator";
 import { localeForLanguage } from "../shell/i18n/language";
 import { addDays, dateText, parseDateText, todayText } from "../shell/dates";
@@ -15,19 +15,9 @@ export interface DatePickerProps {
   placeholder?: string;
   className?: string;
   language?: string;
-}
-
-const POPOVER_WIDTH = 280;
-const POPOVER_HEIGHT = 340;
-const GAP = 6;
-
-/** Where the popover stands: under the button, or above it when the window has no room below. */
-function popoverPlace(button: HTMLElement): CSSProperties {
-  const rect = button.getBoundingClientRect();
-  const left = Math.max(8, Math.min(rect.left, window.innerWidth - POPOVER_WIDTH - 8));
-  const below = window.innerHeight - rect.bottom;
-  if (below < POPOVER_HEIGHT + GAP && rect.top > below) return { left, bottom: window.innerHeight - rect.top + GAP };
-  return { left, top: rect.bottom + GAP };
+  /** Earliest and latest day that can be chosen (YYYY-MM-DD); days outside are disabled. */
+  min?: string;
+  max?: string;
 }
 
 const WEEKDAY_INITIALS: Readonly<Record<string, readonly string[]>> = {
@@ -47,6 +37,39 @@ function monthOf(value: string): { year: number; month: number } {
   return { year: date.getFullYear(), month: date.getMonth() };
 }
 
+/** The same day of another month, kept within that month's length. */
+function shiftMonths(date: Date, months: number): Date {
+  const last = new Date(date.getFullYear(), date.getMonth() + months + 1, 0).getDate();
+  return new Date(date.getFullYear(), date.getMonth() + months, Math.min(date.getDate(), last));
+}
+
+/** Where a key moves the focused day of the grid; null for other keys. */
+export function dayAfterKey(key: string, day: Date): Date | null {
+  const weekday = (day.getDay() + 6) % 7;
+  switch (key) {
+    case "ArrowLeft":
+      return addDays(day, -1);
+    case "ArrowRight":
+      return addDays(day, 1);
+    case "ArrowUp":
+      return addDays(day, -7);
+    case "ArrowDown":
+      return addDays(day, 7);
+    case "Home":
+      return addDays(day, -weekday);
+    case "End":
+      return addDays(day, 6 - weekday);
+    case "PageUp":
+      return shiftMonths(day, -1);
+    case "PageDown":
+      return shiftMonths(day, 1);
+    default:
+      return null;
+  }
+}
+
+const clampText = (text: string, min?: string, max?: string) => (min && text < min ? min : max && text > max ? max : text);
+
 /** The shared date field: a button that opens a month grid. */
 export function DatePicker({
   label,
@@ -56,42 +79,32 @@ export function DatePicker({
   placeholder,
   className,
   language = "it",
+  min,
+  max,
 }: DatePickerProps) {
   const t = useMemo(() => createTranslator(language), [language]);
   const locale = localeForLanguage(language);
   const [open, setOpen] = useState(false);
   const [shown, setShown] = useState(() => monthOf(value));
-  const [place, setPlace] = useState<CSSProperties>({});
-  const rootRef = useRef<HTMLDivElement>(null);
+  const [cursor, setCursor] = useState("");
   const buttonRef = useRef<HTMLButtonElement>(null);
-  const popoverRef = useRef<HTMLDivElement>(null);
+  const gridRef = useRef<HTMLDivElement>(null);
+  const moved = useRef(false);
+  const today = todayText();
 
   useEffect(() => {
-    if (!open) setShown(monthOf(value));
-  }, [open, value]);
+    if (open) return;
+    const start = clampText(parseDateText(value) ? value : today, min, max);
+    setShown(monthOf(start));
+    setCursor(start);
+  }, [open, value, today, min, max]);
 
-  // The popover lives in the page's body, above modals and outside scrolling panels.
-  useLayoutEffect(() => {
-    if (!open) return undefined;
-    const follow = () => buttonRef.current && setPlace(popoverPlace(buttonRef.current));
-    follow();
-    window.addEventListener("resize", follow);
-    window.addEventListener("scroll", follow, true);
-    return () => {
-      window.removeEventListener("resize", follow);
-      window.removeEventListener("scroll", follow, true);
-    };
-  }, [open]);
-
+  // A day reached with the keyboard takes focus.
   useEffect(() => {
-    if (!open) return undefined;
-    const onPointerDown = (event: MouseEvent) => {
-      const target = event.target instanceof Node ? event.target : null;
-      if (target && !rootRef.current?.contains(target) && !popoverRef.current?.contains(target)) setOpen(false);
-    };
-    document.addEventListener("mousedown", onPointerDown);
-    return () => document.removeEventListener("mousedown", onPointerDown);
-  }, [open]);
+    if (!moved.current) return;
+    moved.current = false;
+    gridRef.current?.querySelector<HTMLElement>(`[data-date="${cursor}"]`)?.focus();
+  }, [cursor, shown]);
 
   const selected = parseDateText(value);
   const buttonText = selected
@@ -104,15 +117,37 @@ export function DatePicker({
     onChange(next);
     setOpen(false);
   };
-  const today = todayText();
+  const inRange = (text: string) => !(min && text < min) && !(max && text > max);
   const monthTitle = new Date(shown.year, shown.month, 1).toLocaleDateString(locale, { month: "long", year: "numeric" });
+  const days = monthGrid(shown.year, shown.month);
+  const inShownMonth = (text: string) => {
+    const date = parseDateText(text);
+    return date !== null && date.getFullYear() === shown.year && date.getMonth() === shown.month;
+  };
+  // The one day Tab stops at: the cursor when this month shows it, else the month's first day that can be chosen.
+  const tabDay =
+    inShownMonth(cursor) && inRange(cursor)
+      ? cursor
+      : days.map(dateText).find((text) => inShownMonth(text) && inRange(text));
+
   const step = (delta: number) => {
     const date = new Date(shown.year, shown.month + delta, 1);
     setShown({ year: date.getFullYear(), month: date.getMonth() });
   };
 
+  const onGridKey = (event: KeyboardEvent<HTMLDivElement>) => {
+    const from = parseDateText(tabDay ?? cursor);
+    const next = from && dayAfterKey(event.key, from);
+    if (!next) return;
+    event.preventDefault();
+    const text = clampText(dateText(next), min, max);
+    moved.current = true;
+    setCursor(text);
+    setShown(monthOf(text));
+  };
+
   return (
-    <div className={`board-datepicker${compact ? " board-datepicker--compact" : ""}${className ? ` ${className}` : ""}`} ref={rootRef}>
+    <div className={`board-datepicker${compact ? " board-datepicker--compact" : ""}${className ? ` ${className}` : ""}`}>
       {label && <span className="board-datepicker__label">{label}</span>}
       <button
         type="button"
@@ -123,29 +158,38 @@ export function DatePicker({
         aria-label={label ? `${label}: ${buttonText}` : buttonText}
         onClick={() => setOpen((current) => !current)}
       >
-        {compact && <span aria-hidden="true">🗓</span>}
+        {compact && (
+          <span className="board-datepicker__icon" aria-hidden="true">
+            🗓
+          </span>
+        )}
         <span className={selected ? "board-datepicker__value" : "board-datepicker__placeholder"}>{buttonText}</span>
         {!compact && <span aria-hidden="true">▾</span>}
       </button>
-      {open &&
-        createPortal(
-        <div className="board-datepicker__popover" role="dialog" aria-label={label ?? t("datepicker.chooseDay")} ref={popoverRef} style={place}>
+      {open && (
+        <Popover
+          anchor={buttonRef}
+          onClose={() => setOpen(false)}
+          className="board-datepicker__popover"
+          role="dialog"
+          aria-label={label ?? t("datepicker.chooseDay")}
+        >
           <div className="board-datepicker__month">
             <button type="button" aria-label={t("datepicker.previousMonth")} onClick={() => step(-1)}>
               ‹
             </button>
-            <span>{monthTitle}</span>
+            <span aria-live="polite">{monthTitle}</span>
             <button type="button" aria-label={t("datepicker.nextMonth")} onClick={() => step(1)}>
               ›
             </button>
           </div>
-          <div className="board-datepicker__grid" role="grid">
+          <div className="board-datepicker__grid" role="group" aria-label={monthTitle} ref={gridRef} onKeyDown={onGridKey}>
             {(WEEKDAY_INITIALS[language] ?? WEEKDAY_INITIALS.it).map((initial, index) => (
               <span key={index} className="board-datepicker__weekday" aria-hidden="true">
                 {initial}
               </span>
             ))}
-            {monthGrid(shown.year, shown.month).map((day) => {
+            {days.map((day) => {
               const text = dateText(day);
               const classes = ["board-datepicker__day"];
               if (day.getMonth() !== shown.month) classes.push("board-datepicker__day--outside");
@@ -156,9 +200,14 @@ export function DatePicker({
                   key={text}
                   type="button"
                   className={classes.join(" ")}
+                  tabIndex={text === tabDay ? 0 : -1}
+                  disabled={!inRange(text)}
                   aria-pressed={text === value}
-                  aria-label={day.toLocaleDateString(locale, { day: "numeric", month: "long", year: "numeric" })}
+                  aria-current={text === today ? "date" : undefined}
+                  aria-label={day.toLocaleDateString(locale, { weekday: "long", day: "numeric", month: "long", year: "numeric" })}
                   data-date={text}
+                  data-autofocus={text === tabDay ? "" : undefined}
+                  onFocus={() => setCursor(text)}
                   onClick={() => choose(text)}
                 >
                   {day.getDate()}
@@ -167,16 +216,15 @@ export function DatePicker({
             })}
           </div>
           <div className="board-datepicker__actions">
-            <button type="button" onClick={() => choose(today)}>
+            <button type="button" disabled={!inRange(today)} onClick={() => choose(today)}>
               {t("common.today")}
             </button>
             <button type="button" onClick={() => choose("")}>
               {t("datepicker.remove")}
             </button>
           </div>
-        </div>,
-          document.body,
-        )}
+        </Popover>
+      )}
     </div>
   );
 }

@@ -1,9 +1,20 @@
-import { useLayoutEffect, useRef, type HTMLAttributes } from "react";
+import { useCallback, useLayoutEffect, useRef, useState, type HTMLAttributes, type Ref } from "react";
 import { createPortal } from "react-dom";
+import { focusFirst, nextTabStop } from "./focus";
 
 const DEFAULT_MODAL_Z_INDEX = 60;
-const openModals = new Set<HTMLElement>();
+
+interface OpenModal {
+  element: HTMLElement;
+  close: { current: (() => void) | undefined };
+}
+
+/** Open modals, oldest first; the last one is the topmost. */
+const stack: OpenModal[] = [];
+/** Body children this module made inert (others may have been inert already). */
+const madeInert = new Set<Element>();
 let bodyOverflowBefore = "";
+let bodyObserver: MutationObserver | null = null;
 
 function zIndexOf(element: HTMLElement): number | null {
   const value = Number.parseInt(element.style.zIndex || getComputedStyle(element).zIndex, 10);
@@ -21,40 +32,139 @@ function scrollsInDirection(element: HTMLElement, deltaX: number, deltaY: number
   return false;
 }
 
+const isModalRoot = (node: Element) => stack.some((modal) => modal.element === node);
+
+/** Whether `element` is the root of the topmost open modal. */
+export const isTopmostModal = (element: Element | null) => element !== null && stack.at(-1)?.element === element;
+
 /** Wheel scrolling behind open modals is swallowed; scrollable parts of a modal still scroll. */
 function guardWheel(event: WheelEvent): void {
   if (event.ctrlKey) return;
   let node = event.target instanceof Element ? event.target : null;
   while (node instanceof HTMLElement) {
     if (scrollsInDirection(node, event.deltaX, event.deltaY)) return;
-    if (openModals.has(node)) break;
+    if (isModalRoot(node)) break;
     node = node.parentElement;
   }
   event.preventDefault();
 }
 
-/** A modal layer rendered into the body, stacked above every modal already open. */
-export function ModalPortal(props: HTMLAttributes<HTMLDivElement>) {
+/** Everything in the body except the topmost modal is inert while a modal is open. */
+function updateInert(): void {
+  const top = stack.at(-1)?.element;
+  for (const child of Array.from(document.body.children)) {
+    const wanted = top !== undefined && child !== top;
+    if (wanted && !child.hasAttribute("inert")) {
+      child.setAttribute("inert", "");
+      madeInert.add(child);
+    } else if (!wanted && madeInert.has(child)) {
+      child.removeAttribute("inert");
+      madeInert.delete(child);
+    }
+  }
+  if (!top) {
+    for (const element of madeInert) element.removeAttribute("inert");
+    madeInert.clear();
+  }
+}
+
+/** Escape closes the topmost modal unless something inside handled it; Tab cycles within it. */
+function onKeyDown(event: KeyboardEvent): void {
+  const top = stack.at(-1);
+  if (!top) return;
+  if (event.key === "Escape") {
+    if (event.defaultPrevented || event.isComposing || !top.close.current) return;
+    event.preventDefault();
+    top.close.current();
+    return;
+  }
+  if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
+  event.preventDefault();
+  const next = nextTabStop(top.element, document.activeElement, event.shiftKey ? -1 : 1);
+  if (next) next.focus();
+  else focusFirst(top.element);
+}
+
+function register(modal: OpenModal): void {
+  if (stack.length === 0) {
+    bodyOverflowBefore = document.body.style.overflow;
+    document.body.style.overflow = "hidden";
+    document.addEventListener("wheel", guardWheel, { passive: false });
+    document.addEventListener("keydown", onKeyDown);
+    bodyObserver = new MutationObserver(updateInert);
+    bodyObserver.observe(document.body, { childList: true });
+  }
+  stack.push(modal);
+  updateInert();
+}
+
+function unregister(modal: OpenModal): void {
+  const index = stack.indexOf(modal);
+  if (index >= 0) stack.splice(index, 1);
+  if (stack.length === 0) {
+    document.body.style.overflow = bodyOverflowBefore;
+    document.removeEventListener("wheel", guardWheel);
+    document.removeEventListener("keydown", onKeyDown);
+    bodyObserver?.disconnect();
+    bodyObserver = null;
+  }
+  updateInert();
+}
+
+export interface ModalPortalProps extends HTMLAttributes<HTMLDivElement> {
+  /** Called by Escape while this is the topmost modal; without it Escape does nothing. */
+  onClose?: () => void;
+  /** Gets focus back on closing; by default the element that had focus when this opened. */
+  returnFocusTo?: HTMLElement | null;
+  ref?: Ref<HTMLDivElement>;
+}
+
+function assignRef<T>(ref: Ref<T> | undefined, value: T | null): void {
+  if (typeof ref === "function") ref(value);
+  else if (ref) ref.current = value;
+}
+
+/**
+ * A modal layer rendered into the body, stacked above every modal already open. While it
+ * is the topmost, focus stays inside it (it moves in on open: to the element marked
+ * data-autofocus, else the first one that takes focus), Tab cycles within it, Escape calls
+ * onClose and the rest of the page is inert; closing gives focus back to the control that
+ * had it before.
+ */
+export function ModalPortal({ onClose, returnFocusTo, ref: outerRef, ...props }: ModalPortalProps) {
   const ref = useRef<HTMLDivElement>(null);
+  const close = useRef(onClose);
+  close.current = onClose;
+  // Read while rendering: by the time effects run, a field inside may already have focus.
+  const [openerAtRender] = useState(() => document.activeElement);
+  const setRef = useCallback(
+    (element: HTMLDivElement | null) => {
+      ref.current = element;
+      assignRef(outerRef, element);
+    },
+    [outerRef],
+  );
+
   useLayoutEffect(() => {
     const element = ref.current;
     if (!element) return undefined;
     let zIndex = zIndexOf(element) ?? DEFAULT_MODAL_Z_INDEX;
-    for (const other of openModals) zIndex = Math.max(zIndex, (zIndexOf(other) ?? DEFAULT_MODAL_Z_INDEX) + 1);
+    for (const other of stack) zIndex = Math.max(zIndex, (zIndexOf(other.element) ?? DEFAULT_MODAL_Z_INDEX) + 1);
     element.style.zIndex = String(zIndex);
-    if (openModals.size === 0) {
-      bodyOverflowBefore = document.body.style.overflow;
-      document.body.style.overflow = "hidden";
-      document.addEventListener("wheel", guardWheel, { passive: false });
-    }
-    openModals.add(element);
+    // An opener that left the page with a closing modal hands over to where that modal put focus.
+    const opener = returnFocusTo ?? (openerAtRender?.isConnected ? openerAtRender : document.activeElement);
+    const modal: OpenModal = { element, close };
+    register(modal);
+    if (!element.contains(document.activeElement)) focusFirst(element);
     return () => {
-      openModals.delete(element);
-      if (openModals.size === 0) {
-        document.body.style.overflow = bodyOverflowBefore;
-        document.removeEventListener("wheel", guardWheel);
-      }
+      const hadFocus = element.contains(document.activeElement) || document.activeElement === document.body || document.activeElement === null;
+      unregister(modal);
+      if (hadFocus && opener instanceof HTMLElement && opener.isConnected && !opener.closest("[inert]")) opener.focus({ preventScroll: true });
     };
   }, []);
-  return createPortal(<div {...props} data-modal-root="" ref={ref} />, document.body);
+
+  return createPortal(
+<div {...props} data-modal-root="" ref={setRef} />,
+    document.body,
+  );
 }

@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { click, interact, render, type Rendered } from "../testing/render";
+import { ModalPortal } from "./ModalPortal";
 import { OverflowMenu } from "./OverflowMenu";
 
 describe("OverflowMenu", () => {
@@ -42,5 +43,21 @@ describe("OverflowMenu", () => {
     await open();
     await interact(act);
     expect(menu()).toBeNull();
+  });
+
+  it("inside a dialog, takes Escape for itself and gives focus back to its button", async () => {
+    const onClose = vi.fn();
+    view = await render(
+      <ModalPortal onClose={onClose}>
+        <OverflowMenu label="Azioni" items={[{ id: "rename", label: "Rinomina", onSelect: vi.fn() }]} />
+      </ModalPortal>,
+    );
+    const toggle = document.querySelector<HTMLButtonElement>('button[aria-label="Azioni"]')!;
+    await click(toggle);
+    document.querySelector<HTMLElement>('[role="menuitem"]')!.focus();
+    await interact(() => void document.activeElement!.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true, cancelable: true })));
+    expect([document.querySelector('[role="menu"]'), onClose.mock.calls.length, document.activeElement]).toEqual([null, 0, toggle]);
+    await interact(() => void document.activeElement!.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true, cancelable: true })));
+    expect(onClose).toHaveBeenCalledOnce();
   });
 });

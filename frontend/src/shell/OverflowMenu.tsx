@@ -13,6 +13,7 @@ export interface OverflowMenuItem {
 export function OverflowMenu({ label, items }: { label: string; items: readonly OverflowMenuItem[] }) {
   const [open, setOpen] = useState(false);
   const rootRef = useRef<HTMLDivElement>(null);
+  const toggleRef = useRef<HTMLButtonElement>(null);
   const menuId = useId();
 
   useEffect(() => {
@@ -20,14 +21,18 @@ export function OverflowMenu({ label, items }: { label: string; items: readonly 
     const onPointerDown = (event: PointerEvent) => {
       if (rootRef.current && event.target instanceof Node && !rootRef.current.contains(event.target)) setOpen(false);
     };
+    // Captured and marked handled, so a dialog around the menu stays open.
     const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === "Escape") setOpen(false);
+      if (event.key !== "Escape") return;
+      event.preventDefault();
+      if (rootRef.current?.contains(document.activeElement)) toggleRef.current?.focus();
+      setOpen(false);
     };
     document.addEventListener("pointerdown", onPointerDown);
-    document.addEventListener("keydown", onKeyDown);
+    document.addEventListener("keydown", onKeyDown, true);
     return () => {
       document.removeEventListener("pointerdown", onPointerDown);
-      document.removeEventListener("keydown", onKeyDown);
+      document.removeEventListener("keydown", onKeyDown, true);
     };
   }, [open]);
 
@@ -35,6 +40,7 @@ export function OverflowMenu({ label, items }: { label: string; items: readonly 
     <div className="app-overflow-menu" ref={rootRef}>
       <button
         type="button"
+        ref={toggleRef}
         className="app-overflow-menu__toggle"
         aria-label={label}
         title={label}
@@ -59,6 +65,8 @@ export function OverflowMenu({ label, items }: { label: string; items: readonly 
               className={`app-overflow-menu__item${item.separated ? " app-overflow-menu__item--separated" : ""}`}
               disabled={item.disabled}
               onClick={() => {
+                // Focus goes back to the toggle, so a dialog the item opens returns it there.
+                toggleRef.current?.focus();
                 setOpen(false);
                 item.onSelect();
               }}

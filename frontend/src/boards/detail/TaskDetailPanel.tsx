@@ -3,7 +3,7 @@ import { ModalPortal } from "../../shell/ModalPortal";
 import { createTranslator } from "../../shell/i18n/translator";
 import { localeForLanguage } from "../../shell/i18n/language";
 import { normalizeHexColor } from "../colors";
-import { DatePicker } from "../DatePicker";
+import { DateRangeFields } from "../DateRangeFields";
 import { parseDateText } from "../../shell/dates";
 import type { TaskFields, TaskFieldsWithNotes } from "../repository";
 import type { BoardColumn, ChecklistItem, Project, Task } from "../types";
@@ -204,7 +204,7 @@ function OpenTaskDetail({
   const toggle = (which: Exclude<Menu, null>) => setMenu((open) => (open === which ? null : which));
 
   return (
-    <ModalPortal className="modal-backdrop task-detail-backdrop" onMouseDown={(event) => event.target === event.currentTarget && close()}>
+    <ModalPortal className="modal-backdrop task-detail-backdrop" onClose={close} onMouseDown={(event) => event.target === event.currentTarget && close()}>
       <form
         className="modal-card modal-card--board task-detail"
         role="dialog"
@@ -213,6 +213,13 @@ function OpenTaskDetail({
         onSubmit={(event) => {
           event.preventDefault();
           saveNotes();
+        }}
+        onKeyDown={(event) => {
+          // Escape closes an open menu before the panel.
+          if (event.key === "Escape" && menu !== null) {
+            event.preventDefault();
+            setMenu(null);
+          }
         }}
       >
         <header className="modal-card__header task-detail__header">
@@ -271,8 +278,15 @@ function OpenTaskDetail({
             />
           </div>
           <div className="task-detail__dates">
-            <DatePicker label={t("board.detail.startDate")} language={language} value={form.startDate} onChange={(startDate) => change({ startDate })} />
-            <DatePicker label={t("board.detail.endDate")} language={language} value={form.dueDate} onChange={(dueDate) => change({ dueDate })} />
+            <DateRangeFields
+              startLabel={t("board.detail.startDate")}
+              endLabel={t("board.detail.endDate")}
+              start={form.startDate}
+              end={form.dueDate}
+              language={language}
+              onStart={(startDate) => change({ startDate })}
+              onEnd={(dueDate) => change({ dueDate })}
+            />
           </div>
           <p className="task-detail__window">
             <span className="task-detail__label">{t("board.detail.timeWindow")}</span>{" "}

@@ -1,7 +1,7 @@
 import type { ReactNode } from "react";
 import { ModalPortal } from "../../../shell/ModalPortal";
 
-/** The board's modal frame: backdrop click and the close button close it. */
+/** The board's modal frame: Escape, a backdrop click and the close button close it. */
 export function BoardDialog({
   title,
   eyebrow,
@@ -18,7 +18,7 @@ export function BoardDialog({
   children: ReactNode;
 }) {
   return (
-    <ModalPortal className="modal-backdrop" onMouseDown={(event) => event.target === event.currentTarget && onClose()}>
+    <ModalPortal className="modal-backdrop" onClose={onClose} onMouseDown={(event) => event.target === event.currentTarget && onClose()}>
       <div className={`modal-card modal-card--board${wide ? " modal-card--wide" : ""}`} role="dialog" aria-modal="true" aria-label={title}>
         <header className="modal-card__header">
           <div>

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import type { Translate } from "../../../shell/i18n/translator";
-import { DatePicker } from "../../DatePicker";
+import { DateRangeFields } from "../../DateRangeFields";
 import { PRIORITY_LABELS, getPriority } from "../../priority";
 import type { BoardColumn } from "../../types";
 
@@ -68,8 +68,15 @@ export function CreateTaskDialog({
           </label>
         </div>
         <div className="form-grid">
-          <DatePicker label={t("board.detail.startDate")} language={language} value={form.startDate} onChange={(startDate) => set({ startDate })} />
-          <DatePicker label={t("board.detail.endDate")} language={language} value={form.dueDate} onChange={(dueDate) => set({ dueDate })} />
+          <DateRangeFields
+            startLabel={t("board.detail.startDate")}
+            endLabel={t("board.detail.endDate")}
+            start={form.startDate}
+            end={form.dueDate}
+            language={language}
+            onStart={(startDate) => set({ startDate })}
+            onEnd={(dueDate) => set({ dueDate })}
+          />
         </div>
         <div className="modal-actions">
           <button type="button" className="modal-button modal-button--neutral" onClick={onClose}>
