@@ -26,18 +26,21 @@ export const SEED_TASK_ID = "00000000-0000-4000-8000-000000000105";
 export const ALL_WORKSPACES_ID = "__all__";
 export const AGGREGATE_COLUMN_PREFIX = "all:";
 
-export const WORKSPACE_COLORS: readonly string[] = [
-  "#5e6bff",
-  "#2f84f6",
-  "#00a884",
-  "#42a55b",
-  "#d7923e",
-  "#cc5c3a",
-  "#be4f5e",
-  "#8d5dd0",
-  "#596477",
-  "#7f6a56",
-];
+/** The workspace colour picker's colours, each with the key of its name. */
+export const WORKSPACE_COLOR_NAME_KEYS: Readonly<Record<string, string>> = {
+  "#5e6bff": "board.colorName.indigo",
+  "#2f84f6": "board.colorName.blue",
+  "#00a884": "board.colorName.teal",
+  "#42a55b": "board.colorName.green",
+  "#d7923e": "board.colorName.amber",
+  "#cc5c3a": "board.colorName.terracotta",
+  "#be4f5e": "board.colorName.raspberry",
+  "#8d5dd0": "board.colorName.violet",
+  "#596477": "board.colorName.slate",
+  "#7f6a56": "board.colorName.brown",
+};
+
+export const WORKSPACE_COLORS: readonly string[] = Object.keys(WORKSPACE_COLOR_NAME_KEYS);
 
 export function isArchiveColumn(column: { name: string } | null | undefined): boolean {
   return column?.name === ARCHIVE_COLUMN_NAME;

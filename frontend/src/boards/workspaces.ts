@@ -61,3 +61,11 @@ export function workspaceTargets(
     return { project, depth, column };
   });
 }
+
+/** Whether a task's column has a next column in its workspace, as advancing it needs. */
+export function hasNextPhase(columns: readonly BoardColumn[], task: { columnId: string; projectId: string }): boolean {
+  const column = columns.find((candidate) => candidate.id === task.columnId);
+  const phases = ownerColumns(columns, column?.projectId ?? task.projectId);
+  const index = phases.findIndex((candidate) => candidate.id === task.columnId);
+  return index >= 0 && index < phases.length - 1;
+}

@@ -3,6 +3,7 @@ import { BrandMark } from "./BrandMark";
 import { HEADER_ARROW_STEP, wheelScrollLeft } from "./headerScroll";
 import { useI18n } from "./i18n/LanguageProvider";
 import { HEADER_SECTIONS, headerEntryOf, type HeaderSectionId, type SectionId } from "./sections";
+import { useScrollEdges } from "./useScrollEdges";
 
 const LABEL_KEYS = new Map<HeaderSectionId, string>(HEADER_SECTIONS.map((entry) => [entry.id, entry.labelKey]));
 
@@ -17,6 +18,7 @@ export function Header({
 }) {
   const { t } = useI18n();
   const stripRef = useRef<HTMLDivElement>(null);
+  const edges = useScrollEdges(stripRef);
   const activeEntry = headerEntryOf(section);
 
   useEffect(() => {
@@ -55,7 +57,13 @@ export function Header({
         <BrandMark />
       </button>
       <nav className="top-header__nav" aria-label={t("nav.sections")}>
-        <button type="button" className="top-header__arrow" aria-label={t("common.scrollLeft")} onClick={() => scrollBy(-1)}>
+        <button
+          type="button"
+          className="top-header__arrow"
+          aria-label={t("common.scrollLeft")}
+          aria-disabled={edges.atStart}
+          onClick={() => !edges.atStart && scrollBy(-1)}
+        >
           ‹
         </button>
         <div className="top-header__strip" ref={stripRef}>
@@ -75,7 +83,13 @@ export function Header({
             );
           })}
         </div>
-        <button type="button" className="top-header__arrow" aria-label={t("common.scrollRight")} onClick={() => scrollBy(1)}>
+        <button
+          type="button"
+          className="top-header__arrow"
+          aria-label={t("common.scrollRight")}
+          aria-disabled={edges.atEnd}
+          onClick={() => !edges.atEnd && scrollBy(1)}
+        >
           ›
         </button>
       </nav>

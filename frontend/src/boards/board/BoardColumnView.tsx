@@ -21,6 +21,7 @@ export interface BoardColumnViewProps {
   onToggleMenu: (taskId: string) => void;
   onSetTaskPriority: (taskId: string, effort: string) => void;
   onAdvanceTask: (taskId: string) => void;
+  canAdvanceTask?: (task: Task) => boolean;
   onCreateTask: (columnId: string) => void;
   onOpenArchive: () => void;
 }
@@ -63,6 +64,7 @@ export const BoardColumnView = memo(function BoardColumnView({
   onToggleMenu,
   onSetTaskPriority,
   onAdvanceTask,
+  canAdvanceTask,
   onCreateTask,
   onOpenArchive,
 }: BoardColumnViewProps) {
@@ -112,6 +114,7 @@ export const BoardColumnView = memo(function BoardColumnView({
                 onToggleMenu={onToggleMenu}
                 onSetPriority={onSetTaskPriority}
                 onAdvance={onAdvanceTask}
+                canAdvance={canAdvanceTask ? canAdvanceTask(task) : true}
               />
             ))}
           </SortableContext>

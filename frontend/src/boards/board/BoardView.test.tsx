@@ -88,4 +88,10 @@ describe("board view", () => {
     expect(props.onAdvanceTask).toHaveBeenCalledWith("low");
     expect(props.onSelectTask).toHaveBeenCalledTimes(2);
   });
+
+  it("offers ✓ only on cards that have a next phase", async () => {
+    await show({ canAdvanceTask: (candidate) => candidate.id !== "low" });
+    const advance = (id: string) => document.querySelector(`[data-task-id="${id}"] .task-card__advance`);
+    expect([advance("urgent") !== null, advance("low") !== null]).toEqual([true, false]);
+  });
 });

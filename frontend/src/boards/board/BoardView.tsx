@@ -17,8 +17,10 @@ import {
   type UniqueIdentifier,
 } from "@dnd-kit/core";
 import { createTranslator } from "../../shell/i18n/translator";
+import { useScrollEdges } from "../../shell/useScrollEdges";
 import type { BoardColumn, Task } from "../types";
 import { BoardColumnView } from "./BoardColumnView";
+import { dragAccessibility } from "./dragAnnouncements";
 import { buildColumnOrders, columnOfTask, finishDrop, moveAcrossColumns, type ColumnOrders } from "./dragOrder";
 import { TaskCardContent } from "./TaskCard";
 
@@ -36,6 +38,8 @@ export interface BoardViewProps {
   onSetTaskPriority: (taskId: string, effort: string) => void;
   onAdvanceTask: (taskId: string) => void;
   onOpenArchive: () => void;
+  /** Whether a task has a next phase to move to with ✓; every task has one when not given. */
+  canAdvanceTask?: (task: Task) => boolean;
 }
 
 const DRAG_DISTANCE_PX = 6;
@@ -62,10 +66,12 @@ export function BoardView(props: BoardViewProps) {
   const ordersRef = useRef(orders);
   ordersRef.current = orders;
   const initialOrders = useRef<ColumnOrders | null>(null);
+  const startColumnId = useRef<string | null>(null);
   const lastOverId = useRef<UniqueIdentifier | null>(null);
   const justMoved = useRef(false);
   const ignoreClicksUntil = useRef(0);
   const rowRef = useRef<HTMLDivElement>(null);
+  const edges = useScrollEdges(rowRef);
 
   // New data ends any copy made for a drag.
   useEffect(() => {
@@ -87,7 +93,9 @@ export function BoardView(props: BoardViewProps) {
       if (!(event.target instanceof Element) || !event.target.closest(".priority-menu-anchor")) setOpenMenuTaskId(null);
     };
     const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === "Escape") setOpenMenuTaskId(null);
+      if (event.key !== "Escape") return;
+      event.preventDefault();
+      setOpenMenuTaskId(null);
     };
     document.addEventListener("pointerdown", onPointerDown);
     document.addEventListener("keydown", onKeyDown);
@@ -129,6 +137,7 @@ export function BoardView(props: BoardViewProps) {
     if (!taskId) return;
     ignoreClicksUntil.current = Date.now() + CLICK_GUARD_MS;
     initialOrders.current = baseOrders;
+    startColumnId.current = columnOfTask(baseOrders, taskId);
     setDragOrders(baseOrders);
     setActiveTaskId(taskId);
     setOpenMenuTaskId(null);
@@ -200,6 +209,19 @@ export function BoardView(props: BoardViewProps) {
     [onSetTaskPriority],
   );
 
+  const accessibility = useMemo(() => {
+    const columnName = (columnId: string | null) => columns.find((column) => column.id === columnId)?.name ?? null;
+    return dragAccessibility(t, {
+      taskTitle: (dragId) => tasksById.get(taskIdOf(dragId) ?? "")?.title ?? null,
+      targetPhase: (dropId) => {
+        const taskId = taskIdOf(dropId);
+        return columnName(taskId === null ? columnIdOf(dropId) : columnOfTask(ordersRef.current, taskId));
+      },
+      currentPhase: (dragId) => columnName(columnOfTask(ordersRef.current, taskIdOf(dragId) ?? "")),
+      startPhase: () => columnName(startColumnId.current),
+    });
+  }, [t, columns, tasksById]);
+
   const columnTasks = useMemo(() => {
     const byColumn: Record<string, Task[]> = {};
     for (const column of columns) {
@@ -215,7 +237,13 @@ export function BoardView(props: BoardViewProps) {
 
   return (
     <div className="board-view">
-      <button type="button" className="board-view__scroll board-view__scroll--left" aria-label={t("board.scrollLeft")} onClick={() => scrollBy(-SCROLL_STEP_PX)}>
+      <button
+        type="button"
+        className="board-view__scroll board-view__scroll--left"
+        aria-label={t("board.scrollLeft")}
+        aria-disabled={edges.atStart}
+        onClick={() => !edges.atStart && scrollBy(-SCROLL_STEP_PX)}
+      >
         ‹
       </button>
       <DndContext
@@ -226,6 +254,7 @@ export function BoardView(props: BoardViewProps) {
         onDragOver={onDragOver}
         onDragEnd={onDragEnd}
         onDragCancel={onDragCancel}
+        accessibility={accessibility}
       >
         <div className="board-view__columns" ref={rowRef}>
           {columns.map((column) => (
@@ -244,6 +273,7 @@ export function BoardView(props: BoardViewProps) {
               onToggleMenu={toggleMenu}
               onSetTaskPriority={setPriority}
               onAdvanceTask={props.onAdvanceTask}
+              canAdvanceTask={props.canAdvanceTask}
               onCreateTask={props.onCreateTask}
               onOpenArchive={props.onOpenArchive}
             />
@@ -260,12 +290,19 @@ export function BoardView(props: BoardViewProps) {
                 onToggleMenu={() => {}}
                 onSetPriority={() => {}}
                 onAdvance={() => {}}
+                canAdvance={props.canAdvanceTask?.(activeTask) ?? true}
               />
             </div>
           ) : null}
         </DragOverlay>
       </DndContext>
-      <button type="button" className="board-view__scroll board-view__scroll--right" aria-label={t("board.scrollRight")} onClick={() => scrollBy(SCROLL_STEP_PX)}>
+      <button
+        type="button"
+        className="board-view__scroll board-view__scroll--right"
+        aria-label={t("board.scrollRight")}
+        aria-disabled={edges.atEnd}
+        onClick={() => !edges.atEnd && scrollBy(SCROLL_STEP_PX)}
+      >
         ›
       </button>
     </div>

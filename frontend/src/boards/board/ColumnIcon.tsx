@@ -2,6 +2,16 @@ export const COLUMN_ICONS = ["diamond-solid", "circle-solid", "circle-outline", 
 
 export type ColumnIconKey = (typeof COLUMN_ICONS)[number];
 
+/** The key of each icon's name in the interface language. */
+export const COLUMN_ICON_LABEL_KEYS: Readonly<Record<ColumnIconKey, string>> = {
+  "diamond-solid": "board.icon.diamondSolid",
+  "circle-solid": "board.icon.circleSolid",
+  "circle-outline": "board.icon.circleOutline",
+  "circle-dashed": "board.icon.circleDashed",
+  "triangle-solid": "board.icon.triangleSolid",
+  ring: "board.icon.ring",
+};
+
 function shape(icon: string) {
   switch (icon) {
     case "diamond-solid":

@@ -16,6 +16,8 @@ export interface TaskCardProps {
   onToggleMenu: (taskId: string) => void;
   onSetPriority: (taskId: string, effort: string) => void;
   onAdvance: (taskId: string) => void;
+  /** False on the last phase: the ✓ is not shown. */
+  canAdvance?: boolean;
 }
 
 /** What a card shows: title, priority pill with its menu, workspace pill and the advance button. */
@@ -27,12 +29,14 @@ export function TaskCardContent({
   onToggleMenu,
   onSetPriority,
   onAdvance,
+  canAdvance = true,
 }: Omit<TaskCardProps, "selected" | "onSelect">) {
   const priority = getPriority(task.effort);
   return (
     <>
       <div className="task-card__head">
         <p className="task-card__title">{task.title}</p>
+        {canAdvance && (
         <button
           type="button"
           className="task-card__advance"
@@ -47,6 +51,7 @@ export function TaskCardContent({
         >
           ✓
         </button>
+        )}
       </div>
       <div className="task-card__pills">
         <div className="priority-menu-anchor">

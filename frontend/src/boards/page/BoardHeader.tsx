@@ -1,7 +1,9 @@
+import { useRef } from "react";
 import { OverflowMenu } from "../../shell/OverflowMenu";
+import { Popover } from "../../shell/Popover";
 import type { Translate } from "../../shell/i18n/translator";
 import type { SectionId } from "../../shell/sections";
-import { ALL_WORKSPACES_ID, WORKSPACE_COLORS } from "../constants";
+import { ALL_WORKSPACES_ID, WORKSPACE_COLORS, WORKSPACE_COLOR_NAME_KEYS } from "../constants";
 import type { Project } from "../types";
 import type { TreeProject } from "../workspaces";
 
@@ -23,6 +25,7 @@ export interface BoardHeaderProps {
   onView: (section: SectionId) => void;
   onSelect: (projectId: string) => void;
   onToggleColorPicker: (projectId: string) => void;
+  onCloseColorPicker: () => void;
   onChooseColor: (projectId: string, color: string) => void;
   onToggleHidden: (projectId: string) => void;
   onAddWorkspace: () => void;
@@ -42,6 +45,7 @@ export function BoardHeader({
   onView,
   onSelect,
   onToggleColorPicker,
+  onCloseColorPicker,
   onChooseColor,
   onToggleHidden,
   onAddWorkspace,
@@ -84,59 +88,109 @@ export function BoardHeader({
         >
           {t("board.viewAll")}
         </button>
-        {tree.map(({ project, depth }) => {
-          const hidden = hiddenChildIds.includes(project.id);
-          return (
-            <div
-              key={project.id}
-              className={`workspace-chip${project.id === selectedId ? " workspace-chip--active" : ""}${depth > 0 ? " workspace-chip--child" : ""}${hidden ? " workspace-chip--hidden" : ""}`}
-              data-project-id={project.id}
-            >
-              <button
-                type="button"
-                className="workspace-chip__dot"
-                style={{ background: project.accent }}
-                aria-label={t("board.workspaceColor", { name: project.name })}
-                aria-expanded={colorPickerFor === project.id}
-                onClick={() => onToggleColorPicker(project.id)}
-              />
-              <button type="button" className="workspace-chip__name" aria-pressed={project.id === selectedId} onClick={() => onSelect(project.id)}>
-                {project.name}
-              </button>
-              {depth > 0 && (
-                <button
-                  type="button"
-                  className="workspace-chip__eye"
-                  aria-label={hidden ? t("board.showChild", { name: project.name }) : t("board.hideChild", { name: project.name })}
-                  title={hidden ? t("board.showChild", { name: project.name }) : t("board.hideChild", { name: project.name })}
-                  onClick={() => onToggleHidden(project.id)}
-                >
-                  {hidden ? "◌" : "◉"}
-                </button>
-              )}
-              {colorPickerFor === project.id && (
-                <div className="workspace-colors" role="listbox" aria-label={t("board.workspaceColor", { name: project.name })}>
-                  {WORKSPACE_COLORS.map((color) => (
-                    <button
-                      key={color}
-                      type="button"
-                      role="option"
-                      aria-selected={color === project.accent}
-                      aria-label={color}
-                      className="workspace-colors__swatch"
-                      style={{ background: color }}
-                      onClick={() => onChooseColor(project.id, color)}
-                    />
-                  ))}
-                </div>
-              )}
-            </div>
-          );
-        })}
+        {tree.map(({ project, depth }) => (
+          <WorkspaceChip
+            key={project.id}
+            t={t}
+            project={project}
+            child={depth > 0}
+            selected={project.id === selectedId}
+            hidden={hiddenChildIds.includes(project.id)}
+            pickerOpen={colorPickerFor === project.id}
+            onSelect={onSelect}
+            onTogglePicker={onToggleColorPicker}
+            onClosePicker={onCloseColorPicker}
+            onChooseColor={onChooseColor}
+            onToggleHidden={onToggleHidden}
+          />
+        ))}
         <button type="button" className="workspace-chip workspace-chip--add" onClick={onAddWorkspace}>
           + {t("board.addWorkspace")}
         </button>
       </div>
     </header>
+  );
+}
+
+/** A workspace's chip: its colour dot (opening the colour picker), its name, and for a sub-workspace the hide/show button. */
+function WorkspaceChip({
+  t,
+  project,
+  child,
+  selected,
+  hidden,
+  pickerOpen,
+  onSelect,
+  onTogglePicker,
+  onClosePicker,
+  onChooseColor,
+  onToggleHidden,
+}: {
+  t: Translate;
+  project: Project;
+  child: boolean;
+  selected: boolean;
+  hidden: boolean;
+  pickerOpen: boolean;
+  onSelect: (projectId: string) => void;
+  onTogglePicker: (projectId: string) => void;
+  onClosePicker: () => void;
+  onChooseColor: (projectId: string, color: string) => void;
+  onToggleHidden: (projectId: string) => void;
+}) {
+  const dotRef = useRef<HTMLButtonElement>(null);
+  const eyeLabel = hidden ? t("board.showChild", { name: project.name }) : t("board.hideChild", { name: project.name });
+  return (
+    <div
+      className={`workspace-chip${selected ? " workspace-chip--active" : ""}${child ? " workspace-chip--child" : ""}${hidden ? " workspace-chip--hidden" : ""}`}
+      data-project-id={project.id}
+    >
+      <button
+        type="button"
+        ref={dotRef}
+        className="workspace-chip__dot"
+        style={{ background: project.accent }}
+        aria-label={t("board.workspaceColor", { name: project.name })}
+        title={t("board.workspaceColor", { name: project.name })}
+        aria-haspopup="dialog"
+        aria-expanded={pickerOpen}
+        onClick={() => onTogglePicker(project.id)}
+      />
+      <button type="button" className="workspace-chip__name" aria-pressed={selected} onClick={() => onSelect(project.id)}>
+        {project.name}
+      </button>
+      {child && (
+        <button type="button" className="workspace-chip__eye" aria-label={eyeLabel} title={eyeLabel} onClick={() => onToggleHidden(project.id)}>
+          {hidden ? "◌" : "◉"}
+        </button>
+      )}
+      {pickerOpen && (
+        <Popover
+          anchor={dotRef}
+          onClose={onClosePicker}
+          className="workspace-colors"
+          role="dialog"
+          aria-label={t("board.workspaceColor", { name: project.name })}
+        >
+          {WORKSPACE_COLORS.map((color) => {
+            const label = t("board.setColor", { color: t(WORKSPACE_COLOR_NAME_KEYS[color]), name: project.name });
+            const current = color.toLowerCase() === project.accent.toLowerCase();
+            return (
+              <button
+                key={color}
+                type="button"
+                aria-pressed={current}
+                aria-label={label}
+                title={label}
+                data-autofocus={current ? "" : undefined}
+                className="workspace-colors__swatch"
+                style={{ background: color }}
+                onClick={() => onChooseColor(project.id, color)}
+              />
+            );
+          })}
+        </Popover>
+      )}
+    </div>
   );
 }

@@ -8,7 +8,8 @@ import { isArchiveColumn } from "../constants";
 import { TaskDetailPanel } from "../detail/TaskDetailPanel";
 import { TimelineView } from "../timeline/TimelineView";
 import { TodoListView } from "../todo/TodoListView";
-import { columnOwnerId, ownerColumns, workspaceTree } from "../workspaces";
+import { columnOwnerId, hasNextPhase, ownerColumns, workspaceTree } from "../workspaces";
+import type { Task } from "../types";
 import { useBoardActions } from "./boardActions";
 import { selectBoard } from "./boardSelection";
 import { setAggregateOrder, setHiddenChildIds, updateBoardState, useBoardState } from "./boardStore";
@@ -44,6 +45,7 @@ export default function BoardPage({ section }: SectionViewProps) {
   const selectedTask = data.tasks.find((task) => task.id === selectedTaskId) ?? null;
   const selectedTaskProject = selectedTask ? (data.projects.find((project) => project.id === selectedTask.projectId) ?? null) : null;
   const single = selection.project !== null;
+  const canAdvanceTask = useCallback((task: Task) => hasNextPhase(data.columns, task), [data.columns]);
 
   const select = (projectId: string) => {
     updateBoardState({ selectedProjectId: projectId });
@@ -150,6 +152,7 @@ export default function BoardPage({ section }: SectionViewProps) {
         onCreateTask={openCreateTask}
         onSetTaskPriority={(taskId, effort) => void actions.setTaskPriority(taskId, effort)}
         onAdvanceTask={(taskId) => void actions.advanceTask(taskId)}
+        canAdvanceTask={canAdvanceTask}
         onOpenArchive={() => setDialog("archive")}
       />
     );
@@ -169,6 +172,7 @@ export default function BoardPage({ section }: SectionViewProps) {
         onView={(next) => shell.navigate(next)}
         onSelect={select}
         onToggleColorPicker={(projectId) => setColorPickerFor((open) => (open === projectId ? null : projectId))}
+        onCloseColorPicker={() => setColorPickerFor(null)}
         onChooseColor={(projectId, color) => {
           setColorPickerFor(null);
           void actions.setProjectAccent(projectId, color);

@@ -1,6 +1,7 @@
 import { useLayoutEffect, useMemo, useRef } from "react";
 import { createTranslator } from "../../shell/i18n/translator";
 import { localeForLanguage } from "../../shell/i18n/language";
+import { useScrollEdges } from "../../shell/useScrollEdges";
 import { hexToRgba } from "../colors";
 import { addDays, daysBetween, parseDateText, todayText } from "../../shell/dates";
 import type { Project, Task } from "../types";
@@ -38,6 +39,7 @@ export function TimelineView({ project, tasks, projectAccentsById, language, sel
   const t = useMemo(() => createTranslator(language), [language]);
   const locale = localeForLanguage(language);
   const scrollRef = useRef<HTMLDivElement>(null);
+  const edges = useScrollEdges(scrollRef);
   const todayKey = todayText();
   const today = useMemo(() => parseDateText(todayKey) ?? new Date(), [todayKey]);
   const { placed, laneCount } = useMemo(() => assignTimelineLanes(tasks), [tasks]);
@@ -82,13 +84,23 @@ export function TimelineView({ project, tasks, projectAccentsById, language, sel
           </p>
         </div>
         <div className="timeline-view__actions">
-          <button type="button" aria-label={t("board.scrollLeft")} onClick={() => scrollRef.current?.scrollBy({ left: -SCROLL_STEP_PX, behavior: "smooth" })}>
+          <button
+            type="button"
+            aria-label={t("board.scrollLeft")}
+            aria-disabled={edges.atStart}
+            onClick={() => !edges.atStart && scrollRef.current?.scrollBy({ left: -SCROLL_STEP_PX, behavior: "smooth" })}
+          >
             ‹
           </button>
           <button type="button" className="timeline-view__today" onClick={() => scrollToToday("smooth")}>
             {t("board.timeline.today")}
           </button>
-          <button type="button" aria-label={t("board.scrollRight")} onClick={() => scrollRef.current?.scrollBy({ left: SCROLL_STEP_PX, behavior: "smooth" })}>
+          <button
+            type="button"
+            aria-label={t("board.scrollRight")}
+            aria-disabled={edges.atEnd}
+            onClick={() => !edges.atEnd && scrollRef.current?.scrollBy({ left: SCROLL_STEP_PX, behavior: "smooth" })}
+          >
             ›
           </button>
         </div>

@@ -56,18 +56,20 @@ export function TodoListView({
       </div>
     );
   } else if (groups.length === 0) {
+    // Either the dated filter left nothing, or every item it left is completed (and hidden).
+    const noneDated = datedOnly && counted.length === 0;
     body = (
       <div className="board-todo__empty empty-panel">
         <p className="eyebrow">ToDo</p>
-        <h3>{datedOnly ? t("board.todo.noDated") : t("board.todo.noUndated")}</h3>
-        <p>{datedOnly ? t("board.todo.allCompleted") : t("board.todo.enableDated")}</p>
+        <h3>{noneDated ? t("board.todo.noDated") : t("board.todo.nothingOpen")}</h3>
+        <p>{noneDated ? t("board.todo.disableDated") : t("board.todo.allCompleted")}</p>
       </div>
     );
   } else {
     body = (
       <ul className="board-todo__groups">
-        {groups.map(({ task, items }) => {
-          const groupDone = items.filter((item) => item.completed === 1).length;
+        {groups.map(({ task, items, counted: groupCounted }) => {
+          const groupDone = groupCounted.filter((item) => item.completed === 1).length;
           return (
             <li key={task.id} className={`board-todo__group${task.id === selectedTaskId ? " board-todo__group--selected" : ""}`}>
               <button type="button" className="board-todo__task" data-task-id={task.id} onClick={() => onSelectTask(task.id)}>
@@ -75,7 +77,7 @@ export function TodoListView({
                 <span className="board-todo__title">{task.title}</span>
                 <span className="board-todo__workspace">{projectNamesById[task.projectId] ?? "Workspace"}</span>
                 <span className="board-todo__count">
-                  {groupDone}/{items.length}
+                  {groupDone}/{groupCounted.length}
                 </span>
               </button>
               <ul className="board-todo__items">

@@ -31,6 +31,8 @@ export interface TodoGroup {
   task: Task;
   /** The shown items, in display order. */
   items: ChecklistItem[];
+  /** The task's items the counters count: those the dated filter keeps, completed or not. */
+  counted: ChecklistItem[];
 }
 
 function compareItems(a: ChecklistItem, b: ChecklistItem): number {
@@ -69,7 +71,7 @@ export function buildTodoGroups(
     const dated = filters.datedOnly ? all.filter((item) => item.dueDate !== null) : all;
     counted.push(...dated);
     const shown = (filters.showCompleted ? dated : dated.filter((item) => item.completed === 0)).slice().sort(compareItems);
-    if (shown.length > 0) groups.push({ task, items: shown });
+    if (shown.length > 0) groups.push({ task, items: shown, counted: dated });
   }
   groups.sort((a, b) => {
     const [da, db] = [a.items[0].dueDate, b.items[0].dueDate];
