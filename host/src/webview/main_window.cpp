@@ -18,6 +18,9 @@ MainWindow::MainWindow(const AppContext& context, HostCore& core, bool automatio
       web_context_(create_web_context(core.app.paths.data_dir, *context.assets, automation)),
       bridge_(core, context.window.label) {
   const WindowConfig& config = context.window;
+  // The interface has only a dark theme: GTK's own parts (select pop-ups, scroll bars) and
+  // the page's prefers-color-scheme follow it.
+  g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(window_);
   gtk_window_set_title(window, config.title.c_str());

@@ -1,6 +1,7 @@
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { beforeAll, describe, expect, it } from "vitest";
+import { britishSpellings } from "../../testing/spelling";
 import { allDictionaryParts, type Dictionary, type TextLanguage } from "./dictionaries";
 
 const SOURCE_ROOT = join(__dirname, "..", "..");
@@ -80,6 +81,12 @@ describe("dictionaries", () => {
       }
       expect(twice).toEqual([]);
     }
+  });
+
+  it("spell English the American way and name shortcuts with Ctrl only", () => {
+    const faults = Object.entries(ENGLISH_DICTIONARY).flatMap(([key, text]) => britishSpellings(text).map((word) => `${key}: ${word}`));
+    const cmd = [...Object.entries(ITALIAN_DICTIONARY), ...Object.entries(ENGLISH_DICTIONARY)].filter(([, text]) => /\bCmd\b|⌘/.test(text));
+    expect([...faults, ...cmd.map(([key]) => `${key}: Cmd`)]).toEqual([]);
   });
 
   it("hold every key the code uses", () => {

@@ -4,6 +4,7 @@ import { EXERCISE_CATALOG } from "./catalog";
 import { CATALOG_EQUIPMENT } from "./equipment";
 import { CATALOG_MUSCLES } from "./muscles";
 import { CATALOG_PLAN, CATALOG_SLICES } from "./plan";
+import { britishSpellings } from "../../testing/spelling";
 import { SLICE_TEXTS } from "./texts";
 import {
   BODY_PARTS,
@@ -182,7 +183,7 @@ describe("assembled catalogue", () => {
   });
 });
 
-const TEXT_RULES: [keyof ExerciseTexts, (texts: ExerciseTexts) => boolean][] = [
+const TEXT_RULES: [keyof ExerciseTexts | "English spelling", (texts: ExerciseTexts) => boolean][] = [
   ["nameIt", (t) => t.nameIt.trim() !== ""],
   ["nameEn", (t) => t.nameEn.trim() !== ""],
   [
@@ -195,6 +196,7 @@ const TEXT_RULES: [keyof ExerciseTexts, (texts: ExerciseTexts) => boolean][] = [
   ["instructionsEn", (t) => t.instructionsEn.every((step) => step.trim() !== "")],
   ["tipsIt", (t) => within(t.tipsIt, 2, 4) && t.tipsIt.length === t.tipsEn.length],
   ["tipsEn", (t) => t.tipsEn.every((tip) => tip.trim() !== "") && t.tipsIt.every((tip) => tip.trim() !== "")],
+  ["English spelling", (t) => britishSpellings([t.nameEn, t.descriptionEn, ...t.instructionsEn, ...t.tipsEn].join("\n")).length === 0],
 ];
 
 describe("catalogue texts", () => {

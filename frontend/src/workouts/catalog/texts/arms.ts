@@ -684,7 +684,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     nameEn: "Kettlebell Curl",
     searchAliases: ["KB curl", "kettlebell biceps curl", "curl kettlebell", "Bizepscurl mit Kettlebell", "curl con pesa rusa"],
     descriptionIt: "Curl con una o due kettlebell tenute per la maniglia, il cui baricentro basso rende il carico più impegnativo in alto.",
-    descriptionEn: "A curl with one or two kettlebells held by the handle, whose low centre of mass makes the top of the lift harder.",
+    descriptionEn: "A curl with one or two kettlebells held by the handle, whose low center of mass makes the top of the lift harder.",
     instructionsIt: [
       "In piedi, tieni la kettlebell per la maniglia con il braccio teso e il palmo in avanti.",
       "Tieni il gomito vicino al fianco.",
@@ -1072,7 +1072,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     instructionsEn: [
       "Lie on the bench and grip the bar narrow above your chest.",
       "Lower the bar towards your chin by bending your elbows and letting them travel slightly forward.",
-      "Stop with the bar a few centimetres above your neck.",
+      "Stop with the bar a few centimeters above your neck.",
       "Press by straightening your elbows back up.",
     ],
     tipsIt: [

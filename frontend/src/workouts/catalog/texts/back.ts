@@ -1043,7 +1043,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     nameEn: "Deficit Deadlift",
     searchAliases: ["deficit pull", "deadlift from platform", "stacco da rialzo", "Defizit-Kreuzheben", "peso muerto en déficit"],
     descriptionIt: "Stacco eseguito in piedi su un rialzo di pochi centimetri, che allunga il movimento e rinforza la partenza da terra.",
-    descriptionEn: "A deadlift standing on a platform a few centimetres high, lengthening the lift and strengthening the start off the floor.",
+    descriptionEn: "A deadlift standing on a platform a few centimeters high, lengthening the lift and strengthening the start off the floor.",
     instructionsIt: [
       "Sali su un rialzo di 3-8 cm con il bilanciere sopra la metà del piede.",
       "Afferra il bilanciere con il bacino più basso che nello stacco normale e la schiena dritta.",
@@ -1133,7 +1133,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     ],
     instructionsEn: [
       "Set up as for a regular deadlift.",
-      "Lift the bar off the floor and stop a few centimetres below your knees.",
+      "Lift the bar off the floor and stop a few centimeters below your knees.",
       "Hold the position for 1-3 seconds with a flat back.",
       "Finish the lift to standing and lower the bar.",
     ],
@@ -1269,7 +1269,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     instructionsEn: [
       "Lie face down with your arms stretched out in front.",
       "Squeeze your glutes and lower back.",
-      "Lift your arms, chest and legs together a few centimetres off the floor.",
+      "Lift your arms, chest and legs together a few centimeters off the floor.",
       "Hold for a moment and lower slowly.",
     ],
     tipsIt: [
@@ -2133,7 +2133,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     instructionsEn: [
       "Hang from the bar with an overhand grip and straight arms.",
       "Without bending your elbows, pull your shoulder blades down and back.",
-      "Your body rises a few centimetres.",
+      "Your body rises a few centimeters.",
       "Return slowly to a full hang.",
     ],
     tipsIt: [

@@ -120,7 +120,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Place your hands on the floor slightly wider than your shoulders and extend your legs behind you.",
       "Brace your abs and glutes so that your head, hips and heels form a straight line.",
       "Bend your elbows and lower your chest towards the floor, elbows about 45 degrees from your torso.",
-      "Stop with your chest a few centimetres above the floor.",
+      "Stop with your chest a few centimeters above the floor.",
       "Push the floor away until your arms are straight, breathing out.",
     ],
     tipsIt: [
@@ -1112,7 +1112,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Place your hands on the floor very wide, fingers forward or turned slightly out.",
       "Extend your legs and line up your body from head to heels.",
       "Bend one elbow and shift your weight towards that hand while keeping the other arm straight.",
-      "Push back to the centre and repeat towards the other side.",
+      "Push back to the center and repeat towards the other side.",
     ],
     tipsIt: [
       "Allarga i piedi per avere più stabilità.",
@@ -1167,7 +1167,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Spingi fino a distendere le braccia, ruotando leggermente i palmi in avanti in alto.",
     ],
     instructionsEn: [
-      "Set the rings a few centimetres above the floor and hold them.",
+      "Set the rings a few centimeters above the floor and hold them.",
       "Straighten your arms and walk your feet back, body in a straight line.",
       "Lower your chest between the rings, keeping them close to your body.",
       "Press until your arms are straight, turning your palms slightly forward at the top.",
@@ -1399,7 +1399,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Riprendi la palla al rimbalzo assorbendo con le braccia e ripeti.",
     ],
     instructionsEn: [
-      "Face a solid wall about two metres away, feet shoulder-width apart.",
+      "Face a solid wall about two meters away, feet shoulder-width apart.",
       "Hold the medicine ball at your chest with both hands and elbows bent.",
       "Throw the ball forward hard by straightening your arms.",
       "Catch the ball on the rebound, absorbing with your arms, and repeat.",
@@ -1598,7 +1598,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     descriptionIt:
       "Panca piana con bilanciere fermato a pochi centimetri dal petto senza toccarlo, per rinforzare il controllo e la spinta dal punto basso.",
     descriptionEn:
-      "A barbell bench press paused a few centimetres above the chest without touching it, strengthening control and the drive from the bottom.",
+      "A barbell bench press paused a few centimeters above the chest without touching it, strengthening control and the drive from the bottom.",
     instructionsIt: [
       "Preparati come per la panca piana, con scapole addotte e piedi piantati.",
       "Stacca il bilanciere e abbassalo lentamente verso il petto.",
@@ -1608,7 +1608,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     instructionsEn: [
       "Set up as for the bench press, shoulder blades back and feet planted.",
       "Unrack the bar and lower it slowly towards your chest.",
-      "Stop it 2-3 centimetres above your chest for one or two seconds.",
+      "Stop it 2-3 centimeters above your chest for one or two seconds.",
       "Press forcefully until your arms are straight.",
     ],
     tipsIt: [

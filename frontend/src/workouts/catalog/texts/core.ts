@@ -576,7 +576,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Lie on your back with your knees bent, your feet flat a little wider than your hips and your arms by your sides.",
       "Lift your shoulders off the floor by contracting your abs.",
       "Bend your torso to the side and reach your right hand to touch your right heel.",
-      "Return to the centre and repeat to the left, alternating sides.",
+      "Return to the center and repeat to the left, alternating sides.",
     ],
     tipsIt: [
       "Tieni le spalle sollevate per tutta la serie.",
@@ -605,7 +605,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Lie on your back with your legs straight and your hands under your glutes or by your sides.",
       "Press your lower back towards the floor by bracing your abs.",
       "Raise your straight legs until they are vertical, breathing out.",
-      "Lower them slowly to a few centimetres above the floor without letting your back arch.",
+      "Lower them slowly to a few centimeters above the floor without letting your back arch.",
     ],
     tipsIt: [
       "Se la zona lombare si stacca da terra, fermati più in alto o piega le ginocchia.",
@@ -790,7 +790,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Lie on your back with your arms out in a T and your palms on the floor.",
       "Raise your straight legs together to vertical.",
       "Lower your legs to one side under control, keeping your shoulders on the floor.",
-      "Bring them back to the centre with your obliques and lower to the other side.",
+      "Bring them back to the center with your obliques and lower to the other side.",
       "Keep alternating sides for the set number of reps.",
     ],
     tipsIt: [
@@ -853,7 +853,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     ],
     instructionsEn: [
       "Lie on your back with your hands under your glutes and your legs straight.",
-      "Press your lower back into the floor and raise your straight legs about twenty centimetres.",
+      "Press your lower back into the floor and raise your straight legs about twenty centimeters.",
       "Raise one leg and lower the other with small, quick kicks, without touching the floor.",
       "Keep alternating for the set number of reps, breathing steadily.",
     ],
@@ -882,7 +882,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     ],
     instructionsEn: [
       "Lie on your back with your hands under your glutes and your legs straight.",
-      "Press your lower back into the floor and raise your straight legs about twenty centimetres.",
+      "Press your lower back into the floor and raise your straight legs about twenty centimeters.",
       "Open your legs and close them, crossing the right over the left.",
       "Open them again and close them crossing the left over the right, and keep alternating.",
     ],
@@ -1034,7 +1034,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     instructionsEn: [
       "Lie on your back with your arms stretched out past your head and your legs together and straight.",
       "Press your lower back into the floor by bracing your abs.",
-      "Lift your shoulders, arms and legs a few centimetres, forming a gentle banana shape.",
+      "Lift your shoulders, arms and legs a few centimeters, forming a gentle banana shape.",
       "Hold the position for the set time, breathing, without letting your back lift off the floor.",
     ],
     tipsIt: [
@@ -1180,7 +1180,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Sit on the floor with your knees bent and lean your torso back about forty-five degrees with a straight back.",
       "Clasp your hands in front of your chest and, if you can, lift your feet off the floor.",
       "Rotate your torso to the right, bringing your hands beside your hip.",
-      "Return to the centre and rotate to the left, alternating sides.",
+      "Return to the center and rotate to the left, alternating sides.",
     ],
     tipsIt: [
       "Ruota con il busto, non solo con le braccia: le spalle seguono le mani.",
@@ -1209,7 +1209,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Sit on the floor with your knees bent and hold the medicine ball in front of your chest.",
       "Lean your torso back about forty-five degrees with a straight back and lift your feet if you can.",
       "Rotate your torso to the right and bring the ball beside your hip without slamming it down.",
-      "Return to the centre and rotate to the left, alternating sides.",
+      "Return to the center and rotate to the left, alternating sides.",
     ],
     tipsIt: [
       "Tieni la palla vicina al corpo all'inizio: allontanarla aumenta molto la difficoltà.",
@@ -1236,7 +1236,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Riporta la maniglia al petto con controllo e completa le ripetizioni prima di cambiare lato.",
     ],
     instructionsEn: [
-      "Set the pulley at chest height and stand side-on to the machine, a step away, with the handle at the centre of your chest.",
+      "Set the pulley at chest height and stand side-on to the machine, a step away, with the handle at the center of your chest.",
       "Feet shoulder-width apart, knees soft, abs and glutes braced.",
       "Press the handle forward until your arms are straight without letting your torso turn towards the machine.",
       "Hold your arms straight for a couple of seconds.",
@@ -1267,7 +1267,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Completa le ripetizioni e cambia lato.",
     ],
     instructionsEn: [
-      "Anchor the band to a sturdy support at chest height and stand side-on, holding it with both hands at the centre of your chest.",
+      "Anchor the band to a sturdy support at chest height and stand side-on, holding it with both hands at the center of your chest.",
       "Step away until the band is under tension and brace your abs and glutes.",
       "Press your hands forward until your arms are straight without letting your torso rotate.",
       "Hold for a couple of seconds and bring your hands back to your chest.",
@@ -1363,7 +1363,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Face the landmine with your feet shoulder-width apart and grip the end of the bar with both hands at chest height.",
       "Straighten your arms in front of you and brace your abs.",
       "Move the bar in an arc towards one hip, rotating your torso and hips and letting the opposite foot pivot.",
-      "Bring the bar back to the centre above your head under control and lower it to the other side.",
+      "Bring the bar back to the center above your head under control and lower it to the other side.",
       "Keep alternating sides.",
     ],
     tipsIt: [
@@ -1453,7 +1453,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Completa le ripetizioni e cambia lato.",
     ],
     instructionsEn: [
-      "Stand side-on to a solid wall, about a metre away, holding the medicine ball at waist height.",
+      "Stand side-on to a solid wall, about a meter away, holding the medicine ball at waist height.",
       "Bend your knees slightly and rotate your torso, taking the ball to the hip away from the wall.",
       "Rotate your hips and torso powerfully towards the wall and throw the ball with nearly straight arms.",
       "Catch the ball on the rebound and return to the loaded position.",
@@ -1996,7 +1996,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Hang from the bar with a shoulder-width grip and straight arms.",
       "Engage your shoulders and settle without swinging.",
       "As you breathe out, raise your bent knees while rotating your pelvis to bring them towards one shoulder.",
-      "Lower your legs slowly back to the centre.",
+      "Lower your legs slowly back to the center.",
       "Repeat to the other side, alternating.",
     ],
     tipsIt: [

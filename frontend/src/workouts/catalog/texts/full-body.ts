@@ -760,7 +760,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Continua per la distanza o le ripetizioni stabilite.",
     ],
     instructionsEn: [
-      "Get on all fours and lift your knees a few centimetres.",
+      "Get on all fours and lift your knees a few centimeters.",
       "Keep your back flat and your abs braced.",
       "Move forward with the opposite hand and foot together.",
       "Continue for the set distance or number of steps.",
@@ -1167,7 +1167,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     instructionsEn: [
       "Size the rope: standing on it, the handles reach your armpits.",
       "Keep your elbows close to your body and turn the rope with your wrists.",
-      "Jump a few centimetres on the balls of your feet.",
+      "Jump a few centimeters on the balls of your feet.",
       "Keep a steady rhythm for the set time.",
     ],
     tipsIt: [

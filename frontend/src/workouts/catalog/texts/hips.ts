@@ -63,7 +63,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     ],
     tipsEn: [
       "Imagine closing a door with your backside: the hips go back, not down.",
-      "Look at the floor a few metres ahead to keep your neck in line.",
+      "Look at the floor a few meters ahead to keep your neck in line.",
     ],
   },
   "repdb:single-leg-romanian-deadlift": {
@@ -185,7 +185,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Riporta la barra a terra con controllo, piegando anche e ginocchia.",
     ],
     instructionsEn: [
-      "Stand in the centre of the trap bar with your feet hip-width apart.",
+      "Stand in the center of the trap bar with your feet hip-width apart.",
       "Bend at the hips and knees and grip the handles in the middle with straight arms.",
       "Lift your chest, brace your abs and take the slack out of the bar.",
       "Push the floor away with your legs and stand up, extending hips and knees together, breathing out at the top.",
@@ -197,7 +197,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Non iperestendere la schiena in chiusura: fermati con il corpo dritto.",
     ],
     tipsEn: [
-      "It is a good variation to learn the deadlift, because the load stays centred on your body.",
+      "It is a good variation to learn the deadlift, because the load stays centered on your body.",
       "Use the high handles if your mobility does not let you start low with a neutral back.",
       "Do not lean back at lockout: stop with your body straight.",
     ],
@@ -2069,7 +2069,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     instructionsEn: [
       "Sit with your shoulder blades against the edge of the bench and the padded bar on the crease of your hips.",
       "Lift your hips until your thighs are horizontal and your shins vertical, with your chin towards your chest.",
-      "Lower your hips only a few centimetres, keeping your shoulder blades fixed on the bench.",
+      "Lower your hips only a few centimeters, keeping your shoulder blades fixed on the bench.",
       "Rise again by squeezing your glutes and repeat without ever going down to the floor.",
     ],
     tipsIt: [

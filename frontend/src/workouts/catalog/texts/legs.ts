@@ -505,7 +505,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Risali scivolando lungo il muro al termine del tempo.",
     ],
     instructionsEn: [
-      "Lean your back against a wall with your feet about half a metre away.",
+      "Lean your back against a wall with your feet about half a meter away.",
       "Slide down until your knees form 90 degrees.",
       "Hold the position with your weight on your heels.",
       "Slide back up the wall when the time is up.",
@@ -794,7 +794,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     nameEn: "Walking Lunge",
     searchAliases: ["walking lunges", "travelling lunge", "affondi in camminata", "Ausfallschritte gehend", "zancadas caminando"],
     descriptionIt: "Affondi in avanti in sequenza avanzando a ogni passo, per gambe, glutei ed equilibrio dinamico.",
-    descriptionEn: "Forward lunges in sequence, travelling with each step, for the legs, glutes and dynamic balance.",
+    descriptionEn: "Forward lunges in sequence, traveling with each step, for the legs, glutes and dynamic balance.",
     instructionsIt: [
       "Fai un passo lungo in avanti e scendi finché il ginocchio posteriore sfiora terra.",
       "Spingi con il piede anteriore portando avanti il piede posteriore.",
@@ -2000,7 +2000,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Scendi lentamente.",
     ],
     tipsEn: [
-      "Use a stable raise a few centimetres high.",
+      "Use a stable raise a few centimeters high.",
       "Lower slowly.",
     ],
   },
@@ -2206,7 +2206,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
       "Mantieni o ripeti lentamente, poi cambia lato.",
     ],
     instructionsEn: [
-      "Stand facing the wall with one foot a few centimetres away.",
+      "Stand facing the wall with one foot a few centimeters away.",
       "Drive your knee towards the wall, keeping your heel down.",
       "If your knee touches easily, move your foot back.",
       "Hold or repeat slowly, then switch sides.",

@@ -836,7 +836,7 @@ export const TEXTS: Readonly<Record<string, ExerciseTexts>> = {
     ],
     instructionsEn: [
       "Set the pulleys at shoulder height and take the cables crossed, with or without single handles.",
-      "Step back to the centre with your arms straight in front of you.",
+      "Step back to the center with your arms straight in front of you.",
       "Open your arms backwards until they are in line with your body.",
       "Return slowly forward until the cables cross again.",
     ],
