@@ -9,8 +9,8 @@ import net from "node:net";
 import path from "node:path";
 
 const require = createRequire(new URL("../../frontend/package.json", import.meta.url));
-const { Builder, By, until } = require("selenium-webdriver");
-export { By, until };
+const { Builder, By, Key, until } = require("selenium-webdriver");
+export { By, Key, until };
 
 export const binary = process.env.KELVARA_BIN;
 export const outDir = process.env.KELVARA_E2E_OUT ?? path.resolve("out/e2e");
@@ -160,7 +160,9 @@ export class App {
     return [this.pid, ...descendants(this.pid)].filter(isRunning);
   }
 
+  // Saves a picture of the window once the page has drawn its latest changes.
   async screenshot(name) {
+    await this.driver.executeAsyncScript("const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));");
     mkdirSync(outDir, { recursive: true });
     const file = path.join(outDir, `${name}.png`);
     writeFileSync(file, Buffer.from(await this.driver.takeScreenshot(), "base64"));

@@ -127,4 +127,34 @@ describe("board page", () => {
     expect(await db.select("SELECT name FROM projects")).toEqual([{ name: "Lavoro" }]);
     expect(await db.select("SELECT COUNT(*) AS n FROM sync_deletions WHERE table_name = 'board_columns'")).toEqual([{ n: 3 }]);
   });
+
+  it("keeps every typed edit of the workspace settings across each of its save buttons", async () => {
+    await click($(".app-overflow-menu__toggle"));
+    await click(byText(".app-overflow-menu__item", "Impostazioni del Workspace"));
+    const row = (index: number) => all(".phase-row")[index];
+    const nameOf = (index: number) => row(index).querySelector<HTMLInputElement>(".phase-row__input")!;
+    const phases = () => db.select("SELECT name FROM board_columns ORDER BY position");
+    await interact(() => typeInto(nameOf(0), "Da iniziare"));
+    await interact(() => typeInto(nameOf(1), "In lavorazione"));
+
+    // Saving one row stores it and leaves the other row's rename in place, marked unsaved.
+    await click(byText(".phase-row:nth-child(2) button", "Salva modifiche"));
+    await until(() => $('.board-column[aria-label="In lavorazione"]'));
+    expect(await phases()).toEqual([{ name: "Da fare" }, { name: "In lavorazione" }, { name: "Completato" }]);
+    expect([nameOf(0).value, row(0).classList.contains("phase-row--unsaved")]).toEqual(["Da iniziare", true]);
+    expect(row(1).classList.contains("phase-row--unsaved")).toBe(false);
+
+    // So does saving the workspace's own settings.
+    await interact(() => typeInto($<HTMLInputElement>(".workspace-settings input:not([type=checkbox])")!, "Lavoro mio"));
+    await click(byText(".workspace-settings button", "Salva impostazioni"));
+    await until(async () => (await db.select("SELECT name FROM projects"))[0]?.name === "Lavoro mio");
+    await until(() => $(".board-page__title")?.textContent === "Lavoro mio");
+    expect(nameOf(0).value).toBe("Da iniziare");
+
+    // Enter in a phase name saves that row.
+    await interact(() => nameOf(0).closest("form")!.requestSubmit());
+    await until(async () => (await phases())[0]?.name === "Da iniziare");
+    await until(() => $(".phase-row--unsaved") === null);
+    expect(await phases()).toEqual([{ name: "Da iniziare" }, { name: "In lavorazione" }, { name: "Completato" }]);
+  });
 });
