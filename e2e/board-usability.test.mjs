@@ -243,6 +243,25 @@ describe("board usability", () => {
         await press(Key.ESCAPE);
         await eventually(async () => app.script("return document.querySelector('.workspace-colors') === null"), { message: "the picker to close" });
 
+        // A new task's end date: its picker leaves the dialog's buttons in view.
+        await app.find(".board-column__add").click();
+        await app.waitFor(".modal-card--board .board-datepicker");
+        await app.script("document.querySelectorAll('.modal-card--board .board-datepicker__button')[1].click()");
+        await app.waitFor(".board-datepicker__popover");
+        const covered = await app.script(
+          `const p = document.querySelector(".board-datepicker__popover").getBoundingClientRect();
+           return [...document.querySelectorAll(".modal-card--board .modal-actions button")].some((button) => {
+             const b = button.getBoundingClientRect();
+             return b.left < p.right && p.left < b.right && b.top < p.bottom && p.top < b.bottom;
+           });`,
+        );
+        assert.equal(covered, false, "the date picker covers the dialog's buttons");
+        assert.deepEqual(await outsideWindow([".board-datepicker__popover"]), []);
+        await press(Key.ESCAPE);
+        await eventually(async () => !(await popoverOpen()), { message: "the picker to close" });
+        await press(Key.ESCAPE);
+        await eventually(async () => app.script("return document.querySelector('[data-modal-root]') === null"), { message: "the dialog to close" });
+
         await app.find(`.task-card[data-task-id="${ids.taskId}"]`).click();
         const pill = await app.waitFor(".task-checklist__item .board-datepicker__button");
         assert.deepEqual(await outsideWindow([".task-detail .modal-close"]), []);

@@ -170,6 +170,7 @@ export function DatePicker({
         <Popover
           anchor={buttonRef}
           onClose={() => setOpen(false)}
+          placement="beside"
           className="board-datepicker__popover"
           role="dialog"
           aria-label={label ?? t("datepicker.chooseDay")}
