@@ -240,13 +240,12 @@ export function LoginDialog({ onSuccess, onDismiss }: LoginDialogProps) {
   }
 
   return (
-    <ModalPortal className="modal-backdrop" onClick={(event) => event.target === event.currentTarget && onDismiss()}>
+    <ModalPortal className="modal-backdrop" onClose={onDismiss} onClick={(event) => event.target === event.currentTarget && onDismiss()}>
       <div
         className="modal-card account-dialog"
         role="dialog"
         aria-modal="true"
         aria-labelledby="account-dialog-title"
-        onKeyDown={(event) => event.key === "Escape" && onDismiss()}
       >
         <button type="button" className="modal-close account-dialog__close" aria-label="Chiudi" onClick={onDismiss}>
           ×
