@@ -135,6 +135,8 @@ export function ModalPortal({ onClose, returnFocusTo, ref: outerRef, ...props }:
   const ref = useRef<HTMLDivElement>(null);
   const close = useRef(onClose);
   close.current = onClose;
+  const returnTarget = useRef(returnFocusTo);
+  returnTarget.current = returnFocusTo;
   // Read while rendering: by the time effects run, a field inside may already have focus.
   const [openerAtRender] = useState(() => document.activeElement);
   const setRef = useCallback(
@@ -152,7 +154,7 @@ export function ModalPortal({ onClose, returnFocusTo, ref: outerRef, ...props }:
     for (const other of stack) zIndex = Math.max(zIndex, (zIndexOf(other.element) ?? DEFAULT_MODAL_Z_INDEX) + 1);
     element.style.zIndex = String(zIndex);
     // An opener that left the page with a closing modal hands over to where that modal put focus.
-    const opener = returnFocusTo ?? (openerAtRender?.isConnected ? openerAtRender : document.activeElement);
+    const opener = returnTarget.current ?? (openerAtRender?.isConnected ? openerAtRender : document.activeElement);
     const modal: OpenModal = { element, close };
     register(modal);
     if (!element.contains(document.activeElement)) focusFirst(element);
@@ -161,7 +163,7 @@ export function ModalPortal({ onClose, returnFocusTo, ref: outerRef, ...props }:
       unregister(modal);
       if (hadFocus && opener instanceof HTMLElement && opener.isConnected && !opener.closest("[inert]")) opener.focus({ preventScroll: true });
     };
-  }, []);
+  }, [openerAtRender]);
 
   return createPortal(
 <div {...props} data-modal-root="" ref={setRef} />,
