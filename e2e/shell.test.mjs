@@ -134,29 +134,41 @@ describe("shell", () => {
       configFile: false,
       root: join(ROOT, "frontend"),
       logLevel: "silent",
-      build: { write: false, minify: false, lib: { entry: join(ROOT, "frontend/src/shell/imageFileToDataUrl.ts"), formats: ["es"] } },
+      define: { "import.meta.url": JSON.stringify("kelvara://localhost/") },
+      build: {
+        write: false,
+        minify: false,
+        lib: { entry: join(ROOT, "frontend/src/shell/imageFileToDataUrl.ts"), formats: ["iife"], name: "Reducer" },
+      },
     });
     const code = (Array.isArray(result) ? result[0] : result).output[0].code;
     await driver.manage().setTimeouts({ script: 60_000 });
+    // The page's policy runs no script from a blob, so the reducer comes with the test's own
+    // script. Its encoder is inlined as a data: address, which the policy does not fetch (the
+    // app fetches it from its own origin): the test hands over those bytes itself. The
+    // WebAssembly compiles under the page's policy.
     const reduced = await driver.executeAsyncScript(
       `const done = arguments[arguments.length - 1];
-       const moduleUrl = URL.createObjectURL(new Blob([arguments[0]], { type: "text/javascript" }));
+       const pageFetch = window.fetch;
+       window.fetch = async (url, init) => String(url).startsWith("data:")
+         ? new Response(Uint8Array.from(atob(String(url).split(",")[1]), (c) => c.charCodeAt(0)))
+         : pageFetch(url, init);
+       ${code}
        const canvas = document.createElement("canvas");
-       canvas.width = arguments[1]; canvas.height = arguments[2];
+       canvas.width = arguments[0]; canvas.height = arguments[1];
        const g = canvas.getContext("2d");
        g.fillStyle = "#6d5cff"; g.fillRect(0, 0, canvas.width, canvas.height);
        g.fillStyle = "#ffffff"; g.fillRect(100, 100, canvas.width / 2, canvas.height / 2);
        canvas.toBlob(async (blob) => {
          try {
-           const { imageFileToDataUrl } = await import(moduleUrl);
-           const url = await imageFileToDataUrl(blob);
+           const url = await Reducer.imageFileToDataUrl(blob);
+           window.fetch = pageFetch;
            const image = new Image();
            image.onload = () => done({ prefix: url.slice(0, 23), magic: atob(url.split(",")[1]).slice(0, 12), width: image.naturalWidth, height: image.naturalHeight });
            image.onerror = () => done({ error: "the result does not decode" });
            image.src = url;
-         } catch (error) { done({ error: String(error) }); }
+         } catch (error) { done({ error: String(error).slice(0, 300) }); }
        }, "image/png");`,
-      code,
       4000,
       3000,
     );

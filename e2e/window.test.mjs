@@ -100,31 +100,14 @@ describe("the main window", () => {
   });
 
   test("answers only messages from the app's own top-frame script", async () => {
+    // A message without the bridge's token is refused; frames cannot load at all (see
+    // security.test.mjs).
     const got = await app.driver.executeAsyncScript(`
       const done = arguments[arguments.length - 1];
       const message = { cmd: "plugin:app|version", args: "{}", token: "guessed" };
-      const direct = webkit.messageHandlers.kelvara.postMessage(message).then(
-        (r) => ({ answered: r }), (e) => ({ refused: e.message }));
-      const frame = new Promise((resolve) => {
-        addEventListener("message", (e) => resolve(e.data), { once: true });
-        const iframe = document.createElement("iframe");
-        iframe.sandbox = "allow-scripts";
-        iframe.srcdoc = "<script>parent.postMessage({ bridge: typeof window.__KELVARA__, handler: " +
-          "typeof webkit.messageHandlers.kelvara }, '*');" +
-          "webkit.messageHandlers.kelvara.postMessage(" + JSON.stringify(message) + ").then(" +
-          "(r) => parent.postMessage({ answered: r }, '*'), (e) => parent.postMessage({ refused: e.message }, '*'));" +
-          "</" + "script>";
-        document.body.appendChild(iframe);
-      });
-      Promise.all([direct, frame]).then(async ([direct, first]) => {
-        const second = await new Promise((resolve) => addEventListener("message", (e) => resolve(e.data), { once: true }));
-        done({ direct, first, second });
-      });`);
-    const refusal = { refused: "the host answers only the application's own page" };
-    assert.deepEqual(got.direct, refusal);
-    assert.deepEqual(got.first, { bridge: "undefined", handler: "object" });
-    assert.deepEqual(got.second, refusal);
-    await app.script("document.querySelectorAll('iframe').forEach((f) => f.remove());");
+      webkit.messageHandlers.kelvara.postMessage(message).then(
+        (r) => done({ answered: r }), (e) => done({ refused: e.message }));`);
+    assert.deepEqual(got, { refused: "the host answers only the application's own page" });
   });
 
   test("delivers events and callbacks to the page as JSON", async () => {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/app_origin.h"
+#include "shell/content_policy.h"
 
 namespace kelvara::webview {
 namespace {
@@ -34,6 +35,7 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
   // fetch() sees Content-Type only through the header map.
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Content-Type", mime.c_str());
+  soup_message_headers_append(headers, "Content-Security-Policy", content_policy::build_page_policy().c_str());
   webkit_uri_scheme_response_set_http_headers(response, headers);
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);

@@ -117,12 +117,19 @@ constexpr const char* kDialog = R"JS(
 })();
 )JS";
 
+// The page may not close the window (the grant does not let it): a top-level page whose
+// history holds more than one entry is not script-closable, so window.close() does nothing.
+// The user, and WebDriver, still close it.
+constexpr const char* kNotScriptClosable = R"JS(
+history.pushState(history.state, "", location.href);
+)JS";
+
 }  // namespace
 
 std::string page_start_script(const std::string& token) {
   // The token is this program's own hex text, never outside input; it stays inside the
   // closure, out of the page's reach.
-  return "(() => {\nconst TOKEN = \"" + token + "\";\n" + kBridge + kOpener + kDialog + "})();\n";
+  return "(() => {\nconst TOKEN = \"" + token + "\";\n" + kBridge + kOpener + kDialog + kNotScriptClosable + "})();\n";
 }
 
 }  // namespace kelvara::webview
