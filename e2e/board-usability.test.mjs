@@ -88,6 +88,7 @@ async function openBoard(language) {
 }
 
 const press = (...keys) => app.driver.actions({ async: true }).sendKeys(...keys).perform();
+const pressBack = () => app.driver.actions({ async: true }).keyDown(Key.SHIFT).sendKeys(Key.TAB).keyUp(Key.SHIFT).perform();
 
 const focused = () =>
   app.script(`const a = document.activeElement;
@@ -102,6 +103,13 @@ async function tabTo(prefix) {
   }
   assert.fail(`Tab never reached "${prefix}"`);
 }
+
+// aria-disabled of the ‹ and › buttons inside `css`.
+const arrowsDisabled = (css) =>
+  app.script(
+    `return [...document.querySelectorAll(arguments[0] + " button[aria-label]")].filter((b) => /^[‹›]$/.test(b.textContent.trim())).map((b) => b.getAttribute("aria-disabled"));`,
+    css,
+  );
 
 const dialogOpen = () => app.script("return document.querySelector('.task-detail') !== null");
 const popoverOpen = () => app.script("return document.querySelector('.board-datepicker__popover') !== null");
@@ -142,10 +150,16 @@ describe("board usability", () => {
     await press(Key.END, " (rivisto)");
     await eventually(async () => (await taskRow(ids.taskId)).title === `${TASK} (rivisto)`, { message: "the title saved" });
 
+    // Shift+Tab from the first field wraps to the last button, Tab comes back.
+    await pressBack();
+    assert.equal((await focused()).label, "Chiudi");
+    await press(Key.TAB);
+    assert.equal((await focused()).label, "Titolo evento");
+
     // A full round of Tab and Shift+Tab never leaves the dialog.
-    for (const keys of [[Key.TAB], [Key.SHIFT, Key.TAB]]) {
+    for (const backwards of [false, true]) {
       for (let step = 0; step < 45; step++) {
-        await press(...keys);
+        await (backwards ? pressBack() : press(Key.TAB));
         assert.equal((await focused()).inModal, true, `focus left the dialog after ${step + 1} presses`);
       }
     }
@@ -194,7 +208,16 @@ describe("board usability", () => {
     await press(Key.ESCAPE);
     await eventually(async () => !(await dialogOpen()), { message: "the detail to close" });
     assert.equal((await focused()).task, ids.taskId);
+    assert.equal(await app.script("return document.activeElement.matches(':focus-visible')"), true, "the card shows where focus is");
     assert.equal((await taskRow(ids.taskId)).due_date, null);
+    await app.screenshot("board-usability-card-focus");
+
+    // A timeline with nothing to scroll offers no scrolling.
+    await app.find(".view-switcher__tab:nth-child(2)").click();
+    await app.waitFor(".timeline-bar");
+    assert.deepEqual(await arrowsDisabled(".timeline-view__actions"), ["true", "true"]);
+    await app.find(".view-switcher__tab:nth-child(1)").click();
+    await app.waitFor(".task-card");
   });
 
   test("a drag is announced in the interface language, with the names of the task and the phase", async () => {
@@ -232,6 +255,7 @@ describe("board usability", () => {
         await openBoard(language);
         assert.equal(await app.script("return document.querySelectorAll('.workspace-chip[data-project-id]').length"), 8);
         assert.deepEqual(await outsideWindow([".workspace-chip--active", ".workspace-chip--add", ".workspace-chip--all"]), []);
+        assert.deepEqual(await arrowsDisabled(".board-view"), ["true", "true"]);
 
         const dot = await app.find(".workspace-chip--active .workspace-chip__dot");
         await dot.click();

@@ -159,9 +159,12 @@ export function ModalPortal({ onClose, returnFocusTo, ref: outerRef, ...props }:
     register(modal);
     if (!element.contains(document.activeElement)) focusFirst(element);
     return () => {
-      const hadFocus = element.contains(document.activeElement) || document.activeElement === document.body || document.activeElement === null;
+      const active = document.activeElement;
+      const hadFocus = element.contains(active) || active === document.body || active === null;
+      // Back from a modal used with the keyboard, the opener shows its focus ring too.
+      const focusVisible = active?.matches(":focus-visible") ?? false;
       unregister(modal);
-      if (hadFocus && opener instanceof HTMLElement && opener.isConnected && !opener.closest("[inert]")) opener.focus({ preventScroll: true });
+      if (hadFocus && opener instanceof HTMLElement && opener.isConnected && !opener.closest("[inert]")) opener.focus({ preventScroll: true, focusVisible });
     };
   }, [openerAtRender]);
 
