@@ -1,0 +1,19 @@
+// New ids and trimmed texts, as every repository stores them.
+
+/** The trimmed given id, or a new random UUID. */
+export function newId(given?: string | null): string {
+  const trimmed = given?.trim();
+  return trimmed ? trimmed : crypto.randomUUID();
+}
+
+/** A trimmed text, or the fallback when that is empty. */
+export function trimmedOr(value: string | null | undefined, fallback: string): string {
+  const trimmed = (value ?? "").trim();
+  return trimmed === "" ? fallback : trimmed;
+}
+
+/** A trimmed text, or null when empty. */
+export function trimmedOrNull(value: string | null | undefined): string | null {
+  const trimmed = (value ?? "").trim();
+  return trimmed === "" ? null : trimmed;
+}

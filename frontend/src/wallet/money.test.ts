@@ -1,0 +1,67 @@
+import { describe, expect, it } from "vitest";
+import { accountBalance, accountBalanceAt, accountBalances, parseDecimal, roundMoney } from "./money";
+import { testMovement as movement } from "./testing";
+
+describe("roundMoney", () => {
+  it.each([
+    [1.005, 1],
+    [2.675, 2.68],
+    [1.255, 1.25],
+    [0.125, 0.13],
+    [10.994999, 10.99],
+    [19.999, 20],
+    [1234.565, 1234.57],
+    [0, 0],
+    [-5, 0],
+    [-0.004, 0],
+    [Number.NaN, 0],
+    [Number.POSITIVE_INFINITY, 0],
+    [Number.NEGATIVE_INFINITY, 0],
+  ])("rounds %s to %s", (input, expected) => {
+    expect(roundMoney(input)).toBe(expected);
+  });
+});
+
+describe("parseDecimal", () => {
+  it.each([
+    ["12,5", 12.5],
+    [" 3.40 ", 3.4],
+    ["-2", -2],
+    [",5", 0.5],
+    ["7.", 7],
+    ["1.234,5", 1234.5],
+  ])("reads %j as %s", (text, expected) => expect(parseDecimal(text)).toBe(expected));
+
+  it.each(["", "  ", "abc", "1,2,3", "1e3", "12 €"])("does not read %j", (text) => {
+    expect(parseDecimal(text)).toBeNaN();
+  });
+});
+
+describe("balances", () => {
+  const bank = { id: "bank", balance: 1000.1 };
+  const cash = { id: "cash", balance: 20 };
+  const movements = [
+    movement({ type: "income", amount: 1500.55, date: "2025-03-01" }),
+    movement({ type: "expense", amount: 0.1, date: "2025-03-02" }),
+    movement({ type: "expense", amount: 0.2, date: "2025-03-02" }),
+    movement({ type: "investment", amount: 300, date: "2025-03-05" }),
+    movement({ type: "transfer", amount: 100.33, targetAccountId: "cash", date: "2025-03-06" }),
+    movement({ type: "transfer", amount: 5, accountId: "cash", targetAccountId: "bank", date: "2025-03-07" }),
+    movement({ type: "expense", amount: 49.99, date: "2099-01-01" }),
+  ];
+
+  it("starts from the opening balance and applies every movement to the cent", () => {
+    expect(accountBalance(bank, movements).toFixed(2)).toBe("2055.03");
+    expect(accountBalance(cash, movements).toFixed(2)).toBe("115.33");
+  });
+
+  it("counts a future movement in the balance but not in the balance of today", () => {
+    expect(accountBalanceAt(bank, movements, "2025-03-31").toFixed(2)).toBe("2105.02");
+    expect(accountBalanceAt(bank, movements, "2025-03-04").toFixed(2)).toBe("2500.35");
+  });
+
+  it("ignores movements of accounts it was not asked about", () => {
+    const balances = accountBalances([cash], movements);
+    expect([...balances.keys()]).toEqual(["cash"]);
+  });
+});

@@ -1,0 +1,19 @@
+// The wallet records while the program runs.
+import { createRecordStore } from "../shell/recordStore";
+import { todayText } from "../shell/dates";
+import { loadWalletData } from "./repository";
+import { EMPTY_WALLET_DATA, type WalletData } from "./types";
+
+export interface WalletState {
+  data: WalletData;
+  loaded: boolean;
+}
+
+export const walletStore = createRecordStore<WalletState>({ data: EMPTY_WALLET_DATA, loaded: false });
+
+export const RELOAD_WALLET = "reloadWallet";
+
+export async function reloadWallet(now: Date = new Date()): Promise<void> {
+  const data = await loadWalletData(todayText(now));
+  walletStore.set({ data, loaded: true });
+}
