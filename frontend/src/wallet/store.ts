@@ -1,5 +1,5 @@
 // The wallet records while the program runs.
-import { createRecordStore } from "../shell/recordStore";
+import { createExternalStore } from "../shell/externalStore";
 import { todayText } from "../shell/dates";
 import { loadWalletData } from "./repository";
 import { EMPTY_WALLET_DATA, type WalletData } from "./types";
@@ -9,11 +9,11 @@ export interface WalletState {
   loaded: boolean;
 }
 
-export const walletStore = createRecordStore<WalletState>({ data: EMPTY_WALLET_DATA, loaded: false });
+export const walletStore = createExternalStore<WalletState>(() => ({ data: EMPTY_WALLET_DATA, loaded: false }));
 
 export const RELOAD_WALLET = "reloadWallet";
 
 export async function reloadWallet(now: Date = new Date()): Promise<void> {
   const data = await loadWalletData(todayText(now));
-  walletStore.set({ data, loaded: true });
+  walletStore.update({ data, loaded: true });
 }

@@ -3,7 +3,7 @@
 import { markSyncUpdateRequested } from "../../account/syncRequests";
 import { nowIso } from "../../data";
 import { todayText } from "../../shell/dates";
-import { createRecordStore } from "../../shell/recordStore";
+import { createExternalStore } from "../../shell/externalStore";
 import { reloadWallet } from "../store";
 import { importLegacySubscriptions } from "./legacyImport";
 import { runRenewalPass } from "./renewalPass";
@@ -16,7 +16,7 @@ export interface SubscriptionsState {
   loaded: boolean;
 }
 
-export const subscriptionsStore = createRecordStore<SubscriptionsState>({ subscriptions: [], categories: [], loaded: false });
+export const subscriptionsStore = createExternalStore<SubscriptionsState>(() => ({ subscriptions: [], categories: [], loaded: false }));
 
 export const RELOAD_SUBSCRIPTIONS = "reloadSubscriptions";
 export const RELOAD_SUBSCRIPTION_CATEGORIES = "reloadSubscriptionCategories";
@@ -26,7 +26,7 @@ export async function reloadSubscriptions(now: Date = new Date()): Promise<void>
   const today = todayText(now);
   const outcome = await runRenewalPass(today);
   if (outcome.renewed) markSyncUpdateRequested("subscriptions");
-  subscriptionsStore.set({ subscriptions: outcome.subscriptions, loaded: true });
+  subscriptionsStore.update({ subscriptions: outcome.subscriptions, loaded: true });
   if (outcome.booked > 0) {
     markSyncUpdateRequested("wallet");
     await reloadWallet(now);
@@ -46,5 +46,5 @@ async function importLegacyOnce(now: Date): Promise<void> {
 }
 
 export async function reloadSubscriptionCategories(): Promise<void> {
-  subscriptionsStore.set({ categories: await loadSubscriptionCategories() });
+  subscriptionsStore.update({ categories: await loadSubscriptionCategories() });
 }
