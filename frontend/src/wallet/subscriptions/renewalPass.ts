@@ -2,8 +2,7 @@
 // and renewals falling today book themselves into the wallet. Passes never overlap.
 import { nowIso } from "../../data";
 import { parseCalendarDate } from "../calendar";
-import { isVirtualInvestmentAccountId } from "../constants";
-import { loadWalletData } from "../repository";
+import { REAL_ACCOUNTS_SQL_FILTER } from "../constants";
 import { runWalletBatch, walletDatabase, type WalletStatement } from "../repository/database";
 import { insertTransactionOnceQuery, transactionValues } from "../repository/transactions";
 import { isDateDue, nextRenewalDate, occurrenceInMonth, renewalCharge } from "./renewal";
@@ -29,17 +28,20 @@ export function renewedSubscriptions(subscriptions: readonly Subscription[], tod
 export const subscriptionChargeId = (subscriptionId: string, date: string) => `subscription:${subscriptionId}:${date}`;
 
 /**
- * Books the renewals that fall today on subscriptions linked to a wallet account, and marks
+ * Books the renewals that fall today on subscriptions linked to a real wallet account, and marks
  * every examined subscription as seen today; each booking and its mark are one batch.
  * Returns how many were booked.
  */
 export async function bookDueSubscriptionCharges(subscriptions: readonly Subscription[], today: string): Promise<number> {
-  const wallet = await loadWalletData(today);
-  const accounts = new Set(wallet.accounts.filter((account) => !isVirtualInvestmentAccountId(account.id)).map((account) => account.id));
-  const categories = new Set(wallet.categories.map((category) => category.id));
   const parts = parseCalendarDate(today);
   if (!parts) return 0;
   const database = await walletDatabase();
+  const [accountRows, categoryRows] = await Promise.all([
+    database.select<{ id: string }>(`SELECT id FROM wallet_accounts WHERE ${REAL_ACCOUNTS_SQL_FILTER}`),
+    database.select<{ id: string }>("SELECT id FROM wallet_categories"),
+  ]);
+  const accounts = new Set(accountRows.map((row) => String(row.id)));
+  const categories = new Set(categoryRows.map((row) => String(row.id)));
   let booked = 0;
   for (const subscription of subscriptions) {
     if (subscription.status === "disattivato" || isDateDue(subscription.endDate, today) || !subscription.walletAutoAdd) continue;

@@ -28,4 +28,11 @@ export default {
   "settings.emailVerification.sent": "We sent you a link: open it to confirm your address.",
   "settings.emailVerification.limited": "Too many e-mails requested. Try again in a few minutes.",
   "settings.emailVerification.failed": "Could not send the verification e-mail. Try again.",
+  "settings.wallet.title": "Wallet",
+  "settings.wallet.mood": "Wallet color",
+  "settings.wallet.categories": "Wallet categories",
+  "settings.subscriptions.title": "Subscriptions",
+  "settings.subscriptions.categories": "Subscription categories",
+  "settings.subscriptions.description": "Every subscription belongs to a category; deleting one moves its subscriptions to the first one left.",
+  "settings.eyebrow": "Settings",
 };

@@ -28,4 +28,11 @@ export default {
   "settings.emailVerification.sent": "Ti abbiamo inviato un link: aprilo per confermare l'indirizzo.",
   "settings.emailVerification.limited": "Hai richiesto troppe email. Riprova tra qualche minuto.",
   "settings.emailVerification.failed": "Non sono riuscito a inviare l'email di verifica. Riprova.",
+  "settings.wallet.title": "Portafoglio",
+  "settings.wallet.mood": "Colore del portafoglio",
+  "settings.wallet.categories": "Categorie del portafoglio",
+  "settings.subscriptions.title": "Abbonamenti",
+  "settings.subscriptions.categories": "Categorie degli abbonamenti",
+  "settings.subscriptions.description": "Ogni abbonamento appartiene a una categoria; eliminandone una, i suoi abbonamenti passano alla prima rimasta.",
+  "settings.eyebrow": "Impostazioni",
 };

@@ -1,0 +1,20 @@
+import { lazy } from "react";
+import { defineShellModule } from "../shell/moduleTypes";
+import { RELOAD_WALLET, reloadWallet } from "./store";
+
+export default defineShellModule({
+  id: "wallet",
+  sections: ["wallet"],
+  headerEntry: "wallet",
+  View: lazy(() => import("./page/WalletPage")),
+  loaders: [
+    {
+      name: RELOAD_WALLET,
+      order: 12,
+      load: () => reloadWallet(),
+      failureMessage: "Non sono riuscito a caricare il portafoglio.",
+      reloadOnSync: ["wallet"],
+    },
+  ],
+  settingsSections: [{ id: "wallet", View: lazy(() => import("./settings/WalletSettingsSection")) }],
+});

@@ -1,0 +1,29 @@
+import { lazy } from "react";
+import { defineShellModule } from "../../shell/moduleTypes";
+import { RELOAD_SUBSCRIPTION_CATEGORIES, RELOAD_SUBSCRIPTIONS, reloadSubscriptionCategories, reloadSubscriptions } from "./store";
+
+export default defineShellModule({
+  id: "subscriptions",
+  sections: ["subscriptions"],
+  headerEntry: "subscriptions",
+  View: lazy(() => import("./page/SubscriptionsPage")),
+  loaders: [
+    {
+      name: RELOAD_SUBSCRIPTION_CATEGORIES,
+      order: 6,
+      load: reloadSubscriptionCategories,
+      failureMessage: "Non sono riuscito a caricare le categorie degli abbonamenti.",
+      reloadOnSync: ["subscriptions", "wallet"],
+    },
+    {
+      // The renewal pass runs with every load: at start, after pulls, after midnight and on return to the window.
+      name: RELOAD_SUBSCRIPTIONS,
+      order: 10,
+      load: () => reloadSubscriptions(),
+      failureMessage: "Non sono riuscito a caricare gli abbonamenti.",
+      reloadOnSync: ["subscriptions", "wallet"],
+      reloadOnDayChange: true,
+    },
+  ],
+  settingsSections: [{ id: "subscriptions", View: lazy(() => import("./settings/SubscriptionsSettingsSection")) }],
+});
