@@ -1,4 +1,4 @@
-import { lazy } from "react";
+import { lazyView } from "../shell/lazyView";
 import { defineShellModule } from "../shell/moduleTypes";
 import { RELOAD_WALLET, reloadWallet } from "./store";
 
@@ -6,7 +6,7 @@ export default defineShellModule({
   id: "wallet",
   sections: ["wallet"],
   headerEntry: "wallet",
-  View: lazy(() => import("./page/WalletPage")),
+  View: lazyView(() => import("./page/WalletPage")),
   loaders: [
     {
       name: RELOAD_WALLET,
@@ -16,5 +16,5 @@ export default defineShellModule({
       reloadOnSync: ["wallet"],
     },
   ],
-  settingsSections: [{ id: "wallet", View: lazy(() => import("./settings/WalletSettingsSection")) }],
+  settingsSections: [{ id: "wallet", View: lazyView(() => import("./settings/WalletSettingsSection")) }],
 });

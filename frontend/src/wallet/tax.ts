@@ -34,7 +34,7 @@ export function parseTaxPayload(payload: unknown): TaxPayload {
     if (field in record && (typeof record[field] !== "number" || !Number.isFinite(record[field]))) return {};
   }
   if ("transactionType" in record && typeof record.transactionType !== "string") return {};
-  return record as TaxPayload;
+  return record;
 }
 
 export const accountTaxRecordId = (accountId: string) => `account:${accountId}`;

@@ -2,7 +2,7 @@
 import { nowIso } from "../../data";
 import type { SqlDatabase } from "../../host";
 import { isVirtualInvestmentAccountId } from "../constants";
-import { normalizeAccountType, type AccountType } from "../types";
+import { normalizeAccountType } from "../types";
 import { newId, recordDeletionsStatement, runWalletBatch, trimmedOr, walletDatabase, type SqlRow, type WalletStatement } from "./database";
 import { number } from "./rows";
 
@@ -21,7 +21,7 @@ export interface AccountInput {
   icon?: string;
   color?: string;
   balance: number;
-  type: AccountType | string;
+  type: string;
   isLiquid: boolean;
   includeInTotals: boolean;
   /** Absent: card settings untouched; null: removed; given: saved. */

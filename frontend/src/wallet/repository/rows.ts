@@ -22,7 +22,11 @@ import {
 
 type Row = Record<string, SqlValue>;
 
-export const text = (value: SqlValue | undefined): string => (typeof value === "string" ? value : value == null ? "" : String(value));
+export const text = (value: SqlValue | undefined): string => {
+  if (typeof value === "string") return value;
+  if (typeof value === "number" || typeof value === "boolean") return String(value);
+  return value == null ? "" : JSON.stringify(value);
+};
 export const textOrNull = (value: SqlValue | undefined): string | null => (value == null || value === "" ? null : text(value));
 export const number = (value: SqlValue | undefined): number => {
   const parsed = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : Number.NaN;

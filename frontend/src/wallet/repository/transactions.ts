@@ -9,7 +9,7 @@ import { loadWalletData } from "./load";
 
 export interface TransactionInput {
   id?: string | null;
-  type: TransactionType | string;
+  type: string;
   amount: number;
   accountId: string;
   targetAccountId?: string | null;

@@ -86,17 +86,17 @@ export default function WalletSettingsSection() {
         ) : (
           <ul className="wallet-category-manager">
             {sorted.map((category) => (
-              <CategoryRow key={category.id} category={category} onSave={(patch) => save(category, patch)} onDelete={() => remove(category)} />
+              <CategoryRow key={category.id} category={category} onSave={(patch) => void save(category, patch)} onDelete={() => remove(category)} />
             ))}
           </ul>
         )}
         <form
           className="wallet-category-form"
-          onSubmit={async (event) => {
+          onSubmit={(event) => void (async () => {
             event.preventDefault();
             if (name.trim() === "") return;
             if (await write(() => repository.saveWalletCategory({ name, type, color }), CATEGORY_MESSAGES.created, CATEGORY_MESSAGES.createFailed)) setName("");
-          }}
+          })()}
         >
           <input value={name} placeholder={t("wallet.category.name")} aria-label={t("wallet.category.name")} onChange={(event) => setName(event.target.value)} />
           <input type="color" value={color} aria-label={t("wallet.category.color")} onChange={(event) => setColor(event.target.value)} />

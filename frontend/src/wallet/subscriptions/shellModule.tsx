@@ -1,4 +1,4 @@
-import { lazy } from "react";
+import { lazyView } from "../../shell/lazyView";
 import { defineShellModule } from "../../shell/moduleTypes";
 import { RELOAD_SUBSCRIPTION_CATEGORIES, RELOAD_SUBSCRIPTIONS, reloadSubscriptionCategories, reloadSubscriptions } from "./store";
 
@@ -6,7 +6,7 @@ export default defineShellModule({
   id: "subscriptions",
   sections: ["subscriptions"],
   headerEntry: "subscriptions",
-  View: lazy(() => import("./page/SubscriptionsPage")),
+  View: lazyView(() => import("./page/SubscriptionsPage")),
   loaders: [
     {
       name: RELOAD_SUBSCRIPTION_CATEGORIES,
@@ -25,5 +25,5 @@ export default defineShellModule({
       reloadOnDayChange: true,
     },
   ],
-  settingsSections: [{ id: "subscriptions", View: lazy(() => import("./settings/SubscriptionsSettingsSection")) }],
+  settingsSections: [{ id: "subscriptions", View: lazyView(() => import("./settings/SubscriptionsSettingsSection")) }],
 });

@@ -18,7 +18,7 @@ export function CategoryDialog({ onSave, onClose }: { onSave: (input: CategoryIn
     <WalletDialog title={t("wallet.menu.newCategory")} closeLabel={t("common.close")} onClose={onClose}>
       <form
         className="stack-form"
-        onSubmit={async (event) => {
+        onSubmit={(event) => void (async () => {
           event.preventDefault();
           if (name.trim() === "") return;
           try {
@@ -27,7 +27,7 @@ export function CategoryDialog({ onSave, onClose }: { onSave: (input: CategoryIn
           } catch {
             setFailed(true);
           }
-        }}
+        })()}
       >
         <label>
           {t("wallet.category.name")}

@@ -33,7 +33,7 @@ export function ConfirmDeleteDialog({
             type="button"
             className="modal-button modal-button--danger"
             disabled={busy}
-            onClick={async () => {
+            onClick={() => void (async () => {
               setBusy(true);
               try {
                 await onConfirm();
@@ -41,7 +41,7 @@ export function ConfirmDeleteDialog({
               } catch {
                 setBusy(false);
               }
-            }}
+            })()}
           >
             {t("common.delete")}
           </button>

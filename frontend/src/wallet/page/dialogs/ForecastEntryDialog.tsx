@@ -43,7 +43,7 @@ export function ForecastEntryDialog({
       <form
         className="stack-form"
         noValidate
-        onSubmit={async (event) => {
+        onSubmit={(event) => void (async () => {
           event.preventDefault();
           if (!valid) return;
           try {
@@ -64,7 +64,7 @@ export function ForecastEntryDialog({
           } catch {
             setFailed(true);
           }
-        }}
+        })()}
       >
         <div className="wallet-type-switch" role="group" aria-label={t("wallet.movement.type")}>
           {(["expense", "income"] as const).map((option) => (

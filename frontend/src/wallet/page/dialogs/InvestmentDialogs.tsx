@@ -168,7 +168,7 @@ export function ValuationDialog({
       <form
         className="stack-form"
         noValidate
-        onSubmit={async (event) => {
+        onSubmit={(event) => void (async () => {
           event.preventDefault();
           if (!valid) return;
           try {
@@ -186,7 +186,7 @@ export function ValuationDialog({
           } catch {
             setFailed(true);
           }
-        }}
+        })()}
       >
         <label>
           {t("wallet.valuation.investment")}

@@ -98,14 +98,14 @@ export function DialogFooter({
           <button
             type="button"
             className="modal-button modal-button--danger"
-            onClick={async () => {
+            onClick={() => void (async () => {
               try {
                 await onDelete();
                 onClose();
               } catch {
                 onDeleteFailed();
               }
-            }}
+            })()}
           >
             {deleteLabel}
           </button>

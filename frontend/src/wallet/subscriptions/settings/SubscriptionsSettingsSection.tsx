@@ -53,7 +53,7 @@ export default function SubscriptionsSettingsSection() {
         )}
         <form
           className="wallet-category-form"
-          onSubmit={async (event) => {
+          onSubmit={(event) => void (async () => {
             event.preventDefault();
             if (label.trim() === "") return;
             try {
@@ -62,7 +62,7 @@ export default function SubscriptionsSettingsSection() {
             } catch {
               // the banner shows the message
             }
-          }}
+          })()}
         >
           <input value={label} placeholder={t("subscriptions.categories.name")} aria-label={t("subscriptions.categories.name")} onChange={(event) => setLabel(event.target.value)} />
           <input type="color" value={color} aria-label={t("wallet.category.color")} onChange={(event) => setColor(event.target.value)} />
