@@ -11,6 +11,17 @@ export function loadActiveDatabase(): Promise<SqlDatabase> {
   return activeDatabase;
 }
 
+// Whether this page load's database could not be opened (it is not opened by asking).
+export async function activeDatabaseUnavailable(): Promise<boolean> {
+  if (!activeDatabase) return false;
+  try {
+    await activeDatabase;
+    return false;
+  } catch {
+    return true;
+  }
+}
+
 // The active profile's database with the schema in place: what every repository opens.
 export async function openRepositoryDatabase(): Promise<SqlDatabase> {
   const database = await loadActiveDatabase();

@@ -1,5 +1,5 @@
 // The local data layer: what every repository needs.
-export { loadActiveDatabase, openRepositoryDatabase } from "./active-database";
+export { activeDatabaseUnavailable, loadActiveDatabase, openRepositoryDatabase } from "./active-database";
 export { nowIso } from "./clock";
 export { ensureSchema } from "./schema/ensure-schema";
 export { migrateSchema } from "./schema/migrate-schema";

@@ -1,9 +1,12 @@
 import type { SyncModuleId } from "../account/syncRequests";
+import { activeDatabaseUnavailable } from "../data";
+import { OPEN_DATABASE_LOADER } from "./databaseLoader";
 import type { Translate } from "./i18n/translator";
 import type { ModuleLoader } from "./moduleTypes";
 
 /**
- * Runs one loader; a failure is logged and, when the loader has a message, shown. Never throws.
+ * Runs one loader; a failure is logged and, when the loader has a message, shown (unless the
+ * database itself could not be opened: its own message then stays). Never throws.
  * `translator` gives the translator once the texts of the loader's module are in memory.
  */
 export async function runLoader(
@@ -16,6 +19,7 @@ export async function runLoader(
     await loader.load();
   } catch (error) {
     console.error(`${loader.name} failed`, error);
+    if (loader.name !== OPEN_DATABASE_LOADER.name && (await activeDatabaseUnavailable())) return;
     const message =
       typeof loader.failureMessage === "function" ? loader.failureMessage(await translator()) : loader.failureMessage;
     if (message) setError(message);
