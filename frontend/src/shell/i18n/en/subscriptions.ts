@@ -30,7 +30,7 @@ export default {
   "subscriptions.noPayments": "No renewals this month.",
   "subscriptions.status.attivo": "Active",
   "subscriptions.status.da-disattivare": "To cancel",
-  "subscriptions.status.disattivato": "Cancelled",
+  "subscriptions.status.disattivato": "Canceled",
   "subscriptions.status.non-so": "Not sure",
   "subscriptions.frequency.giornaliera": "Daily",
   "subscriptions.frequency.mensile": "Monthly",

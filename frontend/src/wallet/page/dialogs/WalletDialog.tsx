@@ -1,4 +1,4 @@
-import { useEffect, useRef, type ReactNode } from "react";
+import type { ReactNode } from "react";
 import { ModalPortal } from "../../../shell/ModalPortal";
 import "../../styles/wallet-common.css";
 
@@ -18,23 +18,9 @@ export function WalletDialog({
   className?: string;
   children: ReactNode;
 }) {
-  const cardRef = useRef<HTMLDivElement>(null);
-  useEffect(() => {
-    const card = cardRef.current;
-    if (card && !card.contains(document.activeElement)) card.querySelector<HTMLElement>("input, select, textarea, button:not(.modal-close)")?.focus();
-  }, []);
   return (
-    <ModalPortal
-      className="modal-backdrop"
-      onMouseDown={(event) => event.target === event.currentTarget && onClose()}
-      onKeyDown={(event) => {
-        if (event.key === "Escape") {
-          event.stopPropagation();
-          onClose();
-        }
-      }}
-    >
-      <div ref={cardRef} className={`modal-card wallet-dialog ${className}`} role="dialog" aria-modal="true" aria-label={title}>
+    <ModalPortal className="modal-backdrop" onClose={onClose} onMouseDown={(event) => event.target === event.currentTarget && onClose()}>
+      <div className={`modal-card wallet-dialog ${className}`} role="dialog" aria-modal="true" aria-label={title}>
         <header className="modal-card__header">
           <div>
             {eyebrow && <p className="eyebrow">{eyebrow}</p>}
