@@ -75,6 +75,12 @@ describe("the main window", () => {
       ["plugin:webview|get_all_webviews", {}, { ok: [{ label: "main", windowLabel: "main" }] }],
     ];
     for (const [cmd, args, expected] of cases) assert.deepEqual(await app.invoke(cmd, args), expected, cmd);
+
+    // A point far outside every screen answers the nearest monitor.
+    const monitorAt = (x, y) => app.invoke("plugin:window|monitor_from_point", { label: "main", x, y });
+    const onScreen = await monitorAt(10, 10);
+    assert.ok(onScreen.ok?.size, "the monitor under a point on the screen is described");
+    for (const [x, y] of [[1e300, -1e300], [-1e300, 1e300]]) assert.deepEqual(await monitorAt(x, y), onScreen, `${x},${y}`);
   });
 
   test("refuses facility commands outside the grant", async () => {

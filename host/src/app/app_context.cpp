@@ -3,9 +3,9 @@
 #include <pthread.h>
 
 #include <charconv>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/fatal.h"
 #include "build_settings.h"
@@ -17,7 +17,7 @@ extern "C" const unsigned char kelvara_window_icon_end[];
 namespace kelvara {
 namespace {
 
-constexpr std::size_t kContextStack = 8 * 1024 * 1024;
+constexpr std::size_t kContextStack = std::size_t{8} * 1024 * 1024;
 
 SemVer parse_version(std::string_view text) {
   SemVer v;
@@ -63,7 +63,7 @@ AppContext build_app_context() {
   c.window = {"main", build::kProductName, std::string(app_origin::kStartUrl), 1480, 920, 1120, 760};
   c.icon_size = 32;
   c.icon_rgba = {kelvara_window_icon, static_cast<std::size_t>(kelvara_window_icon_end - kelvara_window_icon)};
-  if (c.icon_rgba.size() != static_cast<std::size_t>(c.icon_size * c.icon_size * 4))
+  if (c.icon_rgba.size() != static_cast<std::size_t>(c.icon_size) * c.icon_size * 4)
     throw std::runtime_error("the window icon is not a 32x32 RGBA image");
   c.assets = &embedded_assets();
   if (!c.assets->find("/index.html")) throw std::runtime_error("the embedded assets have no index.html");
@@ -78,11 +78,11 @@ AppContext build_app_context_on_thread(const std::function<AppContext()>& build)
   pthread_t thread;
   int status = pthread_create(&thread, &attributes, build_on_thread, &job);
   pthread_attr_destroy(&attributes);
-  if (status != 0) fatal_stop(std::string("unable to create thread with 8MiB stack: ") + std::strerror(status));
+  if (status != 0) fatal_stop("unable to create thread with 8MiB stack: " + std::generic_category().message(status));
   pthread_join(thread, nullptr);
   if (!job.context) {
     std::fprintf(stderr, "the generated application context failed during its creation: %s\n", job.error.c_str());
-    std::exit(101);
+    std::exit(101);  // NOLINT(concurrency-mt-unsafe): start-up, the only other thread has ended
   }
   return std::move(*job.context);
 }

@@ -8,6 +8,7 @@ std::optional<std::string> spawn_detached(const std::filesystem::path& program, 
   std::vector<std::string> argv_text{program.string()};
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(argv_text.size() + 1);
   for (auto& a : argv_text) argv.push_back(a.data());
   argv.push_back(nullptr);
   GError* error = nullptr;

@@ -15,10 +15,13 @@ class Result {
 
   bool is_ok() const { return value_.has_value(); }
   explicit operator bool() const { return is_ok(); }
+  // As std::optional's operator* and ->: callers test is_ok() first.
+  // NOLINTBEGIN(bugprone-unchecked-optional-access)
   T& value() { return *value_; }
   const T& value() const { return *value_; }
   T* operator->() { return &*value_; }
   const T* operator->() const { return &*value_; }
+  // NOLINTEND(bugprone-unchecked-optional-access)
   const std::string& error() const { return error_; }
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/task_runtime.h"
 
 #include <thread>
+#include <utility>
 
 namespace kelvara {
 
@@ -20,7 +21,7 @@ void TaskRuntime::spawn(std::function<void()> task) {
     std::lock_guard lock(shared_->mutex);
     shared_->queue.push_back(std::move(task));
     // Every queued task needs a waiting worker of its own, or a new one.
-    if (shared_->idle >= static_cast<int>(shared_->queue.size())) {
+    if (std::cmp_greater_equal(shared_->idle, shared_->queue.size())) {
       shared_->wake.notify_one();
     } else {
       need_worker = true;

@@ -33,8 +33,8 @@ void answer(const Responder& responder, const std::optional<std::string>& value,
 
 std::optional<std::filesystem::path> PathFacility::base_directory(std::uint64_t directory) const {
   namespace fs = std::filesystem;
-  const fs::path data = g_get_user_data_dir();
-  const fs::path cache = g_get_user_cache_dir();
+  fs::path data = g_get_user_data_dir();
+  fs::path cache = g_get_user_cache_dir();
   switch (directory) {
     case 1:
       return special(G_USER_DIRECTORY_MUSIC);

@@ -64,7 +64,7 @@ std::string resolve(const std::vector<std::string>& segments, std::string_view c
   std::string path;
   for (auto it = segments.rbegin(); it != segments.rend() && !is_absolute(path); ++it) {
     if (it->empty()) continue;
-    path = path.empty() ? *it : *it + "/" + path;
+    path = path.empty() ? *it : std::string(*it).append("/").append(path);
   }
   if (!is_absolute(path)) path = std::string(cwd) + (path.empty() ? "" : "/" + path);
   return std::string(trim_trailing_slashes(normalize(path)));

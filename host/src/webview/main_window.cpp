@@ -25,7 +25,7 @@ MainWindow::MainWindow(const AppContext& context, HostCore& core, bool automatio
   GtkWindow* window = GTK_WINDOW(window_);
   gtk_window_set_title(window, config.title.c_str());
   gtk_window_set_default_size(window, config.width, config.height);
-  GdkGeometry hints{};
+  GdkGeometry hints{};  // NOLINT(bugprone-invalid-enum-default-initialization): only the minimum size is passed
   hints.min_width = config.min_width;
   hints.min_height = config.min_height;
   gtk_window_set_geometry_hints(window, nullptr, &hints, GDK_HINT_MIN_SIZE);

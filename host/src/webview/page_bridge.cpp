@@ -143,7 +143,7 @@ gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* message, We
   }
   auto pending = keep_reply(reply, message);
   self->core_.dispatcher.dispatch(Call{string_property(message, "cmd"), std::move(*args), self->window_label_,
-                                       Responder([pending](Outcome outcome) { send_reply(pending, outcome); })});
+                                       Responder([pending](const Outcome& outcome) { send_reply(pending, outcome); })});
   return TRUE;
 }
 

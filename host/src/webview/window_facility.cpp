@@ -1,5 +1,9 @@
 #include "webview/window_facility.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "shell/permissions.h"
 
 namespace kelvara::webview {
@@ -29,6 +33,14 @@ bool names(const Json& args, const std::string& label, const Responder& responde
   if (args["label"].is_string() && args["label"].get<std::string>() == label) return true;
   responder.fail("window not found");
   return false;
+}
+
+// A page coordinate as a screen coordinate; past the range of int it stays at the edge
+// (converting such a double to int is undefined).
+int screen_coordinate(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
+                                     static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 bool has_state(GtkWindow* window, GdkWindowState state) {
@@ -61,8 +73,8 @@ std::optional<Outcome> WindowFacility::display_query(const std::string& command,
   if (command == "monitor_from_point") {
     if (!args.is_object() || !args.value("x", Json()).is_number() || !args.value("y", Json()).is_number())
       return Outcome::error("missing or invalid `x` or `y`");
-    return Outcome::ok(
-        monitor_json(gdk_display_get_monitor_at_point(display, args["x"].get<double>(), args["y"].get<double>())));
+    return Outcome::ok(monitor_json(gdk_display_get_monitor_at_point(
+        display, screen_coordinate(args["x"].get<double>()), screen_coordinate(args["y"].get<double>()))));
   }
   if (command == "cursor_position") {
     int x = 0, y = 0;

@@ -58,7 +58,7 @@ std::string signature(std::string_view method, std::string_view url, const Param
   std::string normalized;
   for (const auto& [name, value] : encoded) {
     if (!normalized.empty()) normalized += '&';
-    normalized += name + "=" + value;
+    normalized.append(name).append("=").append(value);
   }
   std::string base =
       ascii_upper(method) + "&" + percent_encode_unreserved(url) + "&" + percent_encode_unreserved(normalized);

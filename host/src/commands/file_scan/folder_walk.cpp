@@ -121,7 +121,8 @@ class Walk {
       return out;
     }
     std::uint64_t unreported = 0;
-    while (const dirent* entry = ::readdir(dir.get())) {
+    // Each directory stream is read by one thread only (readdir_r is deprecated).
+    while (const dirent* entry = ::readdir(dir.get())) {  // NOLINT(concurrency-mt-unsafe)
       const char* raw = entry->d_name;
       if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) continue;
       if (cancel_seen()) break;

@@ -15,7 +15,7 @@ std::string expand_home_prefix(const std::string& path, const std::optional<std:
 }
 
 std::optional<std::string> home_from_environment() {
-  const char* home = std::getenv("HOME");
+  const char* home = std::getenv("HOME");  // NOLINT(concurrency-mt-unsafe): the host never changes its environment
   if (!home || !g_utf8_validate(home, -1, nullptr)) return std::nullopt;
   return std::string(home);
 }

@@ -189,7 +189,7 @@ Json tree_value(const ScanTreeNode& root) {
   std::vector<const ScanTreeNode*> units;
   std::deque<const ScanTreeNode*> frontier{&root};
   std::unordered_set<const ScanTreeNode*> split;
-  while (!frontier.empty() && units.size() + frontier.size() < 16 * threads) {
+  while (!frontier.empty() && units.size() + frontier.size() < std::size_t{16} * threads) {
     const ScanTreeNode* n = frontier.front();
     frontier.pop_front();
     if (n->children.empty()) {

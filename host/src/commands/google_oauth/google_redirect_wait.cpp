@@ -66,11 +66,12 @@ Wait wait_for_google_redirect(LoopbackListener listener, const std::string& expe
   while (std::chrono::steady_clock::now() < deadline) {
     auto accepted = listener.accept();
     if (!accepted) return Wait::fail(accepted.error());
-    if (!accepted.value()) {
+    auto& pending = accepted.value();
+    if (!pending) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
       continue;
     }
-    Connection connection = std::move(*accepted.value());
+    Connection connection = std::move(*pending);
     auto bytes = connection.read_once(8192, limits.read);
     if (!bytes) return Wait::fail(bytes.error());
 

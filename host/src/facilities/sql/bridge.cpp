@@ -113,7 +113,7 @@ void Bridge::submit(const std::string& url, DatabaseWorker::Job job, const Respo
   if (!worker || !worker->submit(std::move(job))) responder.fail(not_loaded(url));
 }
 
-void Bridge::execute(const std::string& url, std::string query, Json values, Responder responder) {
+void Bridge::execute(const std::string& url, std::string query, Json values, const Responder& responder) {
   submit(
       url,
       [query = std::move(query), values = std::move(values), responder](Connection& c) {
@@ -125,7 +125,7 @@ void Bridge::execute(const std::string& url, std::string query, Json values, Res
       responder);
 }
 
-void Bridge::select(const std::string& url, std::string query, Json values, Responder responder) {
+void Bridge::select(const std::string& url, std::string query, Json values, const Responder& responder) {
   submit(
       url,
       [query = std::move(query), values = std::move(values), responder](Connection& c) {

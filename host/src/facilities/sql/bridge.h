@@ -41,8 +41,8 @@ class Bridge {
   // Closes one database, or every one when `url` is empty. Answers true.
   Outcome close(const std::optional<std::string>& url);
   // Answer [rowsAffected, lastInsertId] / the rows, from the database's worker.
-  void execute(const std::string& url, std::string query, Json values, Responder responder);
-  void select(const std::string& url, std::string query, Json values, Responder responder);
+  void execute(const std::string& url, std::string query, Json values, const Responder& responder);
+  void select(const std::string& url, std::string query, Json values, const Responder& responder);
 
   // Runs `statements` ({query, values} records) as one immediate transaction of the loaded
   // database `url`; that database is not closed meanwhile. Waits for a transaction the page

@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 #include <utility>
 
 namespace kelvara::updater {
 namespace {
 
-std::string system_error(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string system_error(const char* what) { return std::string(what) + ": " + std::generic_category().message(errno); }
 
 // Closes the descriptor and removes the temporary file unless the install went through.
 class TempFile {

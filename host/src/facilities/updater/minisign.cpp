@@ -64,7 +64,7 @@ std::optional<MinisignKey> parse_minisign_key(std::string_view text, std::string
     return std::nullopt;
   }
   const auto raw = crypto::base64_decode(lines.back());
-  if (!raw || raw->size() != 42 || raw->compare(0, 2, "Ed") != 0) {
+  if (!raw || raw->size() != 42 || !raw->starts_with("Ed")) {
     error = "the update public key is not a minisign Ed25519 key";
     return std::nullopt;
   }

@@ -199,7 +199,8 @@ void UpdaterFacility::download(const Json& args, const Responder& responder, boo
   std::vector<http::Header> headers;
   std::string error;
   std::shared_ptr<PendingUpdate> update;
-  if (!rid || !(update = app_.resources.get<PendingUpdate>(*rid)))
+  if (rid) update = app_.resources.get<PendingUpdate>(*rid);
+  if (!update)
     error = "the update's resource id is invalid";
   else if (args.contains("onEvent") && !channel)
     error = "invalid `onEvent`: expected a channel";
@@ -231,7 +232,7 @@ void UpdaterFacility::install(const Json& args, const Responder& responder) {
   auto update = update_rid ? app_.resources.get<PendingUpdate>(*update_rid) : nullptr;
   auto download = bytes_rid ? app_.resources.get<VerifiedDownload>(*bytes_rid) : nullptr;
   if (!update) return responder.fail("the update's resource id is invalid");
-  if (!download) return responder.fail("the downloaded update's resource id is invalid");
+  if (!bytes_rid || !download) return responder.fail("the downloaded update's resource id is invalid");
   if (download->update != update) return responder.fail("the downloaded bytes belong to another update");
   app_.tasks.spawn([config = config_, download, rid = *bytes_rid, install_mutex = install_mutex_, responder,
                     &resources = app_.resources] {

@@ -59,8 +59,9 @@ std::optional<std::string> base64_decode(std::string_view text) {
       if (c == '=' && last && j >= 2) {
         v[j] = 0;
         ++pad;
-      } else if (pad > 0 || (v[j] = base64_value(c)) < 0) {
-        return std::nullopt;
+      } else {
+        v[j] = base64_value(c);
+        if (pad > 0 || v[j] < 0) return std::nullopt;
       }
     }
     const std::uint32_t n = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];

@@ -296,6 +296,7 @@ Result<Response> perform(const Request& request) {
   if (!policy_allows(*parts)) return Result<Response>::fail("Only https addresses are allowed");
 
   std::vector<std::string> secrets;
+  secrets.reserve(request.headers.size());
   for (const auto& h : request.headers) secrets.push_back(h.value);
   const std::string ca_file = request.extra_ca_file.empty() ? build::kExtraCaFile : request.extra_ca_file;
 
