@@ -20,6 +20,8 @@ export type SyncModuleId = (typeof SYNC_MODULES)[number];
 export const SYNC_UPDATE_REQUESTED_AT_KEY = "kelvara.sync-update-requested-at";
 export const SYNC_MODULE_PREFS_KEY = "kelvara.sync.modulePrefs";
 export const SYNC_TWO_FACTOR_PAUSED_KEY = "kelvara.sync.twoFactorVerifyAutoPaused";
+/** "true" once this device has been activated for sync. */
+export const SYNC_DEVICE_ACTIVATED_KEY = "kelvara.sync.deviceActivated";
 
 /** The tables each module synchronises (several modules may share a table). */
 export const SYNC_MODULE_TABLE_NAMES: Readonly<Record<SyncModuleId, readonly string[]>> = {

@@ -1,6 +1,8 @@
-import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { Suspense, useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
 import type { SignInOptions } from "../account/signIn/LoginDialog";
+import { isDebugModeEnabled } from "./diagnostics";
 import { ErrorBanner } from "./ErrorBanner";
+import { forgetOnboardingCompleted, forgetTutorialProgress } from "./guidance";
 import { Header } from "./Header";
 import {
   loadHeaderOrder,
@@ -20,22 +22,34 @@ import { loadersForSyncedModules, runLoader, syncAppliedModules } from "./loader
 import { MiniFooter } from "./MiniFooter";
 import { MODULE_REGISTRY, type ModuleRegistry } from "./moduleRegistry";
 import { ModuleViewFrame } from "./ModuleViewFrame";
-import type { ModuleLoader } from "./moduleTypes";
+import type { ModuleLoader, SettingsSectionId, ShellDialogId } from "./moduleTypes";
 import { ShellContext, type ShellApi } from "./ShellContext";
 import { START_SECTION, type HeaderSectionId, type SectionId } from "./sections";
 import { removeStored } from "./storage";
 import { useDayChange } from "./dayChange";
+import { createAppUpdateController } from "./updates/appUpdates";
+import type { UpdateController } from "./updates/updateController";
 import { applyWalletMood, loadWalletMood, saveWalletMood, type WalletMood } from "./walletMood";
 import { useAccountSession } from "./useAccountSession";
 import { performWrite, type WriteRequest } from "./writeHandler";
 import { moduleCodeLoads, runWhenIdle } from "./prefetch";
 
 const LoginDialog = lazyView(() => import("../account/signIn/LoginDialog").then((module) => ({ default: module.LoginDialog })));
+const SettingsPanel = lazyView(() => import("./settings/SettingsPanel").then((module) => ({ default: module.SettingsPanel })));
+const UpdateDialog = lazyView(() => import("./updates/UpdateDialog").then((module) => ({ default: module.UpdateDialog })));
+const UpdateBanner = lazyView(() => import("./updates/UpdateBanner").then((module) => ({ default: module.UpdateBanner })));
+const DebugOverlay = lazyView(() => import("./debug/DebugOverlay").then((module) => ({ default: module.DebugOverlay })));
 
 export const SYNC_APPLIED_EVENT = "kelvara:sync-applied";
 const OBSOLETE_KEYS = ["communityProfileActive", "communityLastDataPushAt"];
 
-export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegistry }) {
+export interface AppShellProps {
+  registry?: ModuleRegistry;
+  /** The update flow; the host's updater by default. */
+  updates?: UpdateController;
+}
+
+export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: AppShellProps) {
   const [language, setLanguage] = useState<AppLanguage>(loadAppLanguage);
   const [section, setSection] = useState<SectionId>(START_SECTION);
   const [error, setError] = useState<string | null>(null);
@@ -43,6 +57,12 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
   const [headerVisibility, setHeaderVisibilityState] = useState<HeaderVisibility>(loadHeaderVisibility);
 
   const [walletMood, setWalletMoodState] = useState<WalletMood>(loadWalletMood);
+  const [settingsOpen, setSettingsOpen] = useState(false);
+  const [settingsSection, setSettingsSection] = useState<SettingsSectionId>("general");
+  const [openDialog, setOpenDialog] = useState<{ id: ShellDialogId; detail?: unknown } | null>(null);
+  const [debugMode] = useState(isDebugModeEnabled);
+  const [updates] = useState(() => givenUpdates ?? createAppUpdateController());
+  const updateState = useSyncExternalStore(updates.subscribe, updates.getState);
 
   const languageRef = useRef(language);
   languageRef.current = language;
@@ -75,6 +95,10 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
     for (const key of OBSOLETE_KEYS) removeStored(key);
     void runLoaders(registry.loaders.filter((loader) => loader.atStart !== false));
   }, [registry, runLoaders]);
+
+  useEffect(() => {
+    void updates.checkForAppUpdate({ silentNoUpdate: true, openPromptOnFound: true });
+  }, [updates]);
 
   // The first script holds the shell and home; the texts and the modules' code follow when idle.
   useEffect(
@@ -110,6 +134,11 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
     [registry, headerVisibility],
   );
 
+  const closeSettings = useCallback(() => {
+    setSettingsOpen(false);
+    for (const section of registry.settingsSections) section.onPanelClose?.();
+  }, [registry]);
+
   const shell = useMemo<ShellApi>(
     () => ({
       section,
@@ -133,6 +162,7 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
             .then(() => setLanguage(next));
       },
       headerOrder,
+      builtHeaderEntries: registry.builtHeaderEntries,
       headerVisibility,
       setHeaderOrder: (order) => {
         setHeaderOrderState(order);
@@ -152,20 +182,57 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
       serverUnreachable,
       openSignIn: () => setSignInOpen(true),
       signOut,
+      openSettings: (next) => {
+        if (next) setSettingsSection(next);
+        setSettingsOpen(true);
+      },
+      closeSettings,
+      canOpenDialog: (id) => registry.dialog(id) !== undefined,
+      openDialog: (id, detail) => {
+        if (registry.dialog(id)) setOpenDialog({ id, detail });
+      },
+      updates,
+      updateState,
+      replayOnboarding: () => {
+        forgetOnboardingCompleted();
+        closeSettings();
+      },
+      resetTutorials: () => {
+        forgetTutorialProgress();
+        closeSettings();
+      },
     }),
-    [section, navigate, registry, translator, language, headerOrder, headerVisibility, walletMood, account, accountLoading, serverUnreachable, signOut],
+    [
+      section,
+      navigate,
+      registry,
+      translator,
+      language,
+      headerOrder,
+      headerVisibility,
+      walletMood,
+      account,
+      accountLoading,
+      serverUnreachable,
+      signOut,
+      closeSettings,
+      updates,
+      updateState,
+    ],
   );
 
   const entries = visibleHeaderEntries(headerOrder, headerVisibility, registry.builtHeaderEntries);
   const module = registry.moduleForSection(section);
   const View = module?.View;
   const fills = module?.fillsWindow?.includes(section) ?? false;
+  const Dialog = openDialog ? registry.dialog(openDialog.id)?.View : undefined;
+  const showUpdateDialog = updateState.dialogOpen && updateState.availableVersion !== null;
 
   return (
     <LanguageProvider language={language}>
       <ShellContext.Provider value={shell}>
         <div className={fills ? "page-shell page-shell--fixed" : "page-shell"} data-section={section}>
-          <Header entries={entries} section={section} onNavigate={navigate} />
+          <Header entries={entries} section={section} onNavigate={navigate} onOpenSettings={() => shell.openSettings()} />
           <main className={fills ? "content-shell content-shell--flush" : "content-shell"}>
             {error !== null && <ErrorBanner message={error} onDismiss={() => setError(null)} />}
             {View && (
@@ -175,12 +242,46 @@ export function AppShell({ registry = MODULE_REGISTRY }: { registry?: ModuleRegi
             )}
           </main>
           <div className="app-mini-footer-stack">
-            <MiniFooter />
+            {updateState.bannerShown && updateState.availableVersion !== null && (
+              <Suspense fallback={null}>
+                <UpdateBanner
+                  version={updateState.availableVersion}
+                  busy={updateState.busy}
+                  onInstall={() => void updates.installAppUpdate()}
+                />
+              </Suspense>
+            )}
+            <MiniFooter onNavigate={navigate} />
           </div>
         </div>
+        {settingsOpen && (
+          <Suspense fallback={null}>
+            <SettingsPanel
+              sections={registry.settingsSections}
+              current={settingsSection}
+              onChoose={setSettingsSection}
+              onClose={closeSettings}
+            />
+          </Suspense>
+        )}
         {signInOpen && (
           <Suspense fallback={null}>
             <LoginDialog onSuccess={onSignedIn} onDismiss={() => setSignInOpen(false)} />
+          </Suspense>
+        )}
+        {showUpdateDialog && (
+          <Suspense fallback={null}>
+            <UpdateDialog state={updateState} onInstall={() => void updates.installAppUpdate()} onDismiss={updates.dismissUpdatePrompt} />
+          </Suspense>
+        )}
+        {Dialog && openDialog && (
+          <Suspense fallback={null}>
+            <Dialog detail={openDialog.detail} onClose={() => setOpenDialog(null)} />
+          </Suspense>
+        )}
+        {debugMode && (
+          <Suspense fallback={null}>
+            <DebugOverlay />
           </Suspense>
         )}
       </ShellContext.Provider>

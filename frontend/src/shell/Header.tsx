@@ -11,10 +11,12 @@ export function Header({
   entries,
   section,
   onNavigate,
+  onOpenSettings,
 }: {
   entries: readonly HeaderSectionId[];
   section: SectionId;
   onNavigate: (section: SectionId) => void;
+  onOpenSettings: () => void;
 }) {
   const { t } = useI18n();
   const stripRef = useRef<HTMLDivElement>(null);
@@ -93,6 +95,20 @@ export function Header({
           ›
         </button>
       </nav>
+      <div className="top-header__actions">
+        <button type="button" className="top-header__settings" aria-label={t("common.settings")} title={t("common.settings")} onClick={onOpenSettings}>
+          <svg viewBox="0 0 24 24" width="20" height="20" aria-hidden="true" focusable="false">
+            <circle cx="12" cy="12" r="3.2" fill="none" stroke="currentColor" strokeWidth="1.8" />
+            <path
+              d="M12 2.8l1.6 2.3 2.7-.7.7 2.7 2.3 1.6-1.2 2.5 1.2 2.5-2.3 1.6-.7 2.7-2.7-.7L12 21.2l-1.6-2.3-2.7.7-.7-2.7-2.3-1.6L5.9 12 4.7 9.5 7 7.9l.7-2.7 2.7.7z"
+              fill="none"
+              stroke="currentColor"
+              strokeWidth="1.6"
+              strokeLinejoin="round"
+            />
+          </svg>
+        </button>
+      </div>
     </header>
   );
 }

@@ -1,8 +1,10 @@
 import { createContext, useContext } from "react";
 import type { HeaderVisibility } from "./headerPreferences";
 import type { AppLanguage } from "./i18n/language";
+import type { SettingsSectionId, ShellDialogId } from "./moduleTypes";
 import type { HeaderSectionId, SectionId } from "./sections";
 import type { ShellAccount } from "./useAccountSession";
+import type { UpdateController, UpdateState } from "./updates/updateController";
 import type { WalletMood } from "./walletMood";
 import type { WriteRequest } from "./writeHandler";
 
@@ -20,6 +22,8 @@ export interface ShellApi {
   language: AppLanguage;
   changeLanguage: (language: AppLanguage) => void;
   headerOrder: readonly HeaderSectionId[];
+  /** The header entries whose module is built (only these are shown or offered). */
+  builtHeaderEntries: ReadonlySet<HeaderSectionId>;
   headerVisibility: HeaderVisibility;
   setHeaderOrder: (order: readonly HeaderSectionId[]) => void;
   setHeaderVisibility: (visibility: HeaderVisibility) => void;
@@ -35,6 +39,21 @@ export interface ShellApi {
   openSignIn: () => void;
   /** Signs out here (and on the service when it answers). */
   signOut: () => Promise<void>;
+  /** Opens the settings panel on the given section, or on the one shown last. */
+  openSettings: (section?: SettingsSectionId) => void;
+  /** Closes the panel and what was opened from it; module sections' `onPanelClose` run. */
+  closeSettings: () => void;
+  /** Whether a module draws this dialog; buttons that open a dialog nobody draws are not shown. */
+  canOpenDialog: (id: ShellDialogId) => boolean;
+  /** Shows a registered dialog (one at a time), handing it `detail`. */
+  openDialog: (id: ShellDialogId, detail?: unknown) => void;
+  /** The update flow: the settings' update card, the dialog and the footer banner. */
+  updates: UpdateController;
+  updateState: UpdateState;
+  /** Shows the onboarding again from its first step (closes the settings). */
+  replayOnboarding: () => void;
+  /** Starts the tutorials and quick-guide cards afresh (closes the settings). */
+  resetTutorials: () => void;
 }
 
 export const ShellContext = createContext<ShellApi | null>(null);

@@ -31,6 +31,19 @@ describe("diagnostics log", () => {
     expect(log.getDiagnosticEvents()).toEqual([]);
   });
 
+  it("records no secret carried by the caller's texts", async () => {
+    const log = await loadWithDebugMode("true");
+    log.recordDiagnosticEvent({
+      area: "server",
+      title: "Errore server: POST /auth/refresh",
+      detail: '{"error":"INVALID_REFRESH","refreshToken":"r-secret-1"} Authorization: Bearer a-secret-2',
+      code: "token=a-secret-3",
+    });
+    const recorded = JSON.stringify(log.getDiagnosticEvents());
+    for (const secret of ["r-secret-1", "a-secret-2", "a-secret-3"]) expect(recorded).not.toContain(secret);
+    expect(log.getDiagnosticEvents()[0]).toMatchObject({ title: "Errore server: POST /auth/refresh", detail: expect.stringContaining("INVALID_REFRESH") });
+  });
+
   it.each([
     ["a text", "boom", { message: "boom" }],
     ["an error with status and code", Object.assign(new Error("m"), { status: 409, code: "C" }), { message: "m", status: 409, code: "C" }],

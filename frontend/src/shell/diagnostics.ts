@@ -1,5 +1,7 @@
 // In-memory log of account, sync and server events for the diagnostics panel. It only
 // records while debug mode is on (local storage "kelvara.debugMode" is "true" at page start).
+// Texts are stripped of tokens, passwords, keys and Authorization values before recording.
+import { redactSecrets } from "./diagnosticsRedaction";
 
 export type DiagnosticLevel = "error" | "warning" | "info";
 export type DiagnosticArea = "server" | "sync" | "account";
@@ -64,11 +66,11 @@ export function recordDiagnosticEvent(input: DiagnosticInput): void {
     timestamp: new Date().toISOString(),
     level: input.level ?? "error",
     area: input.area,
-    title: input.title,
+    title: redactSecrets(input.title),
   };
-  if (input.detail !== undefined) event.detail = input.detail;
+  if (input.detail !== undefined) event.detail = redactSecrets(input.detail);
   if (input.status !== undefined) event.status = input.status;
-  if (input.code !== undefined) event.code = input.code;
+  if (input.code !== undefined) event.code = redactSecrets(input.code);
   events = [event, ...events].slice(0, MAX_DIAGNOSTIC_EVENTS);
   notify();
 }

@@ -5,6 +5,7 @@ import {
   HEADER_VISIBILITY_KEY,
   loadHeaderOrder,
   loadHeaderVisibility,
+  moveHeaderEntry,
   normalizeHeaderOrder,
   normalizeHeaderVisibility,
   sectionAfterHeaderChange,
@@ -82,5 +83,18 @@ describe("header entries", () => {
   it("keeps home on screen even when its entry is hidden", () => {
     expect(sectionAfterHeaderChange("home", normalizeHeaderVisibility({}))).toBe("home");
     expect(sectionAfterHeaderChange("timeline", normalizeHeaderVisibility({ board: false }))).toBe("home");
+  });
+});
+
+describe("moveHeaderEntry", () => {
+  const order: HeaderSectionId[] = ["home", "tracker", "wallet", "board"];
+  it.each([
+    ["board above home", "board", "home", ["board", "home", "tracker", "wallet"]],
+    ["home down onto wallet", "home", "wallet", ["tracker", "wallet", "home", "board"]],
+    ["onto its neighbour", "tracker", "wallet", ["home", "wallet", "tracker", "board"]],
+    ["onto itself", "wallet", "wallet", order],
+    ["an entry not in the order", "files", "home", order],
+  ] as const)("moves %s", (_case, moved, target, expected) => {
+    expect(moveHeaderEntry(order, moved, target)).toEqual(expected);
   });
 });

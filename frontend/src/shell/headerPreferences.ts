@@ -65,3 +65,18 @@ export function sectionAfterHeaderChange(section: SectionId, visibility: HeaderV
   if (entry === null || entry === "home") return section;
   return visibility[entry] ? section : "home";
 }
+
+/** The order after dragging `moved` onto `target`'s place: the entries between shift by one. */
+export function moveHeaderEntry(
+  order: readonly HeaderSectionId[],
+  moved: HeaderSectionId,
+  target: HeaderSectionId,
+): HeaderSectionId[] {
+  const from = order.indexOf(moved);
+  const to = order.indexOf(target);
+  const next = [...order];
+  if (from < 0 || to < 0 || from === to) return next;
+  next.splice(from, 1);
+  next.splice(to, 0, moved);
+  return next;
+}

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { MODULE_REGISTRY, buildModuleRegistry } from "./moduleRegistry";
-import { defineShellModule, type ModuleLoader } from "./moduleTypes";
+import { defineShellModule, type ModuleLoader, type SettingsSectionId } from "./moduleTypes";
 
 const View = () => null;
 const loader = (name: string, order: number): ModuleLoader => ({ name, order, load: async () => {} });
@@ -28,8 +28,33 @@ describe("module registry", () => {
     expect(() => buildModuleRegistry(modules)).toThrow();
   });
 
+  it("orders settings sections by the sidebar and leaves out those nobody registered", () => {
+    const section = (id: SettingsSectionId) => ({ id, View });
+    const registry = buildModuleRegistry(
+      [
+        defineShellModule({ id: "wallet", sections: ["wallet"], View, settingsSections: [section("subscriptions"), section("wallet")] }),
+        defineShellModule({ id: "sync", sections: [], View, dialogs: [{ id: "syncSettings", View }] }),
+      ],
+      [],
+      [section("general"), section("customize")],
+    );
+    expect(registry.settingsSections.map((entry) => entry.id)).toEqual(["general", "customize", "wallet", "subscriptions"]);
+    expect(registry.dialog("syncSettings")).toBeDefined();
+    expect(registry.dialog("syncActivation")).toBeUndefined();
+  });
+
+  it.each([
+    ["a settings section", { settingsSections: [{ id: "general" as const, View }] }],
+    ["a dialog", { dialogs: [{ id: "syncSettings" as const, View }, { id: "syncSettings" as const, View }] }],
+  ])("refuses %s registered twice", (_case, part) => {
+    const modules = [defineShellModule({ id: "m", sections: [], View, ...part })];
+    expect(() => buildModuleRegistry(modules, [], [{ id: "general", View }])).toThrow(/registered twice/);
+  });
+
   it("finds the modules of this build, home among them, and opens the database first", () => {
     expect(MODULE_REGISTRY.moduleForSection("home")).toBeDefined();
     expect(MODULE_REGISTRY.loaders[0]?.name).toBe("openDatabase");
+    expect(MODULE_REGISTRY.moduleForSection("terms")?.headerEntry).toBeUndefined();
+    expect(MODULE_REGISTRY.settingsSections.slice(0, 2).map((entry) => entry.id)).toEqual(["general", "security"]);
   });
 });

@@ -1,6 +1,14 @@
 import { OPEN_DATABASE_LOADER } from "./databaseLoader";
-import type { ModuleLoader, ShellModule } from "./moduleTypes";
+import {
+  SETTINGS_SECTION_IDS,
+  type ModuleLoader,
+  type SettingsSectionRegistration,
+  type ShellDialogId,
+  type ShellDialogRegistration,
+  type ShellModule,
+} from "./moduleTypes";
 import type { HeaderSectionId, SectionId } from "./sections";
+import { SHELL_SETTINGS_SECTIONS } from "./settings/shellSettingsSections";
 
 const moduleFiles = import.meta.glob<{ default: ShellModule }>("/src/**/shellModule.tsx", { eager: true });
 
@@ -9,17 +17,29 @@ export interface ModuleRegistry {
   moduleForSection(section: SectionId): ShellModule | undefined;
   builtHeaderEntries: ReadonlySet<HeaderSectionId>;
   loaders: readonly ModuleLoader[];
+  /** The settings panel's sections that someone registered, in sidebar order. */
+  settingsSections: readonly SettingsSectionRegistration[];
+  dialog(id: ShellDialogId): ShellDialogRegistration | undefined;
 }
 
-/** Indexes the modules; two modules claiming one section or loader name is a build fault. */
+function claim<K, V>(map: Map<K, V>, key: K, value: V, what: string): void {
+  if (map.has(key)) throw new Error(`${what} is registered twice`);
+  map.set(key, value);
+}
+
+/** Indexes the modules; two modules claiming one section, loader, settings section or dialog is a build fault. */
 export function buildModuleRegistry(
   modules: readonly ShellModule[],
   shellLoaders: readonly ModuleLoader[] = [],
+  shellSettingsSections: readonly SettingsSectionRegistration[] = [],
 ): ModuleRegistry {
   const bySection = new Map<SectionId, ShellModule>();
   const loaderNames = new Set<string>(shellLoaders.map((loader) => loader.name));
   const loaders: ModuleLoader[] = [...shellLoaders];
   const headerEntries = new Set<HeaderSectionId>();
+  const settings = new Map<string, SettingsSectionRegistration>();
+  const dialogs = new Map<ShellDialogId, ShellDialogRegistration>();
+  for (const section of shellSettingsSections) claim(settings, section.id, section, `Settings section "${section.id}"`);
   for (const module of modules) {
     for (const section of module.sections) {
       const other = bySection.get(section);
@@ -32,6 +52,8 @@ export function buildModuleRegistry(
       loaderNames.add(loader.name);
       loaders.push(loader);
     }
+    for (const section of module.settingsSections ?? []) claim(settings, section.id, section, `Settings section "${section.id}"`);
+    for (const dialog of module.dialogs ?? []) claim(dialogs, dialog.id, dialog, `Dialog "${dialog.id}"`);
   }
   loaders.sort((a, b) => a.order - b.order);
   return {
@@ -39,6 +61,8 @@ export function buildModuleRegistry(
     moduleForSection: (section) => bySection.get(section),
     builtHeaderEntries: headerEntries,
     loaders,
+    settingsSections: SETTINGS_SECTION_IDS.flatMap((id) => settings.get(id) ?? []),
+    dialog: (id) => dialogs.get(id),
   };
 }
 
@@ -47,4 +71,5 @@ export const MODULE_REGISTRY: ModuleRegistry = buildModuleRegistry(
     .sort()
     .map((path) => moduleFiles[path].default),
   [OPEN_DATABASE_LOADER],
+  SHELL_SETTINGS_SECTIONS,
 );

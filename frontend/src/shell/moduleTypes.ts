@@ -40,7 +40,30 @@ export type SettingsSectionId = (typeof SETTINGS_SECTION_IDS)[number];
 /** A section a module puts into the settings panel; sections nobody registers are not shown. */
 export interface SettingsSectionRegistration {
   id: SettingsSectionId;
+  /** The section's panel: `lazyView(() => import(...))`. It unmounts when the panel closes or another section is chosen. */
   View: ComponentType;
+  /**
+   * Called when the settings panel closes. The view's own state goes with it anyway; this
+   * clears what the module keeps elsewhere (forms, status lines, dialogs opened from the section).
+   */
+  onPanelClose?: () => void;
+}
+
+/** Dialogs the shell opens on request from any view (the settings' cards, the footer, ...). */
+export const SHELL_DIALOG_IDS = ["syncActivation", "syncSettings"] as const;
+export type ShellDialogId = (typeof SHELL_DIALOG_IDS)[number];
+
+export interface ShellDialogProps {
+  /** What the opener passed to `openDialog` (e.g. the tab to show), if anything. */
+  detail?: unknown;
+  onClose: () => void;
+}
+
+/** A dialog a module draws for the shell; until one registers, buttons that open it are not shown. */
+export interface ShellDialogRegistration {
+  id: ShellDialogId;
+  /** Drawn while open; renders its own `ModalPortal`. Made with `lazyView`. */
+  View: ComponentType<ShellDialogProps>;
 }
 
 export interface SectionViewProps {
@@ -56,6 +79,8 @@ export interface ShellModule {
   loaders?: readonly ModuleLoader[];
   /** Its sections of the settings panel. */
   settingsSections?: readonly SettingsSectionRegistration[];
+  /** Dialogs it draws when the shell is asked to open them. */
+  dialogs?: readonly ShellDialogRegistration[];
   /** Sections drawn at exactly the window's height, without the page's padding or outer scrolling. */
   fillsWindow?: readonly SectionId[];
 }

@@ -1,0 +1,37 @@
+import { AccountSettingsPanel } from "../../account/panel/AccountSettingsPanel";
+import { EmailVerificationBanner } from "../../account/panel/EmailVerificationBanner";
+import { useI18n } from "../i18n/LanguageProvider";
+import { useShell } from "../ShellContext";
+import { DatabaseCard } from "./general/DatabaseCard";
+import { LanguageCard } from "./general/LanguageCard";
+import { SyncCard } from "./general/SyncCard";
+import { UpdatesCard } from "./general/UpdatesCard";
+import { WelcomeCard } from "./general/WelcomeCard";
+import { SettingsSectionHeader } from "./SettingsCard";
+
+/** The general section's cards, in order: e-mail banner, account, language, sync, updates, welcome, database. */
+export function GeneralSection() {
+  const { t } = useI18n();
+  const shell = useShell();
+  const { account } = shell;
+  return (
+    <>
+      <SettingsSectionHeader eyebrow={t("settings.eyebrow")} title={t("settings.sidebar.general")} />
+      <div className="settings-cards">
+        <EmailVerificationBanner userId={account?.userId ?? null} />
+        <AccountSettingsPanel
+          isLoggedIn={account !== null}
+          email={account?.email ?? null}
+          accessToken={account?.accessToken ?? null}
+          onLogout={shell.signOut}
+          onOpenAccountModal={shell.openSignIn}
+        />
+        <LanguageCard />
+        <SyncCard />
+        <UpdatesCard />
+        <WelcomeCard />
+        <DatabaseCard />
+      </div>
+    </>
+  );
+}

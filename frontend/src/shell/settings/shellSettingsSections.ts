@@ -1,0 +1,9 @@
+import { lazyView } from "../lazyView";
+import type { SettingsSectionRegistration } from "../moduleTypes";
+
+/** The settings sections the shell itself draws; the modules register the others. */
+export const SHELL_SETTINGS_SECTIONS: readonly SettingsSectionRegistration[] = [
+  { id: "general", View: lazyView(() => import("./GeneralSection").then((m) => ({ default: m.GeneralSection }))) },
+  { id: "security", View: lazyView(() => import("./SecuritySection").then((m) => ({ default: m.SecuritySection }))) },
+  { id: "customize", View: lazyView(() => import("./CustomizeSection").then((m) => ({ default: m.CustomizeSection }))) },
+];
