@@ -1,6 +1,7 @@
 // A loopback HTTPS update server for tests: a throw-away certificate (trusted through the
 // host's CA-file setting) and a throw-away minisign key pair that signs what it publishes.
 // It serves the release manifest at "/latest.json" and the release at "/kelvara".
+// Given a key folder (see scripts/test-update-keys) it uses the keys the test build trusts.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createServer, type Server } from "node:https";
@@ -32,20 +33,29 @@ function platformKey(): string {
   return process.arch === "arm64" ? "linux-aarch64" : "linux-x86_64";
 }
 
-export async function startUpdateServer(): Promise<UpdateServer> {
+export interface UpdateServerOptions {
+  port?: number; // default: any free port
+  keyDir?: string; // cert.pem, key.pem, update.pub, update.key; default: made anew
+}
+
+export async function startUpdateServer(options: UpdateServerOptions = {}): Promise<UpdateServer> {
   const dir = mkdtempSync(join(tmpdir(), "kelvara-update-server-"));
   const file = (name: string) => join(dir, name);
-  execFileSync("openssl", [
-    "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
-    "-keyout", file("key.pem"), "-out", file("cert.pem"), "-days", "2", "-subj", "/CN=127.0.0.1",
-    "-addext", "subjectAltName=IP:127.0.0.1", "-addext", "basicConstraints=critical,CA:TRUE",
-  ], { stdio: "ignore" });
-  execFileSync("minisign", ["-G", "-W", "-p", file("update.pub"), "-s", file("update.key")], { stdio: "ignore" });
-  const pubkey = readFileSync(file("update.pub")).toString("base64");
+  const keys = options.keyDir ?? dir;
+  const key = (name: string) => join(keys, name);
+  if (!options.keyDir) {
+    execFileSync("openssl", [
+      "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+      "-keyout", key("key.pem"), "-out", key("cert.pem"), "-days", "2", "-subj", "/CN=127.0.0.1",
+      "-addext", "subjectAltName=IP:127.0.0.1", "-addext", "basicConstraints=critical,CA:TRUE",
+    ], { stdio: "ignore" });
+    execFileSync("minisign", ["-G", "-W", "-p", key("update.pub"), "-s", key("update.key")], { stdio: "ignore" });
+  }
+  const pubkey = readFileSync(key("update.pub")).toString("base64");
 
   let manifest = "{}";
   let served: Buffer = Buffer.alloc(0);
-  const server: Server = createServer({ key: readFileSync(file("key.pem")), cert: readFileSync(file("cert.pem")) },
+  const server: Server = createServer({ key: readFileSync(key("key.pem")), cert: readFileSync(key("cert.pem")) },
     (req, res) => {
       if (req.url === "/latest.json") {
         res.writeHead(200, { "Content-Type": "application/json" });
@@ -57,21 +67,24 @@ export async function startUpdateServer(): Promise<UpdateServer> {
         res.writeHead(404).end();
       }
     });
-  await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
+  await new Promise<void>((resolve, reject) => {
+    server.once("error", reject);
+    server.listen(options.port ?? 0, "127.0.0.1", resolve);
+  });
   const origin = `https://127.0.0.1:${(server.address() as AddressInfo).port}`;
 
   return {
     origin,
     manifestUrl: `${origin}/latest.json`,
-    caFile: file("cert.pem"),
+    caFile: key("cert.pem"),
     pubkey,
     harnessArgs: (target) => [
-      "--update-endpoint", `${origin}/latest.json`, "--update-ca-file", file("cert.pem"),
+      "--update-endpoint", `${origin}/latest.json`, "--update-ca-file", key("cert.pem"),
       "--update-pubkey", pubkey, "--update-target", target,
     ],
     publish(release) {
       writeFileSync(file("release"), release.signedBytes ?? release.bytes);
-      execFileSync("minisign", ["-S", "-s", file("update.key"), "-m", file("release"), "-x", file("release.minisig")], {
+      execFileSync("minisign", ["-S", "-s", key("update.key"), "-m", file("release"), "-x", file("release.minisig")], {
         stdio: "ignore",
       });
       const signature = readFileSync(file("release.minisig")).toString("base64");

@@ -100,11 +100,11 @@ function executableOf(pid) {
   }
 }
 
-// Living processes of the app's binary.
-export function appProcesses() {
+// Living processes of the app's binary (or of another copy of it).
+export function appProcesses(program = binary) {
   return allProcesses()
     .map((p) => p.pid)
-    .filter((pid) => executableOf(pid) === binary);
+    .filter((pid) => executableOf(pid) === program);
 }
 
 function terminate(pids) {
@@ -182,8 +182,9 @@ export class App {
 }
 
 // Starts the app under WebDriver with "--automation" (unless `automation` is false) and
-// `args`, and waits until the front end has mounted into #root. Benchmarks may start
-// another program the same way (`program`: its binary, WebDriver name and ready selector).
+// `args`, and waits until the front end has mounted into #root. Benchmarks and tests may
+// start another program the same way (`program`: its binary, WebDriver name and ready
+// selector; a copy of the app needs only its binary).
 export async function startApp({ args = [], automation = true, program = {} } = {}) {
   const { binary: executable = defaultBinary(), browserName = "kelvara", ready = "#root > *" } = program;
   const port = await freePort();
