@@ -1,0 +1,68 @@
+// The bridge as the page uses it, in the real window: the round trip of a no-op command
+// ("plugin:app|version", answered at once by the host), of a one-row select, and 10,000
+// inserts inside a transaction, each awaited before the next (as the repositories do).
+import { startApp } from "../../e2e/lib/app.mjs";
+
+const rounds = Number(process.env.KELVARA_BENCH_RUNS ?? 3);
+const CALLS = 2000;
+const INSERTS = 10000;
+
+const measure = `
+  const done = arguments[arguments.length - 1];
+  const [calls, inserts] = [arguments[0], arguments[1]];
+  const invoke = window.__KELVARA__.invoke;
+  const db = "sqlite:bench-page.db";
+  const run = (query, values = []) => invoke("plugin:sql|execute", { db, query, values });
+  const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+  (async () => {
+    await invoke("plugin:sql|load", { db });
+    await run("DROP TABLE IF EXISTS items");
+    await run("CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT NOT NULL, amount REAL)");
+    await run("INSERT INTO items (id, name, amount) VALUES (0, 'zero', 0)");
+    const noop = [];
+    const select = [];
+    for (let i = 0; i < calls + 200; i++) {
+      let start = performance.now();
+      await invoke("plugin:app|version", {});
+      const a = performance.now() - start;
+      start = performance.now();
+      const rows = await invoke("plugin:sql|select", { db, query: "SELECT id, name, amount FROM items WHERE id = $1", values: [0] });
+      const b = performance.now() - start;
+      if (rows.length !== 1) throw new Error("the select found " + rows.length + " rows");
+      if (i >= 200) { noop.push(a); select.push(b); }
+    }
+    const start = performance.now();
+    await run("BEGIN");
+    for (let i = 1; i <= inserts; i++) await run("INSERT INTO items (id, name, amount) VALUES ($1, $2, $3)", [i, "item " + i, i * 0.5]);
+    await run("COMMIT");
+    const insertMs = performance.now() - start;
+    const [{ n }] = await invoke("plugin:sql|select", { db, query: "SELECT count(*) AS n FROM items", values: [] });
+    if (n !== inserts + 1) throw new Error("expected " + (inserts + 1) + " rows, found " + n);
+    done({ noop: median(noop) * 1000, select: median(select) * 1000, insertMs });
+  })().catch((error) => done({ error: String(error) }));`;
+
+const app = await startApp();
+const results = [];
+try {
+  await app.driver.manage().setTimeouts({ script: 600000 });
+  await new Promise((resolve) => setTimeout(resolve, 2000)); // the start's own work
+  for (let round = 1; round <= rounds; round++) {
+    const result = await app.driver.executeAsyncScript(measure, CALLS, INSERTS);
+    if (result.error) throw new Error(result.error);
+    results.push(result);
+    console.log(
+      `round ${round}: no-op ${result.noop.toFixed(0)} us, select ${result.select.toFixed(0)} us, ` +
+        `10,000 inserts in turn ${result.insertMs.toFixed(0)} ms`,
+    );
+  }
+} finally {
+  await app.stop();
+}
+const median = (key) => [...results.map((r) => r[key])].sort((a, b) => a - b)[Math.floor(results.length / 2)];
+const noop = median("noop");
+const select = median("select");
+const perInsert = (median("insertMs") * 1000) / INSERTS;
+console.log(`from the page in the real window, median of ${rounds} rounds (${CALLS} calls each):`);
+console.log(`  no-op command round trip        ${noop.toFixed(0)} us`);
+console.log(`  one-row select                  ${select.toFixed(0)} us (${(select / noop).toFixed(2)}x the no-op; aim <= 1.5x), bridge's own ${(select - noop).toFixed(0)} us`);
+console.log(`  10,000 inserts in turn          ${median("insertMs").toFixed(0)} ms, ${perInsert.toFixed(0)} us each (${(perInsert / noop).toFixed(2)}x the no-op), bridge's own ${(perInsert - noop).toFixed(0)} us each`);
