@@ -139,12 +139,18 @@ describe("settings panel", () => {
     const profiles = JSON.parse(await stored("kelvara.databaseProfiles"));
     assert.deepEqual(profiles.map((profile) => profile.name), ["Base", "Profilo 1"]);
     assert.equal(await stored("kelvara.activeDatabaseProfile"), profiles[1].id);
-    const tables = await app.invoke("plugin:sql|select", {
-      db: profiles[1].url,
-      query: "SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND name = 'tasks'",
-      values: [],
-    });
-    assert.deepEqual(tables.ok, [{ n: 1 }]);
+    // The reloaded page opens the new profile's database and builds its schema.
+    await eventually(
+      async () => {
+        const tables = await app.invoke("plugin:sql|select", {
+          db: profiles[1].url,
+          query: "SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND name = 'tasks'",
+          values: [],
+        });
+        return tables.ok?.[0]?.n === 1;
+      },
+      { timeout: 20000, message: "the new profile's tables" },
+    );
 
     await openSettings();
     assert.equal(await text('[data-fact="active-name"]'), "Profilo 1");
