@@ -207,7 +207,9 @@ describe("boards", () => {
       await clickText(app, ".view-switcher__tab", "Board");
       await (await app.waitFor(".task-card")).isDisplayed();
       await (await cardElement(app, "Alpha rinominato")).click();
+      await still(app);
       await (await app.waitFor(".task-detail__menu-button")).click();
+      await app.waitFor(".task-detail__menu-item");
       await clickText(app, ".task-detail__menu-item", "Archiviato");
       await eventually(async () => (await taskRow(app, "Alpha rinominato"))?.phase === "Archiviato", { message: "archived" });
       await closeDetail(app);

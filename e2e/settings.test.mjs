@@ -32,7 +32,7 @@ const still = () =>
 
 async function openSettings() {
   await click(".top-header__settings");
-  await app.waitFor(".settings-window .settings-section > *");
+  await app.waitFor(".settings-window .settings-section .settings-section__header", 20000);
   await still();
 }
 
