@@ -85,14 +85,19 @@ describe("settings panel", () => {
 
     await click(".settings-language__current");
     await click('[data-language="en"]');
-    assert.equal(await text(".settings-window .modal-card__title"), "App preferences");
+    // The language's texts may load first.
+    await eventually(async () => (await text(".settings-window .modal-card__title")) === "App preferences", {
+      message: "the English texts",
+    });
     assert.equal(await app.script("return document.querySelector('.settings-language__list')"), null);
     assert.equal(await stored("kelvara.app-language"), "en");
     assert.equal(await text('.top-header__entry[data-section="board"]'), "Board");
     await app.screenshot("settings-general-english");
     await click(".settings-language__current");
     await click('[data-language="it"]');
-    assert.equal(await text(".settings-window .modal-card__title"), "Preferenze applicazione");
+    await eventually(async () => (await text(".settings-window .modal-card__title")) === "Preferenze applicazione", {
+      message: "the Italian texts",
+    });
     assert.equal(await text('.top-header__entry[data-section="board"]'), "Bacheca");
 
     await chooseSection("security");

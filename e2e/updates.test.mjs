@@ -109,7 +109,7 @@ describe("updates", () => {
     await app.waitFor(".update-dialog");
     await click(".update-dialog .modal-button--neutral");
     await eventually(async () => !(await shown(".update-dialog")), { message: "the dialog to close" });
-    assert.equal(await text(".app-update-banner > span"), "Nuova versione v0.4.0");
+    await eventually(async () => (await text(".app-update-banner > span")) === "Nuova versione v0.4.0", { message: "the banner" });
     await app.screenshot("updates-banner");
 
     const oldPid = app.pid;
