@@ -50,7 +50,9 @@ function PageRow({
       className={className}
       data-page={id}
       style={{ transform: CSS.Transform.toString(transform), transition }}
-      onPointerDown={(event) => listeners?.onPointerDown?.(event)}
+      onPointerDown={(event) => {
+        listeners?.onPointerDown?.(event);
+      }}
     >
       <button type="button" className="settings-page-row__toggle" aria-pressed={visible} onClick={() => onToggle(id)}>
         <span className="settings-page-row__position">{position}</span>
@@ -63,7 +65,9 @@ function PageRow({
         className="settings-page-row__handle"
         {...attributes}
         aria-label={t("settings.pages.move", { name: label })}
-        onKeyDown={(event) => listeners?.onKeyDown?.(event)}
+        onKeyDown={(event) => {
+          listeners?.onKeyDown?.(event);
+        }}
       >
         <svg viewBox="0 0 16 16" width="16" height="16" aria-hidden="true" focusable="false">
           <path d="M5 3h.01M11 3h.01M5 8h.01M11 8h.01M5 13h.01M11 13h.01" stroke="currentColor" strokeWidth="2.6" strokeLinecap="round" />

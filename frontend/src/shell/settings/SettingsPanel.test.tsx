@@ -186,8 +186,8 @@ describe("settings panel", () => {
     vi.stubGlobal("location", { ...window.location, reload });
     vi.useFakeTimers();
     await interact(() => void form.dispatchEvent(new Event("submit", { bubbles: true, cancelable: true })));
-    const profiles = JSON.parse(localStorage.getItem("kelvara.databaseProfiles")!);
-    expect(profiles.map((profile: { name: string }) => profile.name)).toEqual(["Base", "Profilo 1"]);
+    const profiles = JSON.parse(localStorage.getItem("kelvara.databaseProfiles")!) as Array<{ id: string; name: string }>;
+    expect(profiles.map((profile) => profile.name)).toEqual(["Base", "Profilo 1"]);
     expect(localStorage.getItem("kelvara.activeDatabaseProfile")).toBe(profiles[1].id);
     expect($(".settings-database .settings-note")?.textContent).toBe(`Database "Profilo 1" creato. Ricarico l'app...`);
     expect($('[data-fact="active-name"]')?.textContent).toBe("Profilo 1");

@@ -28,7 +28,7 @@ function setup(options: { server?: Array<FoundUpdate | null | Error>; under16?: 
     },
     restart: async () => {
       calls.restarts += 1;
-      if (options.restartFails) throw "could not start /opt/kelvara";
+      if (options.restartFails) return Promise.reject("could not start /opt/kelvara");
       return new Promise(() => {});
     },
     isUnder16: () => options.under16 === true,
@@ -152,9 +152,7 @@ describe("update install", () => {
   });
 
   it("reports a refused download and does not restart", async () => {
-    const bad = release("0.4.0", async () => {
-      throw "the update signature does not match the downloaded file";
-    });
+    const bad = release("0.4.0", () => Promise.reject("the update signature does not match the downloaded file"));
     const { controller, calls } = setup({ server: [bad] });
     await controller.installAppUpdate();
     expect(controller.getState()).toMatchObject({
@@ -166,11 +164,11 @@ describe("update install", () => {
   });
 
   it("releases the handle of an update that a newer check replaced", async () => {
-    const first = release("0.4.0");
-    const { controller } = setup({ server: [first, release("0.4.1")] });
+    const close = vi.fn(async () => {});
+    const { controller } = setup({ server: [{ ...release("0.4.0"), close }, release("0.4.1")] });
     await controller.checkForAppUpdate();
     await controller.checkForAppUpdate();
-    expect(first.close).toHaveBeenCalledOnce();
+    expect(close).toHaveBeenCalledOnce();
     expect(controller.getState().availableVersion).toBe("0.4.1");
   });
 });

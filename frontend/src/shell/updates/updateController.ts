@@ -35,11 +35,11 @@ export interface CheckOptions {
 }
 
 export interface UpdateController {
-  getState(): UpdateState;
-  subscribe(listener: () => void): () => void;
-  checkForAppUpdate(options?: CheckOptions): Promise<void>;
-  installAppUpdate(): Promise<void>;
-  dismissUpdatePrompt(): void;
+  getState: () => UpdateState;
+  subscribe: (listener: () => void) => () => void;
+  checkForAppUpdate: (options?: CheckOptions) => Promise<void>;
+  installAppUpdate: () => Promise<void>;
+  dismissUpdatePrompt: () => void;
 }
 
 export const UPDATE_STATUS = {
@@ -83,12 +83,14 @@ export function createUpdateController(deps: UpdateDeps): UpdateController {
 
   return {
     getState: () => state,
-    subscribe(listener) {
+    subscribe: (listener) => {
       listeners.add(listener);
-      return () => listeners.delete(listener);
+      return () => {
+        listeners.delete(listener);
+      };
     },
 
-    async checkForAppUpdate({ silentNoUpdate = false, openPromptOnFound = true } = {}) {
+    checkForAppUpdate: async ({ silentNoUpdate = false, openPromptOnFound = true } = {}) => {
       if (silentNoUpdate && deps.isUnder16()) return;
       if (state.busy) return;
       set(silentNoUpdate ? { busy: true, installed: false } : { busy: true, installed: false, statusText: null });
@@ -114,7 +116,7 @@ export function createUpdateController(deps: UpdateDeps): UpdateController {
       }
     },
 
-    async installAppUpdate() {
+    installAppUpdate: async () => {
       if (state.busy) return;
       set({ busy: true, installed: false });
       let installed = false;
@@ -150,7 +152,7 @@ export function createUpdateController(deps: UpdateDeps): UpdateController {
       set({ busy: false });
     },
 
-    dismissUpdatePrompt() {
+    dismissUpdatePrompt: () => {
       set({ dialogOpen: false, ...(state.availableVersion !== null ? { bannerShown: true } : {}) });
     },
   };
