@@ -1,11 +1,11 @@
-import { useId, type ReactNode } from "react";
+import { useId, useRef, type ReactNode } from "react";
 import { useI18n } from "./i18n/LanguageProvider";
 import { ModalPortal } from "./ModalPortal";
-import { useModalClose } from "./useModalClose";
 
 /**
  * A modal window in `ModalPortal`: the card with a header of an eyebrow, a title and the
- * close button, closed also by Escape and by a press on the backdrop.
+ * close button. Escape closes it, and so does a press that starts and ends on the backdrop
+ * (a drag that leaves the window does not). Focus starts on the window itself.
  */
 export function ModalWindow({
   className,
@@ -25,10 +25,20 @@ export function ModalWindow({
 }) {
   const { t } = useI18n();
   const titleId = useId();
-  const { windowRef, backdropProps } = useModalClose<HTMLDivElement>(onClose);
+  const pressedOnBackdrop = useRef(false);
   return (
-    <ModalPortal className="modal-backdrop" {...backdropProps}>
-      <div ref={windowRef} className={`modal-card ${className}`} role="dialog" aria-modal="true" aria-labelledby={titleId} tabIndex={-1}>
+    <ModalPortal
+      className="modal-backdrop"
+      onClose={onClose}
+      onMouseDown={(event) => {
+        pressedOnBackdrop.current = event.target === event.currentTarget;
+      }}
+      onClick={(event) => {
+        if (pressedOnBackdrop.current && event.target === event.currentTarget) onClose();
+        pressedOnBackdrop.current = false;
+      }}
+    >
+      <div className={`modal-card ${className}`} role="dialog" aria-modal="true" aria-labelledby={titleId} tabIndex={-1} data-autofocus="">
         <header className={headerClassName}>
           <div>
             <p className="eyebrow">{eyebrow}</p>
