@@ -7,3 +7,9 @@ export async function failure(promise: Promise<unknown>): Promise<{ message: str
   }
   throw new Error("expected a failure");
 }
+
+// The text of a promise's rejection: the host's commands reject with plain text.
+export async function failureText(promise: Promise<unknown>): Promise<string> {
+  const error: unknown = await failure(promise);
+  return typeof error === "string" ? error : (error as { message: string }).message;
+}

@@ -1,0 +1,6 @@
+export * from "./foods";
+export * from "./diary";
+export * from "./planner";
+export * from "./settings";
+export * from "./credentials";
+export * from "./recipeFood";
