@@ -25,7 +25,10 @@ export interface ServiceRequest {
 export type Reply =
   | { status?: number; json: unknown }
   | { status?: number; html: string }
-  | { status: number; redirect: string };
+  | { status: number; redirect: string }
+  | { status?: number; text: string }
+  /** Written piece by piece as the pieces come (server-sent events). */
+  | { status?: number; contentType: string; stream: AsyncIterable<string | Buffer> };
 
 export const json = (value: unknown, status = 200): Reply => ({ status, json: value });
 export const ok = (): Reply => json({ ok: true });

@@ -33,23 +33,29 @@ interface Route {
   keys: string[];
   auth: AuthMode;
   handler: Handler;
+  /** Largest request body taken; larger ones are refused with 413. */
+  maxBodyBytes?: number;
+}
+
+export interface RouteOptions {
+  maxBodyBytes?: number;
 }
 
 export class Router {
   private readonly routes: Route[] = [];
 
   /** `path` may hold ":name" segments, handed to the handler as params. */
-  add(scope: Scope, method: string, path: string, handler: Handler, auth: AuthMode = "none"): void {
+  add(scope: Scope, method: string, path: string, handler: Handler, auth: AuthMode = "none", options: RouteOptions = {}): void {
     const keys: string[] = [];
     const source = path.replace(/:([A-Za-z]+)/g, (_match, key: string) => {
       keys.push(key);
       return "([^/]+)";
     });
-    this.routes.push({ scope, method, pattern: new RegExp(`^${source}$`), keys, auth, handler });
+    this.routes.push({ scope, method, pattern: new RegExp(`^${source}$`), keys, auth, handler, maxBodyBytes: options.maxBodyBytes });
   }
 
-  api(method: string, path: string, handler: Handler, auth: AuthMode = "none"): void {
-    this.add("api", method, path, handler, auth);
+  api(method: string, path: string, handler: Handler, auth: AuthMode = "none", options: RouteOptions = {}): void {
+    this.add("api", method, path, handler, auth, options);
   }
 
   /** The route for a request, or "method" when only other methods match the path. */

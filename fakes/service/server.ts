@@ -5,6 +5,7 @@ import type { AddressInfo } from "node:net";
 import { authenticate, enforceAgeGate } from "./auth";
 import { registerAccountRoutes } from "./areas/account";
 import { registerAppleRoutes } from "./areas/apple";
+import { registerAssistantRoutes } from "./areas/assistant";
 import { registerAuthRoutes } from "./areas/auth";
 import { registerEmailRoutes } from "./areas/email";
 import { registerGoogleRoutes } from "./areas/google";
@@ -42,12 +43,26 @@ function buildRouter(): Router {
   registerAppleRoutes(router);
   registerAccountRoutes(router);
   registerEmailRoutes(router);
+  registerAssistantRoutes(router);
   registerTestHooks(router);
   return router;
 }
 
-function send(response: ServerResponse, reply: Reply): void {
-  if ("redirect" in reply) {
+async function send(response: ServerResponse, reply: Reply): Promise<void> {
+  if ("stream" in reply) {
+    response.writeHead(reply.status ?? 200, { "Content-Type": reply.contentType, "Cache-Control": "no-cache" });
+    response.flushHeaders();
+    try {
+      for await (const piece of reply.stream) {
+        if (response.destroyed) return;
+        response.write(piece);
+      }
+    } finally {
+      if (!response.writableEnded) response.end();
+    }
+  } else if ("text" in reply) {
+    response.writeHead(reply.status ?? 200, { "Content-Type": "text/plain; charset=utf-8" }).end(reply.text);
+  } else if ("redirect" in reply) {
     response.writeHead(reply.status, { Location: reply.redirect }).end();
   } else if ("html" in reply) {
     response.writeHead(reply.status ?? 200, { "Content-Type": "text/html; charset=utf-8" }).end(reply.html);
@@ -56,13 +71,13 @@ function send(response: ServerResponse, reply: Reply): void {
   }
 }
 
-function readBody(request: IncomingMessage): Promise<string> {
+function readBody(request: IncomingMessage, maxBytes: number): Promise<string> {
   return new Promise((resolve, reject) => {
     const chunks: Buffer[] = [];
     let size = 0;
     request.on("data", (chunk: Buffer) => {
       size += chunk.length;
-      if (size > MAX_BODY_BYTES) reject(new ServiceError(413, "PAYLOAD_TOO_LARGE"));
+      if (size > maxBytes) reject(new ServiceError(413, "PAYLOAD_TOO_LARGE"));
       else chunks.push(chunk);
     });
     request.on("end", () => resolve(Buffer.concat(chunks).toString("utf8")));
@@ -115,13 +130,13 @@ async function handle(core: ServiceCore, router: Router, request: IncomingMessag
     path,
     query: url.searchParams,
     headers: request.headers,
-    body: parseBody(await readBody(request)),
+    body: parseBody(await readBody(request, found.route.maxBodyBytes ?? MAX_BODY_BYTES)),
   };
   const auth = found.route.auth === "none" ? null : authenticate(core, req, found.route.auth === "required");
   if (auth && scope === "api") enforceAgeGate(method, path, auth.account);
   const reply = await found.route.handler({ core, req, params: found.params, auth });
   if (method !== "GET") core.store.save();
-  send(response, reply);
+  await send(response, reply);
 }
 
 /** Starts the service on 127.0.0.1. */
@@ -140,10 +155,10 @@ export async function startService(options: ServiceOptions = {}): Promise<Runnin
     handle(core, router, request, response).catch((error: unknown) => {
       if (response.headersSent || request.socket.destroyed) return;
       if (error instanceof ServiceError) {
-        send(response, { status: error.status, json: { error: error.code, ...error.extra } });
+        void send(response, { status: error.status, json: { error: error.code, ...error.extra } });
       } else {
         console.error("service: unexpected failure", error);
-        send(response, { status: 500, json: { error: "INTERNAL_ERROR" } });
+        void send(response, { status: 500, json: { error: "INTERNAL_ERROR" } });
       }
     });
   });

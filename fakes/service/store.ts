@@ -2,6 +2,7 @@
 // area of endpoints keeps its records here under its own keys.
 import { randomUUID } from "node:crypto";
 import { existsSync, readFileSync, renameSync, writeFileSync } from "node:fs";
+import { emptyAiState, type AiState } from "./areas/assistant";
 import { randomToken } from "./tokens";
 
 export type AgeBand = "under16" | "16to17" | "adult";
@@ -106,6 +107,7 @@ export interface State {
   /** Sign-in attempts per e-mail address, for throttling: times in ms. */
   failedLogins: Record<string, number[]>;
   verifyRequests: Record<string, number[]>;
+  ai: AiState;
 }
 
 export function emptyState(): State {
@@ -122,6 +124,7 @@ export function emptyState(): State {
     appleCodes: {},
     failedLogins: {},
     verifyRequests: {},
+    ai: emptyAiState(),
   };
 }
 

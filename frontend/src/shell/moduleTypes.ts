@@ -1,5 +1,6 @@
 import type { ComponentType } from "react";
 import type { SyncModuleId } from "../account/syncRequests";
+import type { AssistantIntegration } from "../assistant/integrations";
 import type { Translate } from "./i18n/translator";
 import type { HeaderSectionId, SectionId } from "./sections";
 
@@ -75,7 +76,8 @@ export interface ShellModule {
   id: string;
   sections: readonly SectionId[];
   headerEntry?: HeaderSectionId;
-  View: ComponentType<SectionViewProps>;
+  /** Draws the module's sections; a module without sections has none. */
+  View?: ComponentType<SectionViewProps>;
   loaders?: readonly ModuleLoader[];
   /** Its sections of the settings panel. */
   settingsSections?: readonly SettingsSectionRegistration[];
@@ -83,6 +85,8 @@ export interface ShellModule {
   dialogs?: readonly ShellDialogRegistration[];
   /** Sections drawn at exactly the window's height, without the page's padding or outer scrolling. */
   fillsWindow?: readonly SectionId[];
+  /** What the module gives the assistant: its records for the context and how proposals are stored. */
+  assistant?: AssistantIntegration;
 }
 
 /**

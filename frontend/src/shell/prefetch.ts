@@ -5,7 +5,7 @@ import type { ShellModule } from "./moduleTypes";
 export function moduleCodeLoads(modules: readonly ShellModule[]): Array<() => Promise<unknown>> {
   return modules
     .flatMap((module) => [module.View, ...(module.settingsSections ?? []).map((section) => section.View)])
-    .filter((view) => typeof (view as { preload?: unknown }).preload === "function")
+    .filter((view) => typeof (view as { preload?: unknown } | undefined)?.preload === "function")
     .map((view) => () => preloadView(view));
 }
 

@@ -3,6 +3,7 @@ import { act } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { click, interact, render, type Rendered } from "../../testing/render";
 import type { BoardColumn, ChecklistItem, Project, Task } from "../types";
+import { testTask } from "../testing";
 import { workspaceTree } from "../workspaces";
 import { TaskDetailPanel, TITLE_AUTOSAVE_MS, type TaskDetailPanelProps } from "./TaskDetailPanel";
 
@@ -31,22 +32,7 @@ const columns = [
 ];
 
 function task(patch: Partial<Task> = {}): Task {
-  return {
-    id: "t1",
-    projectId: "child",
-    columnId: "todo",
-    title: "Titolo",
-    notes: "<p>nota</p>",
-    effort: "Normale",
-    lane: "general",
-    position: 0,
-    startDate: null,
-    dueDate: null,
-    timelineColor: null,
-    createdAt: "2026-01-01T00:00:00.000Z",
-    updatedAt: "2026-01-01T00:00:00.000Z",
-    ...patch,
-  };
+  return testTask("t1", { projectId: "child", title: "Titolo", notes: "<p>nota</p>", effort: "Normale", ...patch });
 }
 
 let view: Rendered;

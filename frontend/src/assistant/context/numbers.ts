@@ -1,0 +1,7 @@
+// Rounding of the figures the contexts carry.
+
+/** Two decimal places. */
+export const round2 = (value: number): number => Math.round(value * 100) / 100;
+
+/** One decimal place. */
+export const round1 = (value: number): number => Math.round(value * 10) / 10;
