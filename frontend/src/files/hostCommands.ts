@@ -1,0 +1,81 @@
+// The host's scan commands, folder picker and file manager as the files module uses them.
+import { hasHostBridge, invokeCommand, listenEvent, openDialog, revealItemInDir, type Unlisten } from "../host";
+import type { FileBackup, FileFolder, FileScanProgress, FileScanResult } from "./types";
+
+/** True inside the desktop host, the only place where scans run. */
+export function isDesktopHost(): boolean {
+  return hasHostBridge();
+}
+
+export async function scanBackupFolder(folder: FileFolder, backups: readonly FileBackup[]): Promise<FileScanResult> {
+  return invokeCommand<FileScanResult>("scan_backup_folder", {
+    folderId: folder.id,
+    sourcePath: folder.path,
+    destinations: backups.map((backup) => ({ backupId: backup.id, path: backup.path })),
+  });
+}
+
+export async function cancelFileScan(): Promise<void> {
+  await invokeCommand("cancel_file_scan");
+}
+
+export async function loadFileScans(): Promise<FileScanResult[]> {
+  try {
+    const results = await invokeCommand<FileScanResult[]>("load_file_scans");
+    return Array.isArray(results) ? results : [];
+  } catch (error) {
+    console.error("Loading the stored scans failed", error);
+    return [];
+  }
+}
+
+export async function deleteFileScan(folderId: string): Promise<void> {
+  try {
+    await invokeCommand("delete_file_scan", { folderId });
+  } catch (error) {
+    console.error("Deleting the stored scan failed", error);
+  }
+}
+
+export function onFileScanProgress(callback: (progress: FileScanProgress) => void): Promise<Unlisten> {
+  return listenEvent<FileScanProgress>("file-scan-progress", (event) => callback(event.payload));
+}
+
+let home: Promise<string | null> | null = null;
+
+/** The user's home folder (once per page load), or null outside the host. */
+export function homeFolder(): Promise<string | null> {
+  if (!isDesktopHost()) return Promise.resolve(null);
+  home ??= invokeCommand<string>("plugin:path|resolve_directory", { directory: 21 }).then(
+    (path) => (typeof path === "string" && path !== "" ? path : null),
+    () => null,
+  );
+  return home;
+}
+
+/** A path as the scan reads it: trimmed, a leading "~" standing for the home folder. */
+export function expandHome(path: string, homePath: string | null): string {
+  const trimmed = path.trim();
+  return homePath && trimmed.startsWith("~") ? homePath + trimmed.slice(1) : trimmed;
+}
+
+/** The native folder picker; the chosen folder, or null when cancelled or unavailable. */
+export async function pickFolder(current: string): Promise<string | null> {
+  try {
+    const start = current.trim() === "" ? undefined : expandHome(current, await homeFolder());
+    const chosen = await openDialog({ directory: true, multiple: false, ...(start ? { defaultPath: start } : {}) });
+    return typeof chosen === "string" ? chosen : null;
+  } catch (error) {
+    console.error("The folder picker failed", error);
+    return null;
+  }
+}
+
+/** Shows a file or folder in the system file manager; a failure is only logged. */
+export async function revealPath(path: string): Promise<void> {
+  try {
+    await revealItemInDir(expandHome(path, await homeFolder()));
+  } catch (error) {
+    console.error("Showing the path in the file manager failed", error);
+  }
+}

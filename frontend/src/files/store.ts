@@ -1,0 +1,18 @@
+// The files module's records while the program runs.
+import { createExternalStore } from "../shell/externalStore";
+import { loadFilesData } from "./repository";
+import { EMPTY_FILES_DATA, type FilesData } from "./types";
+
+export interface FilesState {
+  data: FilesData;
+  loaded: boolean;
+}
+
+export const filesStore = createExternalStore<FilesState>(() => ({ data: EMPTY_FILES_DATA, loaded: false }));
+
+export const RELOAD_FILES = "reloadFiles";
+export const RELOAD_FILES_FAILURE = "Non sono riuscito a caricare la mappa file.";
+
+export async function reloadFiles(): Promise<void> {
+  filesStore.update({ data: await loadFilesData(), loaded: true });
+}
