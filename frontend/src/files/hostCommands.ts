@@ -1,5 +1,6 @@
 // The host's scan commands, folder picker and file manager as the files module uses them.
 import { hasHostBridge, invokeCommand, listenEvent, openDialog, revealItemInDir, type Unlisten } from "../host";
+import { resolvedPath } from "./coverage";
 import type { FileBackup, FileFolder, FileScanProgress, FileScanResult } from "./types";
 
 /** True inside the desktop host, the only place where scans run. */
@@ -53,16 +54,10 @@ export function homeFolder(): Promise<string | null> {
   return home;
 }
 
-/** A path as the scan reads it: trimmed, a leading "~" standing for the home folder. */
-export function expandHome(path: string, homePath: string | null): string {
-  const trimmed = path.trim();
-  return homePath && trimmed.startsWith("~") ? homePath + trimmed.slice(1) : trimmed;
-}
-
 /** The native folder picker; the chosen folder, or null when cancelled or unavailable. */
 export async function pickFolder(current: string): Promise<string | null> {
   try {
-    const start = current.trim() === "" ? undefined : expandHome(current, await homeFolder());
+    const start = current.trim() === "" ? undefined : resolvedPath(current, await homeFolder());
     const chosen = await openDialog({ directory: true, multiple: false, ...(start ? { defaultPath: start } : {}) });
     return typeof chosen === "string" ? chosen : null;
   } catch (error) {
@@ -74,7 +69,7 @@ export async function pickFolder(current: string): Promise<string | null> {
 /** Shows a file or folder in the system file manager; a failure is only logged. */
 export async function revealPath(path: string): Promise<void> {
   try {
-    await revealItemInDir(expandHome(path, await homeFolder()));
+    await revealItemInDir(resolvedPath(path, await homeFolder()));
   } catch (error) {
     console.error("Showing the path in the file manager failed", error);
   }
