@@ -5,28 +5,12 @@ import assert from "node:assert/strict";
 import { randomUUID } from "node:crypto";
 import { describe, test } from "node:test";
 
-import { By, eventually, startApp } from "./lib/app.mjs";
+import { By, clickText, eventually, selectRows as select, startApp } from "./lib/app.mjs";
 
 const DB = "sqlite:quorvel.db";
 const workspaceName = `E2E ${randomUUID().slice(0, 8)}`;
 
-async function select(app, query, values = []) {
-  const answer = await app.invoke("plugin:sql|select", { db: DB, query, values });
-  assert.ok(!answer.err, answer.err);
-  return answer.ok;
-}
 
-async function clickText(app, css, text) {
-  const done = await app.script(
-    `const match = [...document.querySelectorAll(arguments[0])].find((el) => el.textContent.trim() === arguments[1]);
-     if (!match) return false;
-     match.click();
-     return true;`,
-    css,
-    text,
-  );
-  assert.ok(done, `nothing matching ${css} with the text "${text}"`);
-}
 
 async function openBoard(app) {
   await clickText(app, ".top-header button", "Bacheca");

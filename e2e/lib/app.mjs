@@ -224,3 +224,26 @@ export function openedUrls() {
     return [];
   }
 }
+
+// ---- helpers the section tests share ----
+
+// Rows of a select on a database of the app (the base database by default); fails on an error.
+export async function selectRows(app, query, values = [], db = "sqlite:quorvel.db") {
+  const answer = await app.invoke("plugin:sql|select", { db, query, values });
+  if (answer.err) throw new Error(answer.err);
+  return answer.ok;
+}
+
+// Clicks the first element matching `css` whose trimmed text is `text`; fails when there is none.
+export async function clickText(app, css, text) {
+  const done = await app.script(
+    `const match = [...document.querySelectorAll(arguments[0])].find((el) => el.textContent.trim() === arguments[1]);
+     if (!match) return false;
+     match.scrollIntoView({ block: "center" });
+     match.click();
+     return true;`,
+    css,
+    text,
+  );
+  if (!done) throw new Error(`nothing matching ${css} with the text "${text}"`);
+}

@@ -1,11 +1,11 @@
 // @vitest-environment jsdom
 // The board page in the shell against the real host: its actions store through the
 // repositories, ask for a sync of "kanban", and show the page's message when a write fails.
-import { createElement } from "react";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { SqlDatabase } from "../../src/host";
-import { click, interact, render, type Rendered } from "../../src/testing/render";
+import { click, interact, type Rendered } from "../../src/testing/render";
 import { startHarness, type Harness } from "../harness";
+import { $, all, byText, renderShellOnNewProfile, setValue as typeInto, until } from "../shell-page";
 
 let host: Harness;
 let view: Rendered | undefined;
@@ -21,37 +21,11 @@ afterEach(async () => {
   vi.restoreAllMocks();
 });
 
-const $ = <T extends Element = HTMLElement>(css: string) => document.querySelector<T>(css);
-const all = <T extends Element = HTMLElement>(css: string) => [...document.querySelectorAll<T>(css)];
-const byText = (css: string, text: string) => {
-  const found = all(css).find((element) => element.textContent?.trim() === text);
-  if (!found) throw new Error(`no ${css} with the text "${text}"`);
-  return found;
-};
-const until = (check: () => unknown) => vi.waitFor(() => expect(check()).toBeTruthy(), { timeout: 15_000, interval: 20 });
-
-function typeInto(input: HTMLInputElement, value: string) {
-  Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, value);
-  input.dispatchEvent(new Event("input", { bubbles: true }));
-}
-
 const banner = () => $('[role="alert"]')?.textContent ?? "";
 
 // A page load on a new profile with the board's sync switched on, showing the board.
 beforeEach(async () => {
-  vi.resetModules();
-  localStorage.clear();
-  const id = crypto.randomUUID().replace(/-/g, "");
-  localStorage.setItem(
-    "kelvara.databaseProfiles",
-    JSON.stringify([{ id, name: "Bacheca", url: `sqlite:kelvara-profile-${id}.db`, createdAt: new Date().toISOString() }]),
-  );
-  localStorage.setItem("kelvara.activeDatabaseProfile", id);
-  localStorage.setItem("kelvara.sync.modulePrefs", JSON.stringify({ kanban: true }));
-  const { AppShell } = await import("../../src/shell/AppShell");
-  const data = await import("../../src/data");
-  view = await render(createElement(AppShell));
-  db = await data.loadActiveDatabase();
+  ({ view, db } = await renderShellOnNewProfile("Bacheca", { "kelvara.sync.modulePrefs": JSON.stringify({ kanban: true }) }));
   await until(() => all(".top-header button").some((button) => button.textContent === "Bacheca"));
   await click(byText(".top-header button", "Bacheca"));
   await until(() => $(".task-card"));

@@ -1,0 +1,33 @@
+// Dates and numbers as the tracker shows them, in the interface's locale.
+import { parseDateText } from "../../shell/dates";
+
+export const capitalize = (text: string) => (text ? text[0].toLocaleUpperCase() + text.slice(1) : text);
+
+export function monthName(locale: string, month: number, style: "long" | "short" = "long"): string {
+  return capitalize(new Intl.DateTimeFormat(locale, { month: style }).format(new Date(2026, month - 1, 1)));
+}
+
+/** Weekday, day, month and year, capitalised. */
+export function fullDate(locale: string, date: string): string {
+  const day = parseDateText(date);
+  if (!day) return date;
+  return capitalize(new Intl.DateTimeFormat(locale, { weekday: "long", day: "numeric", month: "long", year: "numeric" }).format(day));
+}
+
+export function dateWith(locale: string, date: string, options: Intl.DateTimeFormatOptions): string {
+  const day = parseDateText(date);
+  return day ? capitalize(new Intl.DateTimeFormat(locale, options).format(day)) : date;
+}
+
+export function formatNumber(locale: string, value: number, decimals = 1): string {
+  return new Intl.NumberFormat(locale, { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);
+}
+
+/** Up to `decimals` decimals, none when whole. */
+export function formatUpTo(locale: string, value: number, decimals = 1): string {
+  return new Intl.NumberFormat(locale, { maximumFractionDigits: decimals }).format(value);
+}
+
+export function decimalSeparator(locale: string): string {
+  return new Intl.NumberFormat(locale).formatToParts(1.5).find((part) => part.type === "decimal")?.value ?? ".";
+}

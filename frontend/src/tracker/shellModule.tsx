@@ -1,0 +1,35 @@
+import { lazy } from "react";
+import { defineShellModule } from "../shell/moduleTypes";
+import {
+  RELOAD_HABIT_PREFERENCES,
+  RELOAD_IMAGE_TAGS,
+  RELOAD_TIME_DURNIX,
+  RELOAD_TRACKER_ACTIVITIES,
+  RELOAD_TRACKER_MONTH,
+  TRACKER_MESSAGES,
+} from "./page/trackerMessages";
+import { reloadHabitPreferences, reloadImageTags, reloadTrackerActivities, reloadTrackerPeriod } from "./store/trackerStore";
+import { reloadTimeData } from "./time/timeStore";
+
+export default defineShellModule({
+  id: "tracker",
+  sections: ["tracker"],
+  headerEntry: "tracker",
+  View: lazy(() => import("./page/TrackerPage")),
+  fillsWindow: ["tracker"],
+  settingsSections: [{ id: "tracker", View: lazy(() => import("./settings/TrackerSettingsSection")) }],
+  loaders: [
+    { name: RELOAD_TRACKER_ACTIVITIES, order: 3, load: reloadTrackerActivities, failureMessage: (t) => t("tracker.activities.error.load"), reloadOnSync: ["tracker"] },
+    { name: RELOAD_HABIT_PREFERENCES, order: 4, load: reloadHabitPreferences, failureMessage: TRACKER_MESSAGES.loadHabits, reloadOnSync: ["tracker"] },
+    { name: RELOAD_IMAGE_TAGS, order: 5, load: reloadImageTags, failureMessage: TRACKER_MESSAGES.loadTags },
+    {
+      name: RELOAD_TRACKER_MONTH,
+      order: 17,
+      load: reloadTrackerPeriod,
+      failureMessage: TRACKER_MESSAGES.loadMonth,
+      atStart: false,
+      reloadOnSync: ["tracker", "workout", "nutrition"],
+    },
+    { name: RELOAD_TIME_DURNIX, order: 18, load: reloadTimeData, failureMessage: TRACKER_MESSAGES.loadTime, atStart: false, reloadOnSync: ["tracker"] },
+  ],
+});
