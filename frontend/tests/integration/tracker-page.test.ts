@@ -224,7 +224,7 @@ describe("measurements", () => {
     await openApp("Misurazioni", ".measurements-entry__save:not([disabled])", { "kelvara.sync.modulePrefs": JSON.stringify({ measurements: true }) });
     const pair = (metric: string) => all<HTMLInputElement>(`[data-metric="${metric}"] input[type=text]`);
     await type(pair("bicep")[0], "35,5");
-    expect(pair("bicep")[1].value).toBe("35,5");
+    await until(() => pair("bicep").every((input) => input.value === "35,5"));
     expect(pair("bicep")[1].disabled).toBe(true);
     await click($('[data-metric="calf"] input[type=checkbox]'));
     await type(pair("calf")[0], "38");

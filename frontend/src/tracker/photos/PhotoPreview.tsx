@@ -33,6 +33,15 @@ export function PhotoPreview({
     else setTagId(before);
   };
 
+  const remove = async () => {
+    setBusy(true);
+    const deleted = await actions.deletePhoto(photo.id);
+    setBusy(false);
+    if (deleted === undefined) return;
+    onChanged();
+    onClose();
+  };
+
   return (
     <TrackerModal title={t("tracker.imagePreview.title")} eyebrow={fullDate(locale, photo.date)} onClose={onClose} cardClassName="modal-card--wide tracker-preview">
       <TrackerPhoto src={photo.imageDataUrl} alt={fullDate(locale, photo.date)} className="tracker-preview__image" />
@@ -52,15 +61,7 @@ export function PhotoPreview({
           type="button"
           className="btn-danger"
           disabled={busy}
-          onClick={async () => {
-            setBusy(true);
-            const deleted = await actions.deletePhoto(photo.id);
-            setBusy(false);
-            if (deleted !== undefined) {
-              onChanged();
-              onClose();
-            }
-          }}
+          onClick={() => void remove()}
         >
           {t("common.delete")}
         </button>

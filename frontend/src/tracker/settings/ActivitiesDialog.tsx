@@ -21,6 +21,11 @@ export function ActivitiesDialog({ onClose }: { onClose: () => void }) {
     else setFailure(t("tracker.activities.error.create"));
   };
 
+  const remove = async (id: string) => {
+    setFailure(null);
+    if (!(await actions.deleteActivity(id, t("tracker.activities.error.delete")))) setFailure(t("tracker.activities.error.delete"));
+  };
+
   return (
     <TrackerModal title={t("tracker.activities.modal.title")} onClose={onClose} cardClassName="tracker-activities">
       <form
@@ -54,10 +59,7 @@ export function ActivitiesDialog({ onClose }: { onClose: () => void }) {
                   type="button"
                   className="tracker-icon-button tracker-icon-button--danger"
                   aria-label={t("tracker.activities.remove", { name: label })}
-                  onClick={async () => {
-                    setFailure(null);
-                    if (!(await actions.deleteActivity(activity.id, t("tracker.activities.error.delete")))) setFailure(t("tracker.activities.error.delete"));
-                  }}
+                  onClick={() => void remove(activity.id)}
                 >
                   ×
                 </button>

@@ -56,12 +56,13 @@ export function ImageTagsDialog({ onClose }: { onClose: () => void }) {
       )}
       <form
         className="tracker-inline-form"
-        onSubmit={async (event) => {
+        onSubmit={(event) => {
           event.preventDefault();
-          if ((await actions.createTag(name, color)) !== undefined) {
+          void actions.createTag(name, color).then((created) => {
+            if (created === undefined) return;
             setName("");
             setColor(NEW_TAG_COLOR);
-          }
+          });
         }}
       >
         <label className="tracker-field">

@@ -27,10 +27,11 @@ export function ActivityList({ activities }: { activities: readonly TimeActivity
               <button
                 type="button"
                 className="btn-primary"
-                onClick={async () => {
-                  await write(() => updateTimeDurnixActivity({ id: activity.id, name: editing.name, color: editing.color, archived: false }));
-                  setEditing(null);
-                }}
+                onClick={() =>
+                  void write(() => updateTimeDurnixActivity({ id: activity.id, name: editing.name, color: editing.color, archived: false })).then(() =>
+                    setEditing(null),
+                  )
+                }
               >
                 Salva
               </button>
@@ -51,12 +52,13 @@ export function ActivityList({ activities }: { activities: readonly TimeActivity
       </ul>
       <form
         className="tracker-inline-form"
-        onSubmit={async (event) => {
+        onSubmit={(event) => {
           event.preventDefault();
-          if ((await write(() => createTimeDurnixActivity({ name, color }))) !== undefined) {
+          void write(() => createTimeDurnixActivity({ name, color })).then((created) => {
+            if (created === undefined) return;
             setName("");
             setColor(NEW_COLOR);
-          }
+          });
         }}
       >
         <input type="text" value={name} placeholder="Nuova categoria" aria-label="Nuova categoria" onChange={(event) => setName(event.target.value)} />

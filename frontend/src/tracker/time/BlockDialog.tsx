@@ -41,15 +41,16 @@ export function BlockDialog({
         <button
           type="button"
           className="modal-button modal-button--danger"
-          onClick={async () => {
-            const deleted = await shell.runWrite({
-              write: () => deleteTimeDurnixBlock(block.id).then(() => true),
-              syncModule: "tracker",
-              after: () => shell.reload(RELOAD_TIME_DURNIX),
-              failureMessage: TRACKER_MESSAGES.deleteTimeBlock,
-            });
-            if (deleted) onClose();
-          }}
+          onClick={() =>
+            void shell
+              .runWrite({
+                write: () => deleteTimeDurnixBlock(block.id).then(() => true),
+                syncModule: "tracker",
+                after: () => shell.reload(RELOAD_TIME_DURNIX),
+                failureMessage: TRACKER_MESSAGES.deleteTimeBlock,
+              })
+              .then((deleted) => deleted && onClose())
+          }
         >
           Elimina blocco
         </button>
