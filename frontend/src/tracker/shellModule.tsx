@@ -1,4 +1,4 @@
-import { lazy } from "react";
+import { lazyView } from "../shell/lazyView";
 import { defineShellModule } from "../shell/moduleTypes";
 import {
   RELOAD_HABIT_PREFERENCES,
@@ -15,9 +15,9 @@ export default defineShellModule({
   id: "tracker",
   sections: ["tracker"],
   headerEntry: "tracker",
-  View: lazy(() => import("./page/TrackerPage")),
+  View: lazyView(() => import("./page/TrackerPage")),
   fillsWindow: ["tracker"],
-  settingsSections: [{ id: "tracker", View: lazy(() => import("./settings/TrackerSettingsSection")) }],
+  settingsSections: [{ id: "tracker", View: lazyView(() => import("./settings/TrackerSettingsSection")) }],
   loaders: [
     { name: RELOAD_TRACKER_ACTIVITIES, order: 3, load: reloadTrackerActivities, failureMessage: (t) => t("tracker.activities.error.load"), reloadOnSync: ["tracker"] },
     { name: RELOAD_HABIT_PREFERENCES, order: 4, load: reloadHabitPreferences, failureMessage: TRACKER_MESSAGES.loadHabits, reloadOnSync: ["tracker"] },

@@ -217,6 +217,16 @@ describe("time tracker", () => {
     await until(() => $(".time-durnix__start"));
     expect(localStorage.getItem("kelvara.timeDurnix.activeTimer")).toBeNull();
   });
+  it("keeps the timer running when its block cannot be stored, so that no time is lost", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const startedAt = new Date(Date.now() - 10 * 60_000).toISOString();
+    await openTime({ activityId: "00000000-0000-4000-8000-000000000301", startedAt });
+    await db.execute("CREATE TRIGGER no_blocks BEFORE INSERT ON time_durnix_blocks BEGIN SELECT RAISE(ABORT, 'no'); END");
+    await click($(".time-durnix__stop"));
+    await until(() => $('[role="alert"]')?.textContent?.includes("Non sono riuscito a salvare il blocco di tempo."));
+    expect($(".time-durnix__timer.is-live")).not.toBeNull();
+    expect(JSON.parse(localStorage.getItem("kelvara.timeDurnix.activeTimer")!)).toMatchObject({ startedAt });
+  });
 });
 
 describe("measurements", () => {

@@ -1,4 +1,4 @@
-import { lazy } from "react";
+import { lazyView } from "../../shell/lazyView";
 import { defineShellModule } from "../../shell/moduleTypes";
 import { MEASUREMENT_MESSAGES, RELOAD_MEASUREMENTS, reloadMeasurements } from "./measurementsStore";
 
@@ -6,7 +6,7 @@ export default defineShellModule({
   id: "measurements",
   sections: ["measurements"],
   headerEntry: "measurements",
-  View: lazy(() => import("./MeasurementsPage")),
+  View: lazyView(() => import("./MeasurementsPage")),
   loaders: [
     {
       name: RELOAD_MEASUREMENTS,
