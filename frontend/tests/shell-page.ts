@@ -15,8 +15,11 @@ export function byText(css: string, text: string): HTMLElement {
 }
 
 /** Waits until the check (which may be asynchronous) gives something truthy. */
-export const until = (check: () => unknown) =>
-  vi.waitFor(async () => expect(await check()).toBeTruthy(), { timeout: 15_000, interval: 20 });
+export const until = (check: () => unknown, timeout = 15_000) =>
+  vi.waitFor(async () => expect(await check()).toBeTruthy(), { timeout, interval: 20 });
+
+/** The first load of a new profile builds its schema: on a busy machine that takes a while. */
+export const FIRST_LOAD_TIMEOUT = 45_000;
 
 /** Sets a field's value the way typing does, so that React sees the change. */
 export function setValue(input: HTMLInputElement | HTMLTextAreaElement, value: string): void {

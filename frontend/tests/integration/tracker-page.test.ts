@@ -6,7 +6,7 @@ import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest
 import type { SqlDatabase } from "../../src/host";
 import { click, interact, type Rendered } from "../../src/testing/render";
 import { startHarness, type Harness } from "../harness";
-import { $, all, byText, renderShellOnNewProfile, setValue, until } from "../shell-page";
+import { $, all, byText, FIRST_LOAD_TIMEOUT, renderShellOnNewProfile, setValue, until } from "../shell-page";
 
 // Every test starts a page on a new profile, whose schema build is slow on a busy machine.
 vi.setConfig({ testTimeout: 60_000 });
@@ -50,14 +50,14 @@ async function openApp(entry: string, ready: string, stored: Record<string, stri
   ({ view, db } = await renderShellOnNewProfile("Tracker", stored));
   await until(() => all(".top-header button").some((button) => button.textContent === entry));
   await click(byText(".top-header button", entry));
-  await until(() => $(ready));
+  await until(() => $(ready), FIRST_LOAD_TIMEOUT);
 }
 
 async function openToday() {
   await openApp("Tracker", '.tracker-calendar[aria-busy="false"]', { "kelvara.sync.modulePrefs": JSON.stringify({ tracker: true }) });
   await until(() => !$<HTMLButtonElement>(`.tracker-row[data-date="${today()}"] button`)?.disabled);
   await click($(`.tracker-row[data-date="${today()}"] button`));
-  await until(() => $(".tracker-day .tracker-habit"));
+  await until(() => $(".tracker-day .tracker-habit"), FIRST_LOAD_TIMEOUT);
 }
 
 const storedDay = async () => (await db.select("SELECT * FROM tracker_entries WHERE date = $1", [today()]))[0] as Record<string, unknown> | undefined;
@@ -175,7 +175,7 @@ describe("time tracker", () => {
   const openTime = async (timer: unknown) => {
     await openApp("Tracker", ".tracker-page", { "kelvara.timeDurnix.activeTimer": JSON.stringify(timer) });
     await click(byText(".tracker-page__modes [role=tab]", "Time Durnix"));
-    await until(() => $(".time-durnix__controls select option"));
+    await until(() => $(".time-durnix__controls select option"), FIRST_LOAD_TIMEOUT);
   };
 
   it("reports a stored start that cannot be read instead of showing a running timer", async () => {
