@@ -3,10 +3,10 @@
 import { useSyncExternalStore } from "react";
 
 export interface ExternalStore<T> {
-  get(): T;
+  get: () => T;
   /** Replaces part of the state (or what a function of the current state returns). */
-  update(patch: Partial<T> | ((state: T) => Partial<T>)): void;
-  use(): T;
+  update: (patch: Partial<T> | ((state: T) => Partial<T>)) => void;
+  use: () => T;
 }
 
 export function createExternalStore<T extends object>(initial: () => T): ExternalStore<T> {

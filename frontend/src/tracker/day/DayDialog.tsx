@@ -82,7 +82,7 @@ export function DayDialog({
     ...visibleHabits.filter((habit) => habit.key !== "didWorkout" && habit.key !== "stepsOver8000"),
   ];
   const setHabit = (key: string, value: boolean) => {
-    if (isBuiltInHabitKey(key)) change({ [key]: value } as Partial<DayForm>);
+    if (isBuiltInHabitKey(key)) change({ [key]: value });
     else change({ customHabits: { ...form.customHabits, [key]: value } });
   };
   const workoutLocked = workoutDerived || data.sport.some(sportHasContent);
@@ -133,7 +133,7 @@ export function DayDialog({
             </header>
             <div className="tracker-day__nutrition">
               {NUTRITION_FIELDS.map(([field, key]) => (
-                <NumberField key={field} label={t(key)} value={form[field]} readOnly={data.nutritionLocked} onChange={(value) => change({ [field]: value } as Partial<DayForm>)} />
+                <NumberField key={field} label={t(key)} value={form[field]} readOnly={data.nutritionLocked} onChange={(value) => change({ [field]: value })} />
               ))}
             </div>
           </section>
