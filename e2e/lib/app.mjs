@@ -234,16 +234,20 @@ export async function selectRows(app, query, values = [], db = "sqlite:quorvel.d
   return answer.ok;
 }
 
-// Clicks the first element matching `css` whose trimmed text is `text`; fails when there is none.
+// Clicks the first element matching `css` whose trimmed text is `text`, once it is there
+// (a menu or dialog may still be opening); fails when none shows up.
 export async function clickText(app, css, text) {
-  const done = await app.script(
-    `const match = [...document.querySelectorAll(arguments[0])].find((el) => el.textContent.trim() === arguments[1]);
-     if (!match) return false;
-     match.scrollIntoView({ block: "center" });
-     match.click();
-     return true;`,
-    css,
-    text,
+  await eventually(
+    () =>
+      app.script(
+        `const match = [...document.querySelectorAll(arguments[0])].find((el) => el.textContent.trim() === arguments[1]);
+         if (!match) return false;
+         match.scrollIntoView({ block: "center" });
+         match.click();
+         return true;`,
+        css,
+        text,
+      ),
+    { message: `something matching ${css} with the text "${text}"` },
   );
-  if (!done) throw new Error(`nothing matching ${css} with the text "${text}"`);
 }
