@@ -115,7 +115,7 @@ describe("tracker", () => {
       const [photo] = await select(app, "SELECT substr(image_data_url, 1, 23) AS prefix FROM tracker_images WHERE date = $1", [today]);
       assert.equal(photo.prefix, "data:image/webp;base64,");
       await screenshots(app, "day-dialog");
-      await app.find(".tracker-day").sendKeys("\uE00C"); // Escape
+      await app.driver.switchTo().activeElement().sendKeys("\uE00C"); // Escape
       await noDialog(app);
       await eventually(async () => (await app.find(`.tracker-row[data-date="${today}"] .tracker-row__weight`).getText()) === "72,4 kg", {
         message: "the row's weight",
@@ -191,7 +191,7 @@ describe("tracker", () => {
       await eventually(async () => (await select(app, "SELECT t.name FROM tracker_images i JOIN tracker_image_tags t ON t.id = i.tag_id"))[0]?.name === "Progressi", {
         message: "the photo tagged",
       });
-      await app.find(".tracker-preview").sendKeys("\uE00C");
+      await app.driver.switchTo().activeElement().sendKeys("\uE00C"); // Escape
       await noDialog(app);
 
       // Today's measurements, with a comma; the earlier row gives the trend.
