@@ -2,17 +2,10 @@
 // the overview tab: from a click on the wallet's header entry, with the records already
 // loaded, until the tab is drawn and the page has painted and is idle.
 import { startApp } from "../../e2e/lib/app.mjs";
+import { median, pause, sql } from "../lib/window.mjs";
 import { fillWallet, payOldStatements } from "./fill.mjs";
 
 const runs = Number(process.env.KELVARA_BENCH_RUNS ?? 5);
-const DB = "sqlite:quorvel.db";
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function sql(app, query, values = []) {
-  const answer = await app.invoke("plugin:sql|execute", { db: DB, query, values });
-  if (answer.err) throw new Error(answer.err);
-}
 
 const chooseWallet = `
   const done = arguments[arguments.length - 1];
