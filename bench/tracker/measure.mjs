@@ -7,7 +7,7 @@
 //  - the bridge: the same selects the page sends for the month and for the year, timed in the page.
 import { execFileSync } from "node:child_process";
 import { startApp } from "../../e2e/lib/app.mjs";
-import { DB, median, pause, sql } from "../lib/window.mjs";
+import { DB, median, pause, sql, waitForTable } from "../lib/window.mjs";
 import { cpuText, withCpu, withProfile } from "../lib/cpu.mjs";
 
 const runs = Number(process.env.KELVARA_BENCH_RUNS ?? 5);
@@ -130,7 +130,8 @@ let app = await startApp();
 let today;
 try {
   await app.waitFor(".top-header", 20000);
-  await pause(3000);
+  await waitForTable(app, "tracker_images");
+  await pause(3000); // the rest of the schema routine and its seeds
   await fill(app);
   today = await app.script("const d = new Date(); return { year: d.getFullYear(), month: d.getMonth() + 1 };");
 } finally {
