@@ -64,3 +64,19 @@ export async function withProfile(app, name, action) {
     await ended;
   }
 }
+
+/**
+ * Waits until the app's processes are quiet: under `busyMs` of processor time in each
+ * `windowMs` (the start's loaders may take long on a busy machine). Gives up after `timeout`.
+ */
+export async function settle(app, { windowMs = 1000, busyMs = 60, timeout = 120000 } = {}) {
+  const total = () => Object.values(cpuSnapshot(app)).reduce((sum, ms) => sum + ms, 0);
+  const end = Date.now() + timeout;
+  let before = total();
+  while (Date.now() < end) {
+    await new Promise((resolve) => setTimeout(resolve, windowMs));
+    const now = total();
+    if (now - before < busyMs) return;
+    before = now;
+  }
+}

@@ -8,7 +8,7 @@
 import { execFileSync } from "node:child_process";
 import { startApp } from "../../e2e/lib/app.mjs";
 import { DB, median, pause, sql, waitForTable } from "../lib/window.mjs";
-import { cpuText, withCpu, withProfile } from "../lib/cpu.mjs";
+import { cpuText, settle, withCpu, withProfile } from "../lib/cpu.mjs";
 
 const runs = Number(process.env.KELVARA_BENCH_RUNS ?? 5);
 
@@ -148,19 +148,22 @@ for (let run = 1; run <= runs; run++) {
   app = await startApp();
   try {
     await app.waitFor(".top-header", 20000);
-    await pause(3000); // the start's loaders
+    await settle(app); // the start's loaders
     const measure = (script) => withCpu(app, () => app.driver.executeAsyncScript(script));
     const month = await measure(chooseTracker);
+    await settle(app);
     const monthDashboard = await measure(dashboard(`${today.year}-${today.month}`, tab("Dashboard")));
+    await settle(app);
     const year = await measure(dashboard(`${today.year}-0`, `document.querySelector(".tracker-period__whole")`));
     // Back to the month's calendar, home, and the same again with the page's code loaded.
     await app.script(`document.querySelector(".tracker-period__whole").click();`);
     await pause(300);
     await app.script(`${tab("Calendario")}.click();`);
     await app.script(goHome);
-    await pause(500);
+    await settle(app);
     const monthAgain = await withProfile(app, `month-${run}`, () => measure(chooseTracker));
     await measure(dashboard(`${today.year}-${today.month}`, tab("Dashboard")));
+    await settle(app);
     const yearAgain = await withProfile(app, `year-${run}`, () => measure(dashboard(`${today.year}-0`, `document.querySelector(".tracker-period__whole")`)));
     const monthSelects = await app.driver.executeAsyncScript(bridgeSelects, periodSelects(...monthRange));
     const yearSelects = await app.driver.executeAsyncScript(bridgeSelects, periodSelects(...yearRange));
