@@ -188,7 +188,8 @@ describe("time tracker", () => {
   it("restarts from now a timer whose start lies in the future, and says so", async () => {
     await openTime({ activityId: "00000000-0000-4000-8000-000000000302", startedAt: new Date(Date.now() + 3_600_000).toISOString() });
     expect($(".time-durnix__notice")?.textContent).toContain("è nel futuro");
-    expect($(".time-durnix__elapsed strong")?.textContent).toMatch(/^0:00:0\d$/);
+    // Seconds since the page started it (a slow machine may take a few), never the hour ahead.
+    expect($(".time-durnix__elapsed strong")?.textContent).toMatch(/^0:00:\d\d$/);
     const stored = JSON.parse(localStorage.getItem("kelvara.timeDurnix.activeTimer")!) as { startedAt: string };
     expect(Math.abs(new Date(stored.startedAt).getTime() - Date.now())).toBeLessThan(60_000);
   });
