@@ -1,7 +1,6 @@
 import { lazyView } from "../shell/lazyView";
 import { defineShellModule } from "../shell/moduleTypes";
 import { BOARD_MESSAGES, RELOAD_BOARDS } from "./page/boardMessages";
-import { reloadBoards } from "./page/boardStore";
 
 export default defineShellModule({
   id: "boards",
@@ -13,7 +12,7 @@ export default defineShellModule({
     {
       name: RELOAD_BOARDS,
       order: 2,
-      load: reloadBoards,
+      load: () => import("./page/boardStore").then((store) => store.reloadBoards()),
       failureMessage: BOARD_MESSAGES.load,
       reloadOnSync: ["kanban"],
       clearsError: true,

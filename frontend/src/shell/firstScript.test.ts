@@ -74,23 +74,31 @@ function firstScriptFiles(): Set<string> {
 
 const FIRST_SCRIPT = [...firstScriptFiles()].map((file) => relative(SRC, file));
 
+// What the shell itself runs at start: the frame, the data layer, the host bridge and the
+// signed-in account; and the schema routine's catalogue step, which only compares versions.
+const SHELL_FOLDERS = ["shell/", "data/", "host/", "styles/", "account/", "assets/"];
+const SHELL_STEPS = ["workouts/catalog/schemaStep.ts", "workouts/catalog/version.ts"];
+
 describe("the first script", () => {
   it("is found from main.tsx through the shell and every module's shellModule.tsx", () => {
     expect(FIRST_SCRIPT).toEqual(expect.arrayContaining(["shell/AppShell.tsx", "shell/home/HomeView.tsx", "boards/shellModule.tsx"]));
     expect(FIRST_SCRIPT).not.toContain("boards/page/BoardPage.tsx");
   });
 
-  it("holds no module's components or styles: they load with the module's view", () => {
-    const misplaced = FIRST_SCRIPT.filter(
-      (file) =>
-        (file.endsWith(".tsx") && !file.startsWith("shell/") && file !== "main.tsx" && !file.endsWith("/shellModule.tsx")) ||
-        (file.endsWith(".css") && !file.startsWith("styles/")),
-    );
-    expect(misplaced, "import these from the module's lazily loaded page (lazyView), not from shellModule.tsx or a loader").toEqual([]);
+  it("holds of each module only its shellModule.tsx and the constants it names", () => {
+    // Pages, dialogs and styles load with the module's view; repositories and stores with
+    // its loaders (`load: () => import("./store").then((store) => store.reload())`).
+    const misplaced = FIRST_SCRIPT.filter((file) => {
+      if (file.endsWith(".css")) return !file.startsWith("styles/");
+      if (!file.includes("/") || SHELL_FOLDERS.some((folder) => file.startsWith(folder)) || SHELL_STEPS.includes(file)) return false;
+      if (file.endsWith("/shellModule.tsx")) return false;
+      return [...readFileSync(join(SRC, file), "utf8").matchAll(STATIC_IMPORT)].length > 0;
+    });
+    expect(misplaced, "load these with import() from the module's view (lazyView) or inside its loader's load").toEqual([]);
   });
 
   it("holds not the exercise catalogue, which loads only when a database's copy is older", () => {
-    expect(FIRST_SCRIPT.filter((file) => file.startsWith("workouts/catalog/") && !/\/(schemaStep|version)\.ts$/.test(file))).toEqual([]);
+    expect(FIRST_SCRIPT.filter((file) => file.startsWith("workouts/catalog/") && !SHELL_STEPS.includes(file))).toEqual([]);
   });
 
   it("looks up only the texts it carries", () => {

@@ -10,6 +10,7 @@ export interface ModuleLoader {
   name: string;
   /** Place in the start list; loaders start together, in this order. */
   order: number;
+  /** Imports the module's store with import() and reloads it. */
   load: () => Promise<void>;
   /** The message shown when the load fails; none: the failure is only logged. */
   failureMessage?: string | ((t: Translate) => string);
@@ -91,11 +92,13 @@ export interface ShellModule {
 
 /**
  * A module makes itself known by a file named `shellModule.tsx` anywhere under src/
- * whose default export is `defineShellModule({...})`. That file and its loaders are in the
- * first script, so they import only repositories and stores. Pages, dialogs and styles load
- * on first view and ahead of time when the window is idle:
- * `View: lazyView(() => import("./page/XPage"))` (shell/lazyView), likewise for settings
- * sections. The module's texts (i18n/<language>/<prefix>.ts) are loaded before a lazy view shows.
+ * whose default export is `defineShellModule({...})`. That file is in the first script, so
+ * it imports nothing of the module but constants; the rest loads with import():
+ * - pages, dialogs and styles on first view and ahead of time when the window is idle:
+ *   `View: lazyView(() => import("./page/XPage"))` (shell/lazyView), likewise for settings sections;
+ * - repositories and stores when a loader runs:
+ *   `load: () => import("./store").then((store) => store.reloadX())`.
+ * The module's texts (i18n/<language>/<prefix>.ts) are loaded before a lazy view shows.
  */
 export function defineShellModule(module: ShellModule): ShellModule {
   return module;

@@ -1,6 +1,6 @@
 import { lazyView } from "../shell/lazyView";
 import { defineShellModule } from "../shell/moduleTypes";
-import { RELOAD_WALLET, reloadWallet } from "./store";
+import { RELOAD_WALLET } from "./loaderNames";
 
 export default defineShellModule({
   id: "wallet",
@@ -11,7 +11,7 @@ export default defineShellModule({
     {
       name: RELOAD_WALLET,
       order: 12,
-      load: () => reloadWallet(),
+      load: () => import("./store").then((store) => store.reloadWallet()),
       failureMessage: "Non sono riuscito a caricare il portafoglio.",
       reloadOnSync: ["wallet"],
     },

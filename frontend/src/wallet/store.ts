@@ -11,7 +11,7 @@ export interface WalletState {
 
 export const walletStore = createExternalStore<WalletState>(() => ({ data: EMPTY_WALLET_DATA, loaded: false }));
 
-export const RELOAD_WALLET = "reloadWallet";
+export { RELOAD_WALLET } from "./loaderNames";
 
 export async function reloadWallet(now: Date = new Date()): Promise<void> {
   const data = await loadWalletData(todayText(now));

@@ -186,7 +186,9 @@ function OpenTaskDetail({
     const pendingTitle = titleTimer.current !== null;
     cancelTitleSave();
     const current = formRef.current;
-    if (sanitizeNotesHtml(current.notes) !== sanitizeNotesHtml(savedNotes.current)) saveNotes();
+    const notesChanged =
+      current.notes !== savedNotes.current && sanitizeNotesHtml(current.notes) !== sanitizeNotesHtml(savedNotes.current);
+    if (notesChanged) saveNotes();
     else if (pendingTitle && current.title !== task.title && current.title.trim() !== "") autoSave(current);
     onClose();
   };

@@ -49,12 +49,18 @@ export function sanitizedNotesFragment(html: string, document: Document): Docume
   return fragment;
 }
 
+// One inert document serializes every result: a document is costly to make, and the
+// detail panel cleans notes each time it opens and closes.
+let serializer: HTMLElement | null = null;
+
 /** Notes HTML reduced to allowed formatting elements without attributes. */
 export function sanitizeNotesHtml(html: string): string {
   if (html.trim() === "") return "";
-  const output = document.implementation.createHTMLDocument("");
-  output.body.appendChild(sanitizedNotesFragment(html, output));
-  return output.body.innerHTML;
+  serializer ??= document.implementation.createHTMLDocument("").createElement("div");
+  serializer.replaceChildren(sanitizedNotesFragment(html, serializer.ownerDocument));
+  const clean = serializer.innerHTML;
+  serializer.replaceChildren();
+  return clean;
 }
 
 const COLOR_PROPERTIES = ["color", "background", "background-color", "background-image"];

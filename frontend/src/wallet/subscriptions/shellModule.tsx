@@ -1,6 +1,6 @@
 import { lazyView } from "../../shell/lazyView";
 import { defineShellModule } from "../../shell/moduleTypes";
-import { RELOAD_SUBSCRIPTION_CATEGORIES, RELOAD_SUBSCRIPTIONS, reloadSubscriptionCategories, reloadSubscriptions } from "./store";
+import { RELOAD_SUBSCRIPTION_CATEGORIES, RELOAD_SUBSCRIPTIONS } from "./loaderNames";
 
 export default defineShellModule({
   id: "subscriptions",
@@ -11,7 +11,7 @@ export default defineShellModule({
     {
       name: RELOAD_SUBSCRIPTION_CATEGORIES,
       order: 6,
-      load: reloadSubscriptionCategories,
+      load: () => import("./store").then((store) => store.reloadSubscriptionCategories()),
       failureMessage: "Non sono riuscito a caricare le categorie degli abbonamenti.",
       reloadOnSync: ["subscriptions", "wallet"],
     },
@@ -19,7 +19,7 @@ export default defineShellModule({
       // The renewal pass runs with every load: at start, after pulls, after midnight and on return to the window.
       name: RELOAD_SUBSCRIPTIONS,
       order: 10,
-      load: () => reloadSubscriptions(),
+      load: () => import("./store").then((store) => store.reloadSubscriptions()),
       failureMessage: "Non sono riuscito a caricare gli abbonamenti.",
       reloadOnSync: ["subscriptions", "wallet"],
       reloadOnDayChange: true,

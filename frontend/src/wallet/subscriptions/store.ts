@@ -18,8 +18,7 @@ export interface SubscriptionsState {
 
 export const subscriptionsStore = createExternalStore<SubscriptionsState>(() => ({ subscriptions: [], categories: [], loaded: false }));
 
-export const RELOAD_SUBSCRIPTIONS = "reloadSubscriptions";
-export const RELOAD_SUBSCRIPTION_CATEGORIES = "reloadSubscriptionCategories";
+export { RELOAD_SUBSCRIPTION_CATEGORIES, RELOAD_SUBSCRIPTIONS } from "./loaderNames";
 
 /** Loads the subscriptions through the renewal pass; bookings reload the wallet. */
 export async function reloadSubscriptions(now: Date = new Date()): Promise<void> {
