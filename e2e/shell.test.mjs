@@ -1,11 +1,12 @@
 // The application shell in the real window: start, header navigation, stored header
-// visibility, language, the minimum window size, the error banner, and the WebP reducer.
+// visibility, language, the minimum window size, the error banner (also above a dialog),
+// and the WebP reducer.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
-import { By, startApp } from "./lib/app.mjs";
+import { By, Key, eventually, startApp } from "./lib/app.mjs";
 
 const ROOT = new URL("..", import.meta.url).pathname;
 const frontendRequire = createRequire(join(ROOT, "frontend/package.json"));
@@ -126,6 +127,43 @@ describe("shell", () => {
     await reloadWith([["kelvara.activeDatabaseProfile", null], ["kelvara.databaseProfiles", null]]);
     await driver.sleep(500);
     assert.equal((await driver.findElements(By.css('[role="alert"]'))).length, 0);
+  });
+
+  it("shows a write failing inside an open dialog above the dialog, reachable by keyboard", async () => {
+    const sql = async (query) => {
+      const answer = await app.invoke("plugin:sql|execute", { db: "sqlite:quorvel.db", query, values: [] });
+      assert.equal(answer.err, undefined, answer.err);
+    };
+    await reloadWith([]);
+    await driver.findElement(By.css('.top-header__entry[data-section="board"]')).click();
+    await app.waitFor(".board-column__add", 20_000);
+    await sql("CREATE TRIGGER e2e_refuse_tasks BEFORE INSERT ON tasks BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    try {
+      await driver.executeScript('document.querySelector(".board-column__add").click()');
+      await (await app.waitFor(".modal-card--board input")).sendKeys("Non salvabile");
+      await driver.findElement(By.css(".modal-card--board button[type=submit]")).click();
+      const alert = await app.waitFor('[role="alert"]');
+      assert.match(await alert.getText(), /Non sono riuscito a creare il task\./);
+      // Drawn on top of the dialog and not part of the inert page behind it.
+      const onTop = await driver.executeScript(`
+        const alert = document.querySelector('[role="alert"]');
+        const r = alert.getBoundingClientRect();
+        const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+        return { hit: alert.contains(hit), inert: alert.closest("[inert]") !== null, dialog: document.querySelector(".modal-card--board") !== null };`);
+      assert.deepEqual(onTop, { hit: true, inert: false, dialog: true });
+      await app.screenshot("shell-error-above-dialog");
+      // Tab moves on from the dialog to the message's close button; Enter dismisses it.
+      const onClose = () => driver.executeScript("return document.activeElement?.classList.contains('app-error-banner__close') ?? false");
+      for (let presses = 0; presses < 20 && !(await onClose()); presses++) await driver.switchTo().activeElement().sendKeys(Key.TAB);
+      assert.ok(await onClose(), "Tab never reached the message's close button");
+      await driver.switchTo().activeElement().sendKeys(Key.ENTER);
+      await eventually(async () => (await driver.findElements(By.css('[role="alert"]'))).length === 0, { message: "the message to go" });
+      assert.ok(await driver.executeScript("return document.querySelector('.modal-card--board').contains(document.activeElement)"));
+    } finally {
+      await sql("DROP TRIGGER IF EXISTS e2e_refuse_tasks");
+    }
+    await driver.switchTo().activeElement().sendKeys(Key.ESCAPE);
+    await eventually(async () => driver.executeScript("return document.querySelector('[data-modal-root]') === null"), { message: "the dialog to close" });
   });
 
   it("reduces a picture to a real WebP of at most 1024×1024", async () => {

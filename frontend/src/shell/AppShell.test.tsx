@@ -1,11 +1,12 @@
 // @vitest-environment jsdom
-import type { ComponentType } from "react";
+import { useState, type ComponentType } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { click, interact, render, type Rendered } from "../testing/render";
 import { AppShell, SYNC_APPLIED_EVENT } from "./AppShell";
 import { HEADER_VISIBILITY_KEY } from "./headerPreferences";
 import { APP_LANGUAGE_KEY } from "./i18n/language";
 import { lazyView } from "./lazyView";
+import { ModalPortal } from "./ModalPortal";
 import { SECTION_LOAD_FAILED } from "./ModuleViewFrame";
 import { buildModuleRegistry } from "./moduleRegistry";
 import { defineShellModule, type ModuleLoader, type SectionViewProps } from "./moduleTypes";
@@ -33,6 +34,28 @@ function setup(loaders: ModuleLoader[] = [], WalletView: ComponentType<SectionVi
     defineShellModule({ id: "boards", sections: ["board", "timeline", "todo"], headerEntry: "board", View: SectionProbe }),
   ]);
 }
+
+/** A section with a dialog whose save fails. */
+function DialogProbe() {
+  const shell = useShell();
+  const [open, setOpen] = useState(false);
+  const save = () =>
+    void shell.runWrite({ write: () => Promise.reject(new Error("disk full")), failureMessage: "Non sono riuscito a salvare la voce." });
+  return (
+    <>
+      <button id="open-dialog" onClick={() => setOpen(true)} />
+      <button id="fail-behind" onClick={save} />
+      {open && (
+        <ModalPortal id="dialog" onClose={() => setOpen(false)}>
+          <input id="dialog-field" data-autofocus="" />
+          <button id="dialog-save" onClick={save} />
+        </ModalPortal>
+      )}
+    </>
+  );
+}
+
+const alerts = () => [...document.querySelectorAll<HTMLElement>('[role="alert"]')];
 
 const entries = (view: Rendered) =>
   [...view.container.querySelectorAll<HTMLElement>(".top-header__entry")].map((entry) => entry.textContent);
@@ -127,6 +150,48 @@ describe("AppShell", () => {
     expect(calls).toBe(2);
     await click(view.container.querySelector(".app-error-banner__close"));
     expect(view.container.querySelector('[role="alert"]')).toBeNull();
+  });
+
+  it("shows a write failing inside an open dialog above it, keyboard-reachable, and one message only", async () => {
+    view = await render(<AppShell registry={setup([], DialogProbe)} />);
+    await click(view.container.querySelector('[data-section="wallet"]'));
+    await click(view.container.querySelector("#open-dialog"));
+    await click(document.querySelector("#dialog-save"));
+    expect(alerts().map((alert) => alert.querySelector(".app-error-banner__text")?.textContent)).toEqual(["Non sono riuscito a salvare la voce."]);
+    const [alert] = alerts();
+    expect(alert.closest(".app-error-layer")?.parentElement).toBe(document.body);
+    expect(alert.closest("[inert]")).toBeNull();
+    expect(view.container.hasAttribute("inert")).toBe(true);
+    // Tab goes on from the dialog's last stop to the message's close button, and round again.
+    const close = alert.querySelector<HTMLElement>(".app-error-banner__close")!;
+    const tab = (shiftKey = false) =>
+      interact(() => void document.activeElement?.dispatchEvent(new KeyboardEvent("keydown", { key: "Tab", shiftKey, bubbles: true, cancelable: true })));
+    document.querySelector<HTMLElement>("#dialog-save")!.focus();
+    await tab();
+    expect(document.activeElement).toBe(close);
+    await tab();
+    expect(document.activeElement?.id).toBe("dialog-field");
+    await tab(true);
+    expect(document.activeElement).toBe(close);
+    // Dismissing hands focus back to the dialog.
+    await click(close);
+    expect(alerts()).toEqual([]);
+    expect(document.activeElement?.id).toBe("dialog-field");
+  });
+
+  it("moves the one message between the page and the layer above dialogs as they open and close", async () => {
+    view = await render(<AppShell registry={setup([], DialogProbe)} />);
+    await click(view.container.querySelector('[data-section="wallet"]'));
+    await click(view.container.querySelector("#fail-behind"));
+    expect(alerts()).toHaveLength(1);
+    expect(view.container.contains(alerts()[0])).toBe(true);
+    await click(view.container.querySelector("#open-dialog"));
+    expect(alerts()).toHaveLength(1);
+    expect(alerts()[0].closest(".app-error-layer")).not.toBeNull();
+    await interact(() => void document.activeElement?.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true, cancelable: true })));
+    expect(document.querySelector("#dialog")).toBeNull();
+    expect(alerts()).toHaveLength(1);
+    expect(view.container.contains(alerts()[0])).toBe(true);
   });
 
   it("loads a lazy module view ahead of time when idle, and shows it when chosen", async () => {

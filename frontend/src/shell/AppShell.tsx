@@ -1,7 +1,7 @@
 import { Suspense, useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
 import type { SignInOptions } from "../account/signIn/LoginDialog";
 import { isDebugModeEnabled } from "./diagnostics";
-import { ErrorBanner } from "./ErrorBanner";
+import { ErrorBanner, ErrorLayer } from "./ErrorBanner";
 import { forgetOnboardingCompleted, forgetTutorialProgress } from "./guidance";
 import { Header } from "./Header";
 import {
@@ -21,6 +21,7 @@ import { lazyView } from "./lazyView";
 import { loadersForSyncedModules, runLoader, syncAppliedModules } from "./loaders";
 import { MiniFooter } from "./MiniFooter";
 import { MODULE_REGISTRY, type ModuleRegistry } from "./moduleRegistry";
+import { useModalOpen } from "./ModalPortal";
 import { ModuleViewFrame } from "./ModuleViewFrame";
 import type { ModuleLoader, SettingsSectionId, ShellDialogId } from "./moduleTypes";
 import { ShellContext, type ShellApi } from "./ShellContext";
@@ -53,6 +54,7 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
   const [language, setLanguage] = useState<AppLanguage>(loadAppLanguage);
   const [section, setSection] = useState<SectionId>(START_SECTION);
   const [error, setError] = useState<string | null>(null);
+  const modalOpen = useModalOpen();
   const [headerOrder, setHeaderOrderState] = useState<readonly HeaderSectionId[]>(loadHeaderOrder);
   const [headerVisibility, setHeaderVisibilityState] = useState<HeaderVisibility>(loadHeaderVisibility);
 
@@ -234,7 +236,7 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
         <div className={fills ? "page-shell page-shell--fixed" : "page-shell"} data-section={section}>
           <Header entries={entries} section={section} onNavigate={navigate} onOpenSettings={() => shell.openSettings()} />
           <main className={fills ? "content-shell content-shell--flush" : "content-shell"}>
-            {error !== null && <ErrorBanner message={error} onDismiss={() => setError(null)} />}
+            {error !== null && !modalOpen && <ErrorBanner message={error} onDismiss={() => setError(null)} />}
             {View && (
               <ModuleViewFrame key={module.id} view={View} onError={setError}>
                 <View section={section} />
@@ -284,6 +286,7 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
             <DebugOverlay />
           </Suspense>
         )}
+        {error !== null && modalOpen && <ErrorLayer message={error} onDismiss={() => setError(null)} />}
       </ShellContext.Provider>
     </LanguageProvider>
   );

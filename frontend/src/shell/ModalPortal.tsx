@@ -1,4 +1,4 @@
-import { useCallback, useLayoutEffect, useRef, useState, type HTMLAttributes, type Ref } from "react";
+import { useCallback, useLayoutEffect, useRef, useState, useSyncExternalStore, type HTMLAttributes, type Ref } from "react";
 import { createPortal } from "react-dom";
 import { focusFirst, nextTabStop } from "./focus";
 
@@ -15,6 +15,32 @@ const stack: OpenModal[] = [];
 const madeInert = new Set<Element>();
 let bodyOverflowBefore = "";
 let bodyObserver: MutationObserver | null = null;
+/** Told whenever the first modal opens or the last one closes. */
+const openListeners = new Set<() => void>();
+
+/**
+ * Marks a body child that stays usable above open modals (the shell's error layer): it is
+ * never made inert, and Tab moves from the topmost modal on into it.
+ */
+export const ABOVE_MODALS_ATTRIBUTE = "data-above-modals";
+
+const layersAboveModals = () => Array.from(document.body.querySelectorAll<HTMLElement>(`:scope > [${ABOVE_MODALS_ATTRIBUTE}]`));
+
+function subscribeOpen(listener: () => void): () => void {
+  openListeners.add(listener);
+  return () => openListeners.delete(listener);
+}
+
+/** Whether at least one modal is open; re-renders when that changes. */
+export function useModalOpen(): boolean {
+  return useSyncExternalStore(subscribeOpen, () => stack.length > 0);
+}
+
+/** Moves focus into the topmost open modal, if any. */
+export function focusTopmostModal(): void {
+  const top = stack.at(-1);
+  if (top) focusFirst(top.element);
+}
 
 function zIndexOf(element: HTMLElement): number | null {
   const value = Number.parseInt(element.style.zIndex || getComputedStyle(element).zIndex, 10);
@@ -53,7 +79,7 @@ function guardWheel(event: WheelEvent): void {
 function updateInert(): void {
   const top = stack.at(-1)?.element;
   for (const child of Array.from(document.body.children)) {
-    const wanted = top !== undefined && child !== top;
+    const wanted = top !== undefined && child !== top && !child.hasAttribute(ABOVE_MODALS_ATTRIBUTE);
     if (wanted && !child.hasAttribute("inert")) {
       child.setAttribute("inert", "");
       madeInert.add(child);
@@ -80,7 +106,7 @@ function onKeyDown(event: KeyboardEvent): void {
   }
   if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
   event.preventDefault();
-  const next = nextTabStop(top.element, document.activeElement, event.shiftKey ? -1 : 1);
+  const next = nextTabStop([top.element, ...layersAboveModals()], document.activeElement, event.shiftKey ? -1 : 1);
   if (next) next.focus();
   else focusFirst(top.element);
 }
@@ -96,6 +122,7 @@ function register(modal: OpenModal): void {
   }
   stack.push(modal);
   updateInert();
+  if (stack.length === 1) for (const listener of openListeners) listener();
 }
 
 function unregister(modal: OpenModal): void {
@@ -109,6 +136,7 @@ function unregister(modal: OpenModal): void {
     bodyObserver = null;
   }
   updateInert();
+  if (stack.length === 0) for (const listener of openListeners) listener();
 }
 
 export interface ModalPortalProps extends HTMLAttributes<HTMLDivElement> {

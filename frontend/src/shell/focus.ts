@@ -25,15 +25,21 @@ export function tabStops(root: HTMLElement): HTMLElement[] {
   return Array.from(root.querySelectorAll<HTMLElement>(CANDIDATES)).filter((element) => isTabStop(element, root));
 }
 
-/** Where Tab (direction 1) or Shift+Tab (-1) goes from `active`, wrapping around inside `root`. */
-export function nextTabStop(root: HTMLElement, active: Element | null, direction: 1 | -1): HTMLElement | null {
-  const stops = tabStops(root);
+/**
+ * Where Tab (direction 1) or Shift+Tab (-1) goes from `active`, wrapping around the tab
+ * stops of `roots` taken one root after the other.
+ */
+export function nextTabStop(roots: HTMLElement | readonly HTMLElement[], active: Element | null, direction: 1 | -1): HTMLElement | null {
+  const layers = Array.isArray(roots) ? roots : [roots as HTMLElement];
+  const stops = layers.flatMap((root) => tabStops(root));
   if (stops.length === 0) return null;
-  if (!active || !root.contains(active)) return direction > 0 ? stops[0] : stops[stops.length - 1];
+  const holder = active ? layers.find((root) => root.contains(active)) : undefined;
+  if (!active || !holder) return direction > 0 ? stops[0] : stops[stops.length - 1];
   const index = stops.indexOf(active as HTMLElement);
   if (index >= 0) return stops[(index + direction + stops.length) % stops.length];
-  if (direction > 0) return stops.find((stop) => active.compareDocumentPosition(stop) & Node.DOCUMENT_POSITION_FOLLOWING) ?? stops[0];
-  return [...stops].reverse().find((stop) => active.compareDocumentPosition(stop) & Node.DOCUMENT_POSITION_PRECEDING) ?? stops[stops.length - 1];
+  const own = tabStops(holder);
+  if (direction > 0) return own.find((stop) => active.compareDocumentPosition(stop) & Node.DOCUMENT_POSITION_FOLLOWING) ?? stops[0];
+  return [...own].reverse().find((stop) => active.compareDocumentPosition(stop) & Node.DOCUMENT_POSITION_PRECEDING) ?? stops[stops.length - 1];
 }
 
 /** Moves focus into `root`: to its element marked data-autofocus, else its first tab stop, else itself. */
