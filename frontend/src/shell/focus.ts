@@ -30,7 +30,7 @@ export function tabStops(root: HTMLElement): HTMLElement[] {
  * stops of `roots` taken one root after the other.
  */
 export function nextTabStop(roots: HTMLElement | readonly HTMLElement[], active: Element | null, direction: 1 | -1): HTMLElement | null {
-  const layers = Array.isArray(roots) ? roots : [roots as HTMLElement];
+  const layers: readonly HTMLElement[] = roots instanceof HTMLElement ? [roots] : roots;
   const stops = layers.flatMap((root) => tabStops(root));
   if (stops.length === 0) return null;
   const holder = active ? layers.find((root) => root.contains(active)) : undefined;
