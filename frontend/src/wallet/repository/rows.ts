@@ -19,36 +19,15 @@ import {
   type WalletInvestment,
   type WalletTransaction,
 } from "../types";
+import { jsonList, number, numberOrNull, text, textOrNull, type Row } from "../../data/row-values";
 
-type Row = Record<string, SqlValue>;
+export { jsonList, number, numberOrNull, text, textOrNull };
 
-export const text = (value: SqlValue | undefined): string => {
-  if (typeof value === "string") return value;
-  if (typeof value === "number" || typeof value === "boolean") return String(value);
-  return value == null ? "" : JSON.stringify(value);
-};
-export const textOrNull = (value: SqlValue | undefined): string | null => (value == null || value === "" ? null : text(value));
-export const number = (value: SqlValue | undefined): number => {
-  const parsed = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : Number.NaN;
-  return Number.isFinite(parsed) ? parsed : 0;
-};
-export const numberOrNull = (value: SqlValue | undefined): number | null => (value == null || value === "" ? null : number(value));
 const flag = (value: SqlValue | undefined): boolean => number(value) !== 0;
 const clampInt = (value: SqlValue | undefined, min: number, max: number, fallback: number) => {
   const parsed = Math.trunc(number(value ?? fallback));
   return Math.min(max, Math.max(min, parsed));
 };
-
-/** A stored JSON list, unreadable JSON reading as empty. */
-export function jsonList(value: SqlValue | undefined): unknown[] {
-  if (typeof value !== "string") return [];
-  try {
-    const parsed = JSON.parse(value) as unknown;
-    return Array.isArray(parsed) ? parsed : [];
-  } catch {
-    return [];
-  }
-}
 
 const DATE_TEXT = /^\d{4}-\d{2}-\d{2}$/;
 

@@ -1,0 +1,99 @@
+// Steps a person takes in the window, shared by the module journeys: choosing a header entry,
+// clicking by visible text, filling a labelled field, and screenshots at both window sizes.
+import assert from "node:assert/strict";
+
+import { eventually } from "./app.mjs";
+
+export const DB = "sqlite:quorvel.db";
+
+export async function select(app, query, values = []) {
+  const answer = await app.invoke("plugin:sql|select", { db: DB, query, values });
+  assert.ok(!answer.err, answer.err);
+  return answer.ok;
+}
+
+/** Clicks the first enabled element under `css` whose trimmed text is `text`. */
+export async function clickText(app, css, text) {
+  const done = await eventually(
+    () =>
+      app.script(
+        `const match = [...document.querySelectorAll(arguments[0])].find((el) => el.textContent.trim() === arguments[1] && !el.disabled);
+         if (!match) return false;
+         match.click();
+         return true;`,
+        css,
+        text,
+      ),
+    { message: `something enabled matching ${css} with the text "${text}"`, timeout: 10000 },
+  );
+  assert.ok(done);
+}
+
+/**
+ * Sets the field of a label (its first text is `label`) inside `scope` (default: the topmost
+ * dialog), as typing or choosing would.
+ */
+export async function setField(app, label, value, scope = null) {
+  const done = await app.script(
+    `const dialogs = [...document.querySelectorAll("[role=dialog]")];
+     const root = arguments[2] ? document.querySelector(arguments[2]) : dialogs[dialogs.length - 1];
+     const owner = root && [...root.querySelectorAll("label")].find((el) => el.firstChild && el.firstChild.textContent.trim() === arguments[0]);
+     const field = owner && owner.querySelector("input, select, textarea");
+     if (!field) return false;
+     const proto = field instanceof HTMLSelectElement ? HTMLSelectElement.prototype : field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
+     Object.getOwnPropertyDescriptor(proto, "value").set.call(field, arguments[1]);
+     field.dispatchEvent(new Event(field instanceof HTMLSelectElement ? "change" : "input", { bubbles: true }));
+     return true;`,
+    label,
+    value,
+    scope,
+  );
+  assert.ok(done, `no field "${label}" in ${scope ?? "the dialog"}`);
+}
+
+/** Sets an input or textarea found by a selector, as typing would. */
+export async function typeInto(app, css, value) {
+  const done = await app.script(
+    `const field = document.querySelector(arguments[0]);
+     if (!field) return false;
+     const proto = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
+     Object.getOwnPropertyDescriptor(proto, "value").set.call(field, arguments[1]);
+     field.dispatchEvent(new Event("input", { bubbles: true }));
+     return true;`,
+    css,
+    value,
+  );
+  assert.ok(done, `no field ${css}`);
+}
+
+export const noDialog = (app) =>
+  eventually(async () => app.script("return document.querySelector('[data-modal-root]') === null"), { message: "the dialog to close", timeout: 15000 });
+
+export async function openSection(app, name, css) {
+  await eventually(
+    () =>
+      app.script(
+        `const entry = [...document.querySelectorAll(".top-header button")].find((el) => el.textContent.trim() === arguments[0]);
+         if (entry) entry.click();
+         return Boolean(entry);`,
+        name,
+      ),
+    { message: `the header entry ${name}`, timeout: 20000 },
+  );
+  await app.waitFor(css, 20000);
+}
+
+/** The trimmed texts of the elements under `css`. */
+export const texts = (app, css) => app.script("return [...document.querySelectorAll(arguments[0])].map((el) => el.textContent.trim())", css);
+
+export async function screenshots(app, name) {
+  for (const [width, height] of [
+    [1480, 920],
+    [1120, 760],
+  ]) {
+    await app.driver.manage().window().setRect({ width, height });
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    await app.screenshot(`${name}-${width}x${height}`);
+  }
+  await app.driver.manage().window().setRect({ width: 1480, height: 920 });
+}

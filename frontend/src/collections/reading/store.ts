@@ -1,0 +1,12 @@
+// The reading list while the program runs.
+import { createExternalStore } from "../../shell/externalStore";
+import { loadReadingItems } from "./repository";
+import type { ReadingItem } from "./types";
+
+export const readingStore = createExternalStore<{ items: ReadingItem[]; loaded: boolean }>(() => ({ items: [], loaded: false }));
+
+export const RELOAD_READING = "reloadReadingItems";
+
+export async function reloadReading(): Promise<void> {
+  readingStore.update({ items: await loadReadingItems(), loaded: true });
+}
