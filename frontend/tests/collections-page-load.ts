@@ -6,6 +6,7 @@ import { installMemoryStorage } from "./memory-storage";
 export interface CollectionsPage {
   db: SqlDatabase;
   reading: typeof import("../src/collections/reading/repository");
+  goals: typeof import("../src/collections/goals/repository");
 }
 
 export async function openCollectionsPage(profile: string): Promise<CollectionsPage> {
@@ -19,5 +20,6 @@ export async function openCollectionsPage(profile: string): Promise<CollectionsP
   return {
     db,
     reading: await import("../src/collections/reading/repository"),
+    goals: await import("../src/collections/goals/repository"),
   };
 }
