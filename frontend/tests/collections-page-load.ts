@@ -7,6 +7,7 @@ export interface CollectionsPage {
   db: SqlDatabase;
   reading: typeof import("../src/collections/reading/repository");
   goals: typeof import("../src/collections/goals/repository");
+  wardrobe: typeof import("../src/collections/wardrobe/repository");
 }
 
 export async function openCollectionsPage(profile: string): Promise<CollectionsPage> {
@@ -21,5 +22,6 @@ export async function openCollectionsPage(profile: string): Promise<CollectionsP
     db,
     reading: await import("../src/collections/reading/repository"),
     goals: await import("../src/collections/goals/repository"),
+    wardrobe: await import("../src/collections/wardrobe/repository"),
   };
 }
