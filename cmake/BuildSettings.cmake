@@ -15,6 +15,7 @@ set(KELVARA_UPDATE_PUBKEY "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgN
 set(KELVARA_FONT_HOST "https://fonts.googleapis.com" CACHE STRING "Web-font stylesheet host")
 set(KELVARA_FONT_FILES_HOST "https://fonts.gstatic.com" CACHE STRING "Host of the font files the web-font stylesheet names")
 set(KELVARA_PRIVACY_URL "https://kelvara.app/privacy" CACHE STRING "Privacy page the sign-in dialog links to")
+set(KELVARA_FATSECRET_TUTORIAL_URL "https://kelvara.app/fatsecret-sync-tutorial" CACHE STRING "Page explaining how to link FatSecret")
 set(KELVARA_CATALOG_ATTRIBUTION_URL "https://kelvara.app/exercise-catalogue" CACHE STRING "Exercise catalogue attribution link")
 set(KELVARA_EXTRA_CA_FILE "" CACHE FILEPATH "Extra trusted CA bundle (test builds only)")
 

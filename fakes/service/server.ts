@@ -8,7 +8,9 @@ import { registerAppleRoutes } from "./areas/apple";
 import { registerAssistantRoutes } from "./areas/assistant";
 import { registerAuthRoutes } from "./areas/auth";
 import { registerEmailRoutes } from "./areas/email";
+import { registerFoodRoutes } from "./areas/foods";
 import { registerGoogleRoutes } from "./areas/google";
+import { registerRecipeRoutes } from "./areas/recipes";
 import { registerTestHooks } from "./areas/testHooks";
 import { registerTwoFactorRoutes } from "./areas/twoFactor";
 import { Clock } from "./clock";
@@ -44,6 +46,8 @@ function buildRouter(): Router {
   registerAccountRoutes(router);
   registerEmailRoutes(router);
   registerAssistantRoutes(router);
+  registerFoodRoutes(router);
+  registerRecipeRoutes(router);
   registerTestHooks(router);
   return router;
 }

@@ -11,3 +11,4 @@ export const GOOGLE_CLIENT_SECRET = settings.googleClientSecret ?? "";
 export const PRIVACY_URL = settings.privacyUrl ?? "";
 export const FONT_HOST = settings.fontHost ?? "";
 export const CATALOG_ATTRIBUTION_URL = settings.catalogAttributionUrl ?? "";
+export const FATSECRET_TUTORIAL_URL = settings.fatSecretTutorialUrl ?? "";

@@ -80,3 +80,6 @@ export const FATSECRET_LIBRARY_DATE = "2025-12-31";
 
 /** Recent foods the page keeps. */
 export const RECENT_FOODS_LIMIT = 20;
+
+/** The app_settings key of one of the module's settings ("nutrition." and its name). */
+export const nutritionSettingKey = (name: string) => `nutrition.${name}`;

@@ -2,6 +2,7 @@
 // older database holds in app_settings are moved there once per page load and erased.
 import { keychainGet, keychainSet } from "../../account/keychain";
 import { getActiveDatabaseProfileId, openRepositoryDatabase, readAppSettingOn } from "../../data";
+import { nutritionSettingKey } from "../constants";
 
 export const FATSECRET_CREDENTIALS = ["consumerKey", "consumerSecret", "oauthToken", "oauthSecret"] as const;
 export type FatSecretCredential = (typeof FATSECRET_CREDENTIALS)[number];
@@ -15,10 +16,10 @@ const ENTRY_NAMES: Readonly<Record<FatSecretCredential, string>> = {
 
 /** The settings rows older versions kept each value in, the preferred one first. */
 export const LEGACY_SETTING_KEYS: Readonly<Record<FatSecretCredential, readonly string[]>> = {
-  consumerKey: ["nutrition.fatSecretConsumerKey", "nutrition.fatSecretClientId"],
-  consumerSecret: ["nutrition.fatSecretConsumerSecret", "nutrition.fatSecretClientSecret"],
-  oauthToken: ["nutrition.fatSecretOauthToken"],
-  oauthSecret: ["nutrition.fatSecretOauthSecret"],
+  consumerKey: [nutritionSettingKey("fatSecretConsumerKey"), nutritionSettingKey("fatSecretClientId")],
+  consumerSecret: [nutritionSettingKey("fatSecretConsumerSecret"), nutritionSettingKey("fatSecretClientSecret")],
+  oauthToken: [nutritionSettingKey("fatSecretOauthToken")],
+  oauthSecret: [nutritionSettingKey("fatSecretOauthSecret")],
 };
 
 /** The credential-store key of a value for the active profile. */

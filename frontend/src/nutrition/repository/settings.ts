@@ -1,16 +1,16 @@
 // The nutrition settings kept in app_settings: daily goals, planner preferences, the link flag.
 import { openRepositoryDatabase, readAppSetting, writeAppSetting, writeAppSettingOn } from "../../data";
-import { DEFAULT_MEAL_TIMES, PLANNER_MEAL_SLOTS, type PlannerMealSlot, type PlannerMealTimes } from "../constants";
+import { DEFAULT_MEAL_TIMES, PLANNER_MEAL_SLOTS, nutritionSettingKey, type PlannerMealSlot, type PlannerMealTimes } from "../constants";
 import type { NutritionGoals } from "../types";
 
 export const NUTRITION_SETTING_KEYS = {
-  kcal: "nutrition.dailyKcalGoal",
-  carbsG: "nutrition.dailyCarbsGoal",
-  proteinG: "nutrition.dailyProteinGoal",
-  fatsG: "nutrition.dailyFatsGoal",
-  plannerVisibleMeals: "nutrition.plannerVisibleMeals",
-  plannerMealTimes: "nutrition.plannerMealTimes",
-  fatSecretLinkEnabled: "nutrition.fatSecretLinkEnabled",
+  kcal: nutritionSettingKey("dailyKcalGoal"),
+  carbsG: nutritionSettingKey("dailyCarbsGoal"),
+  proteinG: nutritionSettingKey("dailyProteinGoal"),
+  fatsG: nutritionSettingKey("dailyFatsGoal"),
+  plannerVisibleMeals: nutritionSettingKey("plannerVisibleMeals"),
+  plannerMealTimes: nutritionSettingKey("plannerMealTimes"),
+  fatSecretLinkEnabled: nutritionSettingKey("fatSecretLinkEnabled"),
 } as const;
 
 const GOAL_FIELDS = ["kcal", "carbsG", "proteinG", "fatsG"] as const;

@@ -1,0 +1,143 @@
+import { useState } from "react";
+import { decimalOrNull } from "../../../shell/decimal";
+import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { FOOD_CATEGORIES, UNCATEGORIZED } from "../../constants";
+import type { NutritionFood, NutritionFoodInput } from "../../types";
+import { NutritionDialog } from "./NutritionDialog";
+
+const VALUE_FIELDS = [
+  ["kcalPer100g", "nutrition.modal.kcal100"],
+  ["carbsPer100g", "nutrition.modal.carbs100"],
+  ["proteinPer100g", "nutrition.modal.protein100"],
+  ["fatsPer100g", "nutrition.modal.fats100"],
+] as const;
+const OPTIONAL_FIELDS = [
+  ["sugarsPer100g", "nutrition.modal.sugars100"],
+  ["saltPer100g", "nutrition.modal.salt100"],
+] as const;
+type NumberField = (typeof VALUE_FIELDS)[number][0] | (typeof OPTIONAL_FIELDS)[number][0] | "defaultGrams";
+
+const shown = (value: number | null | undefined) => (value === null || value === undefined ? "" : String(value));
+
+/** Creates or edits a food of the archive; an existing one can be deleted. */
+export function FoodEditorDialog({
+  food,
+  onSave,
+  onDelete,
+  onClose,
+}: {
+  food: NutritionFood | null;
+  onSave: (input: NutritionFoodInput) => Promise<boolean>;
+  onDelete: (food: NutritionFood) => Promise<boolean>;
+  onClose: () => void;
+}) {
+  const { t } = useI18n();
+  const [name, setName] = useState(food?.name ?? "");
+  const [brand, setBrand] = useState(food?.brand ?? "");
+  const [barcode, setBarcode] = useState(food?.barcode ?? "");
+  const [category, setCategory] = useState(food?.category ?? UNCATEGORIZED);
+  const [numbers, setNumbers] = useState<Record<NumberField, string>>({
+    kcalPer100g: shown(food?.kcalPer100g),
+    carbsPer100g: shown(food?.carbsPer100g),
+    proteinPer100g: shown(food?.proteinPer100g),
+    fatsPer100g: shown(food?.fatsPer100g),
+    sugarsPer100g: shown(food?.sugarsPer100g),
+    saltPer100g: shown(food?.saltPer100g),
+    defaultGrams: shown(food?.defaultGrams ?? 100),
+  });
+  const [busy, setBusy] = useState(false);
+  const setNumber = (field: NumberField, value: string) => setNumbers((previous) => ({ ...previous, [field]: value }));
+  const run = async (action: () => Promise<boolean>) => {
+    setBusy(true);
+    const done = await action();
+    setBusy(false);
+    if (done) onClose();
+  };
+  const save = () => {
+    if (name.trim() === "" || busy) return;
+    const value = (field: NumberField) => decimalOrNull(numbers[field]);
+    void run(() =>
+      onSave({
+        id: food?.id ?? null,
+        name,
+        brand,
+        barcode,
+        category,
+        kcalPer100g: value("kcalPer100g") ?? 0,
+        carbsPer100g: value("carbsPer100g") ?? 0,
+        proteinPer100g: value("proteinPer100g") ?? 0,
+        fatsPer100g: value("fatsPer100g") ?? 0,
+        sugarsPer100g: value("sugarsPer100g"),
+        saltPer100g: value("saltPer100g"),
+        defaultGrams: Math.max(1, value("defaultGrams") ?? 1),
+      }),
+    );
+  };
+  const categories: string[] = FOOD_CATEGORIES.map((entry) => entry.value);
+  return (
+    <NutritionDialog title={t(food ? "nutrition.modal.editFood" : "nutrition.modal.createFood")} eyebrow={t("nutrition.modal.foods")} closeLabel={t("common.close")} onClose={onClose} wide>
+      <form
+        className="stack-form"
+        onSubmit={(event) => {
+          event.preventDefault();
+          save();
+        }}
+      >
+        <div className="form-grid">
+          <label>
+            {t("nutrition.modal.foodName")}
+            <input data-autofocus required value={name} placeholder={t("nutrition.modal.foodNamePlaceholder")} onChange={(event) => setName(event.target.value)} />
+          </label>
+          <label>
+            {t("nutrition.modal.brand")}
+            <input value={brand} placeholder={t("nutrition.modal.brandPlaceholder")} onChange={(event) => setBrand(event.target.value)} />
+          </label>
+          <label>
+            {t("nutrition.modal.barcode")}
+            <input value={barcode} inputMode="numeric" placeholder={t("nutrition.modal.barcodePlaceholder")} onChange={(event) => setBarcode(event.target.value.replace(/\D/g, "").slice(0, 14))} />
+          </label>
+          <label>
+            {t("nutrition.modal.category")}
+            <select value={category} onChange={(event) => setCategory(event.target.value)}>
+              {!categories.includes(category) && <option value={category}>{t("nutrition.category.none")}</option>}
+              {FOOD_CATEGORIES.map((entry) => (
+                <option key={entry.value} value={entry.value}>
+                  {t(`nutrition.category.${entry.key}`)}
+                </option>
+              ))}
+            </select>
+          </label>
+          {VALUE_FIELDS.map(([field, label]) => (
+            <label key={field}>
+              {t(label)}
+              <input inputMode="decimal" value={numbers[field]} onChange={(event) => setNumber(field, event.target.value)} />
+            </label>
+          ))}
+          {OPTIONAL_FIELDS.map(([field, label]) => (
+            <label key={field}>
+              {t(label)} <span className="nutrition-muted">{t("nutrition.modal.optional")}</span>
+              <input inputMode="decimal" value={numbers[field]} onChange={(event) => setNumber(field, event.target.value)} />
+            </label>
+          ))}
+          <label>
+            {t("nutrition.modal.defaultGrams")}
+            <input inputMode="decimal" value={numbers.defaultGrams} placeholder={t("nutrition.modal.defaultGramsPlaceholder")} onChange={(event) => setNumber("defaultGrams", event.target.value)} />
+          </label>
+        </div>
+        <div className="modal-actions">
+          {food && (
+            <button type="button" className="btn-danger" disabled={busy} onClick={() => void run(() => onDelete(food))}>
+              {t("common.delete")}
+            </button>
+          )}
+          <button type="button" className="btn-secondary" onClick={onClose}>
+            {t("common.cancel")}
+          </button>
+          <button type="submit" className="btn-primary" disabled={busy || name.trim() === ""}>
+            {t(food ? "nutrition.modal.saveChanges" : "nutrition.modal.saveFood")}
+          </button>
+        </div>
+      </form>
+    </NutritionDialog>
+  );
+}

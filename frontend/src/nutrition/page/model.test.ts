@@ -1,0 +1,81 @@
+import { describe, expect, it } from "vitest";
+import { DEFAULT_MEAL_TIMES, PLANNER_MEAL_SLOTS } from "../constants";
+import type { NutritionFood } from "../types";
+import { formatAmount, goalPercent, highlightedSlot, matchingFoods, totalsOf } from "./model";
+import { foodGroups } from "./tabs/FoodsTab";
+
+const food = (id: string, extra: Partial<NutritionFood> = {}): NutritionFood => ({
+  id,
+  name: id,
+  brand: null,
+  barcode: null,
+  category: "Senza categoria",
+  kcalPer100g: 120,
+  carbsPer100g: 10,
+  proteinPer100g: 5,
+  fatsPer100g: 2,
+  sugarsPer100g: null,
+  saltPer100g: null,
+  defaultGrams: 100,
+  createdAt: "",
+  updatedAt: "",
+  ...extra,
+});
+
+const at = (hours: number, minutes: number) => new Date(2026, 2, 10, hours, minutes);
+
+describe("nutrition page model", () => {
+  it.each([
+    [at(13, 30), "lunch"],
+    [at(14, 5), "snackAfternoon"],
+    [at(6, 0), "breakfast"],
+    [at(23, 29), "snackEvening"],
+    [at(23, 30), null],
+  ])("highlights at %s the slot %s", (now, slot) => {
+    expect(highlightedSlot(PLANNER_MEAL_SLOTS, DEFAULT_MEAL_TIMES, now)).toBe(slot);
+  });
+
+  it("considers only the visible slots, ordered by their times", () => {
+    const times = { ...DEFAULT_MEAL_TIMES, dinner: "12:00" };
+    expect(highlightedSlot(["lunch", "dinner"], times, at(12, 30))).toBe("dinner");
+    expect(highlightedSlot([], times, at(12, 30))).toBeNull();
+  });
+
+  it("counts only entries whose food exists, missing sugars as 0", () => {
+    const foods = new Map([["a", food("a")]]);
+    expect(totalsOf([{ foodId: "a", grams: 150 }, { foodId: "gone", grams: 500 }], foods)).toEqual({ kcal: 180, carbs: 15, protein: 7.5, fats: 3, sugars: 0 });
+  });
+
+  it("shows recipe foods in servings and other foods in whole grams", () => {
+    const recipe = food("recipe:r1", { category: "Ricetta" });
+    expect(formatAmount(recipe, 200, "Servings", "en-US")).toBe("2 servings");
+    expect(formatAmount(recipe, 150, "Porzioni", "it-IT")).toBe("1,5 porzioni");
+    expect(formatAmount(food("a"), 152.6, "Servings", "en-US")).toBe("153 g");
+  });
+
+  it("clamps goal bars to 0-100 and gives 0 without a goal", () => {
+    expect(goalPercent(2500, 2000)).toBe(100);
+    expect(goalPercent(500, 2000)).toBe(25);
+    expect(goalPercent(500, null)).toBe(0);
+  });
+
+  it("matches foods by name, brand or barcode, at most the limit", () => {
+    const foods = [food("Yogurt"), food("Latte", { brand: "Yoghi" }), food("Pane", { barcode: "80012345" }), food("Mela")];
+    expect(matchingFoods(foods, "yo", 8).map((item) => item.id)).toEqual(["Yogurt", "Latte"]);
+    expect(matchingFoods(foods, "8001", 8).map((item) => item.id)).toEqual(["Pane"]);
+    expect(matchingFoods(foods, "a", 2)).toHaveLength(2);
+  });
+
+  it("groups the archive: favourites, recent foods without recipes, then categories in order", () => {
+    const foods = [food("Pasta corta", { category: "Pasta" }), food("Mela", { category: "Frutta" }), food("recipe:x", { name: "Risotto", category: "Ricetta" }), food("Strano", { category: "Altro" })];
+    const groups = foodGroups(foods, ["Mela"], ["recipe:x", "Pasta corta"], "", (key) => key);
+    expect(groups.map((group) => [group.id, group.foods.map((item) => item.name)])).toEqual([
+      ["favorites", ["Mela"]],
+      ["recent", ["Pasta corta"]],
+      ["category-pasta", ["Pasta corta"]],
+      ["category-fruit", ["Mela"]],
+      ["category-recipe", ["Risotto"]],
+    ]);
+    expect(foodGroups(foods, [], [], "frutta", (key) => key).map((group) => group.id)).toEqual(["category-fruit"]);
+  });
+});

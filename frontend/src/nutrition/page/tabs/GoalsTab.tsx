@@ -1,0 +1,58 @@
+import { useEffect, useState } from "react";
+import { decimalOrNull } from "../../../shell/decimal";
+import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import type { NutritionGoals } from "../../types";
+
+const FIELDS = [
+  { key: "kcal", label: "nutrition.goals.energy", placeholder: "2300 kcal" },
+  { key: "carbsG", label: "nutrition.macro.carbs", placeholder: "250 g" },
+  { key: "proteinG", label: "nutrition.macro.protein", placeholder: "160 g" },
+  { key: "fatsG", label: "nutrition.macro.fats", placeholder: "70 g" },
+] as const;
+
+const shown = (value: number | null) => (value === null ? "" : String(Math.round(value)));
+
+export function GoalsTab({ goals, onSave }: { goals: NutritionGoals; onSave: (goals: NutritionGoals) => Promise<boolean> }) {
+  const { t } = useI18n();
+  const [form, setForm] = useState(() => ({ kcal: shown(goals.kcal), carbsG: shown(goals.carbsG), proteinG: shown(goals.proteinG), fatsG: shown(goals.fatsG) }));
+  const [busy, setBusy] = useState(false);
+  useEffect(() => {
+    setForm({ kcal: shown(goals.kcal), carbsG: shown(goals.carbsG), proteinG: shown(goals.proteinG), fatsG: shown(goals.fatsG) });
+  }, [goals]);
+  return (
+    <form
+      className="nutrition-card nutrition-goals stack-form"
+      onSubmit={(event) => {
+        event.preventDefault();
+        if (busy) return;
+        setBusy(true);
+        void onSave({ kcal: decimalOrNull(form.kcal), carbsG: decimalOrNull(form.carbsG), proteinG: decimalOrNull(form.proteinG), fatsG: decimalOrNull(form.fatsG) }).finally(() => setBusy(false));
+      }}
+    >
+      <header>
+        <h2>{t("nutrition.goals.title")}</h2>
+        <p className="nutrition-muted">{t("nutrition.goals.description")}</p>
+      </header>
+      <div className="form-grid">
+        {FIELDS.map((field) => (
+          <label key={field.key}>
+            {t(field.label)}
+            <input
+              inputMode="decimal"
+              value={form[field.key]}
+              placeholder={field.placeholder}
+              aria-label={t("nutrition.goals.aria", { label: t(field.label) })}
+              onChange={(event) => setForm((previous) => ({ ...previous, [field.key]: event.target.value }))}
+            />
+          </label>
+        ))}
+      </div>
+      <p className="nutrition-muted">{t("nutrition.goals.help")}</p>
+      <div className="modal-actions">
+        <button type="submit" className="btn-primary" disabled={busy}>
+          {t("nutrition.goals.save")}
+        </button>
+      </div>
+    </form>
+  );
+}

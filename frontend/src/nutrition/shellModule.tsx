@@ -1,0 +1,19 @@
+import { lazyView } from "../shell/lazyView";
+import { defineShellModule } from "../shell/moduleTypes";
+import { NUTRITION_MESSAGES, RELOAD_NUTRITION_PREFERENCES, reloadNutritionPreferences } from "./store";
+
+export default defineShellModule({
+  id: "nutrition",
+  sections: ["nutrition"],
+  headerEntry: "nutrition",
+  View: lazyView(() => import("./page/NutritionPage")),
+  loaders: [
+    {
+      name: RELOAD_NUTRITION_PREFERENCES,
+      order: 14,
+      load: reloadNutritionPreferences,
+      failureMessage: NUTRITION_MESSAGES.load,
+    },
+  ],
+  settingsSections: [{ id: "nutrition", View: lazyView(() => import("./settings/NutritionSettingsSection")) }],
+});

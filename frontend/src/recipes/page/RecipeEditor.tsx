@@ -1,0 +1,269 @@
+import { useState } from "react";
+import { decimalOrNull } from "../../shell/decimal";
+import { useI18n } from "../../shell/i18n/LanguageProvider";
+import { DialogFrame } from "../../shell/DialogFrame";
+import { INGREDIENT_UNITS, RECIPE_MEAL_CATEGORIES, RECIPE_TAGS } from "../constants";
+import type { Recipe, RecipeInput } from "../types";
+
+interface IngredientRow {
+  name: string;
+  quantity: string;
+  unit: string;
+  category: string;
+  optional: boolean;
+  notes: string;
+}
+
+interface StepRow {
+  text: string;
+  timer: string;
+}
+
+const EMPTY_INGREDIENT: IngredientRow = { name: "", quantity: "", unit: "g", category: "", optional: false, notes: "" };
+const EMPTY_STEP: StepRow = { text: "", timer: "" };
+
+const totalText = (value: number) => (Math.round(value) === 0 ? "" : String(Math.round(value)));
+const wholeOrNull = (text: string) => {
+  const value = decimalOrNull(text);
+  return value === null ? null : Math.round(value);
+};
+
+/** What the form holds, read as a recipe to save: blank rows dropped, timers in seconds. */
+export function editorInput(id: string | null, form: EditorForm): RecipeInput {
+  return {
+    id,
+    name: form.name,
+    description: form.description,
+    baseServings: Math.max(1, wholeOrNull(form.baseServings) ?? 1),
+    prepMinutes: wholeOrNull(form.prepMinutes),
+    cookMinutes: wholeOrNull(form.cookMinutes),
+    mealCategory: form.mealCategory,
+    tags: form.tags,
+    kcalTotal: decimalOrNull(form.kcalTotal) ?? 0,
+    proteinG: decimalOrNull(form.proteinG) ?? 0,
+    carbsG: decimalOrNull(form.carbsG) ?? 0,
+    fatsG: decimalOrNull(form.fatsG) ?? 0,
+    notes: form.notes,
+    ingredients: form.ingredients
+      .filter((row) => row.name.trim() !== "")
+      .map((row) => ({ name: row.name, quantity: decimalOrNull(row.quantity) ?? 0, unit: row.unit, category: row.category, optional: row.optional, notes: row.notes })),
+    steps: form.steps
+      .filter((row) => row.text.trim() !== "")
+      .map((row) => {
+        const minutes = wholeOrNull(row.timer);
+        return { text: row.text, timerSeconds: minutes !== null && minutes > 0 ? minutes * 60 : null };
+      }),
+  };
+}
+
+export interface EditorForm {
+  name: string;
+  description: string;
+  baseServings: string;
+  prepMinutes: string;
+  cookMinutes: string;
+  mealCategory: string;
+  tags: string[];
+  kcalTotal: string;
+  proteinG: string;
+  carbsG: string;
+  fatsG: string;
+  notes: string;
+  ingredients: IngredientRow[];
+  steps: StepRow[];
+}
+
+export function editorForm(recipe: Recipe | null): EditorForm {
+  if (!recipe) {
+    return { name: "", description: "", baseServings: "2", prepMinutes: "", cookMinutes: "", mealCategory: "lunch", tags: [], kcalTotal: "", proteinG: "", carbsG: "", fatsG: "", notes: "", ingredients: [EMPTY_INGREDIENT], steps: [EMPTY_STEP] };
+  }
+  return {
+    name: recipe.name,
+    description: recipe.description,
+    baseServings: String(recipe.baseServings),
+    prepMinutes: recipe.prepMinutes === null ? "" : String(recipe.prepMinutes),
+    cookMinutes: recipe.cookMinutes === null ? "" : String(recipe.cookMinutes),
+    mealCategory: recipe.mealCategory,
+    tags: [...recipe.tags],
+    kcalTotal: totalText(recipe.kcalTotal),
+    proteinG: totalText(recipe.proteinG),
+    carbsG: totalText(recipe.carbsG),
+    fatsG: totalText(recipe.fatsG),
+    notes: recipe.notes,
+    ingredients: recipe.ingredients.length
+      ? recipe.ingredients.map((row) => ({ name: row.name, quantity: String(row.quantity), unit: row.unit, category: row.category, optional: row.optional, notes: row.notes }))
+      : [EMPTY_INGREDIENT],
+    steps: recipe.steps.length ? recipe.steps.map((row) => ({ text: row.text, timer: row.timerSeconds ? String(Math.round(row.timerSeconds / 60)) : "" })) : [EMPTY_STEP],
+  };
+}
+
+/** Creates or edits a recipe; an existing one can be deleted after a confirmation. */
+export function RecipeEditor({
+  recipe,
+  onSave,
+  onDelete,
+  onClose,
+}: {
+  recipe: Recipe | null;
+  onSave: (input: RecipeInput) => Promise<boolean>;
+  onDelete: (recipe: Recipe) => Promise<boolean>;
+  onClose: () => void;
+}) {
+  const { t } = useI18n();
+  const [form, setForm] = useState(() => editorForm(recipe));
+  const [saving, setSaving] = useState(false);
+  const [confirming, setConfirming] = useState(false);
+  const set = (patch: Partial<EditorForm>) => setForm((previous) => ({ ...previous, ...patch }));
+  const setIngredient = (index: number, patch: Partial<IngredientRow>) => set({ ingredients: form.ingredients.map((row, at) => (at === index ? { ...row, ...patch } : row)) });
+  const setStep = (index: number, patch: Partial<StepRow>) => set({ steps: form.steps.map((row, at) => (at === index ? { ...row, ...patch } : row)) });
+  const run = async (action: () => Promise<boolean>) => {
+    setSaving(true);
+    const done = await action();
+    setSaving(false);
+    if (done) onClose();
+  };
+  const title = t(recipe ? "recipes.editor.editTitle" : "recipes.editor.createTitle");
+  return (
+    <DialogFrame title={title} closeLabel={t("common.close")} onClose={onClose} className="modal-card--wide recipes-editor">
+        <form
+          className="stack-form"
+          onSubmit={(event) => {
+            event.preventDefault();
+            if (saving || form.name.trim() === "") return;
+            void run(() => onSave(editorInput(recipe?.id ?? null, form)));
+          }}
+        >
+          <div className="form-grid">
+            <label>
+              {t("recipes.editor.name")}
+              <input data-autofocus required value={form.name} onChange={(event) => set({ name: event.target.value })} />
+            </label>
+            <label>
+              {t("recipes.editor.mealCategory")}
+              <select value={form.mealCategory} onChange={(event) => set({ mealCategory: event.target.value })}>
+                {RECIPE_MEAL_CATEGORIES.map((id) => (
+                  <option key={id} value={id}>
+                    {t(`recipes.meal.${id}`)}
+                  </option>
+                ))}
+              </select>
+            </label>
+            <label>
+              {t("recipes.editor.baseServings")}
+              <input inputMode="numeric" value={form.baseServings} onChange={(event) => set({ baseServings: event.target.value })} />
+            </label>
+            <label>
+              {t("recipes.editor.prepMinutes")}
+              <input inputMode="numeric" value={form.prepMinutes} onChange={(event) => set({ prepMinutes: event.target.value })} />
+            </label>
+            <label>
+              {t("recipes.editor.cookMinutes")}
+              <input inputMode="numeric" value={form.cookMinutes} onChange={(event) => set({ cookMinutes: event.target.value })} />
+            </label>
+          </div>
+          <label>
+            {t("recipes.editor.description")}
+            <textarea rows={2} value={form.description} onChange={(event) => set({ description: event.target.value })} />
+          </label>
+          <fieldset className="recipes-filter-group">
+            <legend>{t("recipes.editor.tags")}</legend>
+            {RECIPE_TAGS.map((id) => (
+              <button key={id} type="button" aria-pressed={form.tags.includes(id)} className={form.tags.includes(id) ? "recipes-chip is-active" : "recipes-chip"} onClick={() => set({ tags: form.tags.includes(id) ? form.tags.filter((tag) => tag !== id) : [...form.tags, id] })}>
+                {t(`recipes.tag.${id}`)}
+              </button>
+            ))}
+          </fieldset>
+          <fieldset className="recipes-editor__group">
+            <legend>{t("recipes.editor.macros")}</legend>
+            <div className="form-grid">
+              {(
+                [
+                  ["kcalTotal", "recipes.macro.kcalTotal"],
+                  ["proteinG", "recipes.macro.protein"],
+                  ["carbsG", "recipes.macro.carbs"],
+                  ["fatsG", "recipes.macro.fats"],
+                ] as const
+              ).map(([field, label]) => (
+                <label key={field}>
+                  {t(label)}
+                  <input inputMode="decimal" value={form[field]} onChange={(event) => set({ [field]: event.target.value })} />
+                </label>
+              ))}
+            </div>
+          </fieldset>
+          <fieldset className="recipes-editor__group">
+            <legend>{t("recipes.editor.ingredients")}</legend>
+            {form.ingredients.map((row, index) => (
+              <div key={index} className="recipes-editor__row">
+                <input aria-label={t("recipes.editor.ingredientName")} placeholder={t("recipes.editor.ingredientName")} value={row.name} onChange={(event) => setIngredient(index, { name: event.target.value })} />
+                <input aria-label={t("recipes.editor.ingredientQuantity")} placeholder={t("recipes.editor.ingredientQuantity")} inputMode="decimal" value={row.quantity} onChange={(event) => setIngredient(index, { quantity: event.target.value })} />
+                <select aria-label={t("recipes.editor.ingredientUnit")} value={row.unit} onChange={(event) => setIngredient(index, { unit: event.target.value })}>
+                  {INGREDIENT_UNITS.map((unit) => (
+                    <option key={unit} value={unit}>
+                      {unit}
+                    </option>
+                  ))}
+                </select>
+                <input aria-label={t("recipes.editor.ingredientCategory")} placeholder={t("recipes.editor.ingredientCategory")} value={row.category} onChange={(event) => setIngredient(index, { category: event.target.value })} />
+                <label className="recipes-editor__check">
+                  <input type="checkbox" checked={row.optional} onChange={(event) => setIngredient(index, { optional: event.target.checked })} />
+                  {t("recipes.editor.ingredientOptional")}
+                </label>
+                <input aria-label={t("recipes.editor.ingredientNotes")} placeholder={t("recipes.editor.ingredientNotes")} value={row.notes} onChange={(event) => setIngredient(index, { notes: event.target.value })} />
+                <button type="button" className="recipes-icon-button" aria-label={t("recipes.editor.removeIngredient")} disabled={form.ingredients.length <= 1} onClick={() => set({ ingredients: form.ingredients.filter((_, at) => at !== index) })}>
+                  ×
+                </button>
+              </div>
+            ))}
+            <button type="button" className="btn-secondary" onClick={() => set({ ingredients: [...form.ingredients, EMPTY_INGREDIENT] })}>
+              {t("recipes.editor.addIngredient")}
+            </button>
+          </fieldset>
+          <fieldset className="recipes-editor__group">
+            <legend>{t("recipes.editor.steps")}</legend>
+            {form.steps.map((row, index) => (
+              <div key={index} className="recipes-editor__row recipes-editor__row--step">
+                <textarea rows={2} aria-label={t("recipes.editor.stepText")} placeholder={t("recipes.editor.stepText")} value={row.text} onChange={(event) => setStep(index, { text: event.target.value })} />
+                <input aria-label={t("recipes.editor.stepTimer")} placeholder={t("recipes.editor.stepTimer")} inputMode="numeric" value={row.timer} onChange={(event) => setStep(index, { timer: event.target.value })} />
+                <button type="button" className="recipes-icon-button" aria-label={t("recipes.editor.removeStep")} disabled={form.steps.length <= 1} onClick={() => set({ steps: form.steps.filter((_, at) => at !== index) })}>
+                  ×
+                </button>
+              </div>
+            ))}
+            <button type="button" className="btn-secondary" onClick={() => set({ steps: [...form.steps, EMPTY_STEP] })}>
+              {t("recipes.editor.addStep")}
+            </button>
+          </fieldset>
+          <label>
+            {t("recipes.editor.notes")}
+            <textarea rows={3} value={form.notes} onChange={(event) => set({ notes: event.target.value })} />
+          </label>
+          {confirming && recipe ? (
+            <div className="recipes-confirm" role="alert">
+              <p>{t("recipes.confirmDelete")}</p>
+              <button type="button" className="btn-secondary" onClick={() => setConfirming(false)}>
+                {t("common.cancel")}
+              </button>
+              <button type="button" className="btn-danger" disabled={saving} onClick={() => void run(() => onDelete(recipe))}>
+                {t(saving ? "recipes.deleting" : "recipes.detail.delete")}
+              </button>
+            </div>
+          ) : (
+            <div className="modal-actions">
+              {recipe && (
+                <button type="button" className="btn-danger" onClick={() => setConfirming(true)}>
+                  {t("recipes.detail.delete")}
+                </button>
+              )}
+              <button type="button" className="btn-secondary" onClick={onClose}>
+                {t("common.cancel")}
+              </button>
+              <button type="submit" className="btn-primary" disabled={saving || form.name.trim() === ""}>
+                {t(saving ? "recipes.editor.saving" : "common.save")}
+              </button>
+            </div>
+          )}
+        </form>
+    </DialogFrame>
+  );
+}

@@ -1,0 +1,20 @@
+import { lazyView } from "../shell/lazyView";
+import { defineShellModule } from "../shell/moduleTypes";
+import { RECIPE_MESSAGES, RELOAD_RECIPES, reloadRecipes } from "./store";
+
+export default defineShellModule({
+  id: "recipes",
+  sections: ["recipes"],
+  headerEntry: "recipes",
+  View: lazyView(() => import("./page/RecipesPage")),
+  loaders: [
+    {
+      name: RELOAD_RECIPES,
+      order: 15,
+      load: reloadRecipes,
+      failureMessage: RECIPE_MESSAGES.load,
+      atStart: false,
+      reloadOnSync: ["recipes"],
+    },
+  ],
+});
