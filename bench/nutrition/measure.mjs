@@ -1,3 +1,4 @@
+// Numbers reach SQLite as REAL, hence the casts where they build ids and dates.
 // Fills the base database with 2,000 foods and two years of diary entries ending today
 // (8 a day over the four meals), then measures in the real window:
 //  - choose → day painted: from a click on the nutrition header entry until the day's
@@ -23,9 +24,10 @@ async function sql(app, query, values = []) {
 const localDate = (date) => `${date.getFullYear()}-${String(date.getMonth() + 1).padStart(2, "0")}-${String(date.getDate()).padStart(2, "0")}`;
 
 async function fill(app) {
-  // The page's start builds the schema.
-  await app.waitFor(".page-shell", 20000);
-  await pause(2000);
+  // The nutrition page's first load builds the schema.
+  await app.waitFor(".top-header", 20000);
+  await app.script(`[...document.querySelectorAll(".top-header button")].find((b) => b.textContent.trim() === "Alimentazione").click();`);
+  await app.waitFor(".nutrition-page__body[aria-busy=false]", 30000);
   const now = new Date().toISOString();
   await sql(app, "DELETE FROM nutrition_meal_entries WHERE id LIKE 'bench-%'");
   await sql(
@@ -44,9 +46,9 @@ async function fill(app) {
     app,
     `WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < $1)
      INSERT INTO nutrition_meal_entries (id, date, meal_type, food_id, grams, created_at, updated_at)
-     SELECT 'bench-entry-' || i, date($2, '+' || (i / $3) || ' days'),
+     SELECT 'bench-entry-' || i, date($2, '+' || (i / CAST($3 AS INTEGER)) || ' days'),
        CASE i % 4 WHEN 0 THEN 'breakfast' WHEN 1 THEN 'snack' WHEN 2 THEN 'lunch' ELSE 'dinner' END,
-       'bench-food-' || ((i * 7) % $4), 50 + (i % 5) * 30, $5, $5
+       'bench-food-' || ((i * 7) % CAST($4 AS INTEGER)), 50 + (i % 5) * 30, $5, $5
      FROM n`,
     [DAYS * PER_DAY, localDate(first), PER_DAY, FOODS, now],
   );
