@@ -1,6 +1,6 @@
 import { lazyView } from "../shell/lazyView";
 import { defineShellModule } from "../shell/moduleTypes";
-import { NUTRITION_MESSAGES, RELOAD_NUTRITION_PREFERENCES, reloadNutritionPreferences } from "./store";
+import { NUTRITION_MESSAGES, RELOAD_NUTRITION_PREFERENCES } from "./loaderNames";
 
 export default defineShellModule({
   id: "nutrition",
@@ -11,7 +11,7 @@ export default defineShellModule({
     {
       name: RELOAD_NUTRITION_PREFERENCES,
       order: 14,
-      load: reloadNutritionPreferences,
+      load: () => import("./store").then((store) => store.reloadNutritionPreferences()),
       failureMessage: NUTRITION_MESSAGES.load,
     },
   ],

@@ -15,8 +15,6 @@ export const nutritionStore = createExternalStore<NutritionPreferences>(() => ({
   isFatSecretLinkEnabled: false,
 }));
 
-export const RELOAD_NUTRITION_PREFERENCES = "reloadNutritionPreferences";
-
 export async function reloadNutritionPreferences(): Promise<void> {
   const [plannerVisibleMeals, plannerMealTimes, isFatSecretLinkEnabled] = await Promise.all([
     loadPlannerVisibleMeals(),
@@ -25,9 +23,3 @@ export async function reloadNutritionPreferences(): Promise<void> {
   ]);
   nutritionStore.update({ plannerVisibleMeals, plannerMealTimes, isFatSecretLinkEnabled });
 }
-
-/** The page's messages for failed writes (the shell's banner shows them). */
-export const NUTRITION_MESSAGES = {
-  load: "Non sono riuscito a caricare l'alimentazione.",
-  save: "Non sono riuscito a salvare i dati dell'alimentazione.",
-} as const;

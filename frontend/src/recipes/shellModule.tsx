@@ -1,6 +1,6 @@
 import { lazyView } from "../shell/lazyView";
 import { defineShellModule } from "../shell/moduleTypes";
-import { RECIPE_MESSAGES, RELOAD_RECIPES, reloadRecipes } from "./store";
+import { RECIPE_MESSAGES, RELOAD_RECIPES } from "./loaderNames";
 
 export default defineShellModule({
   id: "recipes",
@@ -11,7 +11,7 @@ export default defineShellModule({
     {
       name: RELOAD_RECIPES,
       order: 15,
-      load: reloadRecipes,
+      load: () => import("./store").then((store) => store.reloadRecipes()),
       failureMessage: RECIPE_MESSAGES.load,
       atStart: false,
       reloadOnSync: ["recipes"],

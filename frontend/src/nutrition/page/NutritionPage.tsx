@@ -6,7 +6,8 @@ import { markSyncUpdateRequested, type SyncModuleId } from "../../account/syncRe
 import { FATSECRET_LIBRARY_DATE, UNCATEGORIZED, type DiaryMeal, type PlannerMealSlot } from "../constants";
 import { importFatSecretDay, importFatSecretWeek, type ImportOutcome } from "../fatsecret/importDay";
 import * as repository from "../repository";
-import { NUTRITION_MESSAGES, nutritionStore } from "../store";
+import { NUTRITION_MESSAGES } from "../loaderNames";
+import { nutritionStore } from "../store";
 import type { MealEntry, NutritionFood, NutritionFoodInput, PlannerEntry } from "../types";
 import { AddFoodDialog, onlineDefaultGrams, type FoodPick } from "./dialogs/AddFoodDialog";
 import { FoodEditorDialog } from "./dialogs/FoodEditorDialog";
