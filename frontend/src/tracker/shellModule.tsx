@@ -8,8 +8,8 @@ import {
   RELOAD_TRACKER_MONTH,
   TRACKER_MESSAGES,
 } from "./page/trackerMessages";
-import { reloadHabitPreferences, reloadImageTags, reloadTrackerActivities, reloadTrackerPeriod } from "./store/trackerStore";
-import { reloadTimeData } from "./time/timeStore";
+
+const trackerStore = () => import("./store/trackerStore");
 
 export default defineShellModule({
   id: "tracker",
@@ -19,17 +19,17 @@ export default defineShellModule({
   fillsWindow: ["tracker"],
   settingsSections: [{ id: "tracker", View: lazyView(() => import("./settings/TrackerSettingsSection")) }],
   loaders: [
-    { name: RELOAD_TRACKER_ACTIVITIES, order: 3, load: reloadTrackerActivities, failureMessage: (t) => t("tracker.activities.error.load"), reloadOnSync: ["tracker"] },
-    { name: RELOAD_HABIT_PREFERENCES, order: 4, load: reloadHabitPreferences, failureMessage: TRACKER_MESSAGES.loadHabits, reloadOnSync: ["tracker"] },
-    { name: RELOAD_IMAGE_TAGS, order: 5, load: reloadImageTags, failureMessage: TRACKER_MESSAGES.loadTags },
+    { name: RELOAD_TRACKER_ACTIVITIES, order: 3, load: () => trackerStore().then((store) => store.reloadTrackerActivities()), failureMessage: (t) => t("tracker.activities.error.load"), reloadOnSync: ["tracker"] },
+    { name: RELOAD_HABIT_PREFERENCES, order: 4, load: () => trackerStore().then((store) => store.reloadHabitPreferences()), failureMessage: TRACKER_MESSAGES.loadHabits, reloadOnSync: ["tracker"] },
+    { name: RELOAD_IMAGE_TAGS, order: 5, load: () => trackerStore().then((store) => store.reloadImageTags()), failureMessage: TRACKER_MESSAGES.loadTags },
     {
       name: RELOAD_TRACKER_MONTH,
       order: 17,
-      load: reloadTrackerPeriod,
+      load: () => trackerStore().then((store) => store.reloadTrackerPeriod()),
       failureMessage: TRACKER_MESSAGES.loadMonth,
       atStart: false,
       reloadOnSync: ["tracker", "workout", "nutrition"],
     },
-    { name: RELOAD_TIME_DURNIX, order: 18, load: reloadTimeData, failureMessage: TRACKER_MESSAGES.loadTime, atStart: false, reloadOnSync: ["tracker"] },
+    { name: RELOAD_TIME_DURNIX, order: 18, load: () => import("./time/timeStore").then((store) => store.reloadTimeData()), failureMessage: TRACKER_MESSAGES.loadTime, atStart: false, reloadOnSync: ["tracker"] },
   ],
 });

@@ -3,13 +3,7 @@ import { createExternalStore } from "../../shell/externalStore";
 import { loadMeasurementEntries } from "./repository";
 import type { MeasurementEntry } from "./metrics";
 
-export const RELOAD_MEASUREMENTS = "reloadMeasurements";
-
-export const MEASUREMENT_MESSAGES = {
-  load: "Non sono riuscito a caricare le misurazioni corporee.",
-  save: "Non sono riuscito a salvare le misurazioni corporee.",
-  delete: "Non sono riuscito a eliminare la misurazione.",
-} as const;
+export { MEASUREMENT_MESSAGES, RELOAD_MEASUREMENTS } from "./measurementMessages";
 
 export const measurementsStore = createExternalStore<{ entries: MeasurementEntry[]; loaded: boolean }>(() => ({ entries: [], loaded: false }));
 export const useMeasurements = measurementsStore.use;

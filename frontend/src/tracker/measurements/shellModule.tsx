@@ -1,6 +1,6 @@
 import { lazyView } from "../../shell/lazyView";
 import { defineShellModule } from "../../shell/moduleTypes";
-import { MEASUREMENT_MESSAGES, RELOAD_MEASUREMENTS, reloadMeasurements } from "./measurementsStore";
+import { MEASUREMENT_MESSAGES, RELOAD_MEASUREMENTS } from "./measurementMessages";
 
 export default defineShellModule({
   id: "measurements",
@@ -11,7 +11,7 @@ export default defineShellModule({
     {
       name: RELOAD_MEASUREMENTS,
       order: 7,
-      load: reloadMeasurements,
+      load: () => import("./measurementsStore").then((store) => store.reloadMeasurements()),
       failureMessage: MEASUREMENT_MESSAGES.load,
       reloadOnSync: ["measurements"],
     },
