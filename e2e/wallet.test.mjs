@@ -20,16 +20,20 @@ async function sql(app, kind, query, values = []) {
 }
 const select = (app, query, values) => sql(app, "select", query, values);
 
+// Clicks the enabled element matching css with the text, once it shows up (a dialog may still be drawing).
 async function clickText(app, css, text) {
-  const done = await app.script(
-    `const match = [...document.querySelectorAll(arguments[0])].find((el) => el.textContent.trim() === arguments[1] && !el.disabled);
-     if (!match) return false;
-     match.click();
-     return true;`,
-    css,
-    text,
+  await eventually(
+    () =>
+      app.script(
+        `const match = [...document.querySelectorAll(arguments[0])].find((el) => el.textContent.trim() === arguments[1] && !el.disabled);
+         if (!match) return false;
+         match.click();
+         return true;`,
+        css,
+        text,
+      ),
+    { message: `something enabled matching ${css} with the text "${text}"` },
   );
-  assert.ok(done, `nothing enabled matching ${css} with the text "${text}"`);
 }
 
 // Sets a field of the open dialog by its label, as typing or choosing would.
@@ -240,12 +244,30 @@ describe("wallet", () => {
       await expectChip(app, "Investimenti", "1.080,00 €");
       const hero = () => app.script("return getComputedStyle(document.querySelector('.wallet-hero')).backgroundImage");
       const before = await hero();
-      // The mood is chosen in the settings panel's wallet section and stored; the stored mood applies at start.
-      await app.script(`localStorage.setItem("kelvara.walletMood", "green"); location.reload();`);
+      // "Manage categories" opens the settings panel on the wallet's section.
+      const walletSettings = '.settings-window .settings-section[data-settings-panel="wallet"]';
+      const closeSettings = async () => {
+        await app.find(".settings-window .modal-close").click();
+        await noDialog(app);
+      };
+      await clickText(app, ".wallet-link", "Gestisci categorie");
+      await app.waitFor(`${walletSettings} .wallet-category-manager`, 20000);
+      await closeSettings();
+      // The Mood menu item opens the same section; the mood chosen there recolours the header and is stored.
+      await menu(app, "Mood");
+      await app.waitFor(`${walletSettings} .wallet-moods`, 20000);
+      await clickText(app, `${walletSettings} .wallet-mood`, "Verde");
+      await eventually(async () => (await app.script("return document.documentElement.dataset.walletMood")) === "green", { message: "the green mood" });
+      await app.screenshot("wallet-mood-settings");
+      await closeSettings();
+      assert.notEqual(await hero(), before);
+      assert.match(await hero(), /47, 191, 127/);
+      // The stored mood applies at start.
+      await app.script("location.reload();");
       await eventually(async () => (await app.script("return document.querySelector('.wallet-page') === null")), { message: "the page to reload" });
       await openWallet(app);
+      assert.equal(await app.script("return localStorage.getItem('kelvara.walletMood')"), "green");
       assert.equal(await app.script("return document.documentElement.dataset.walletMood"), "green");
-      assert.notEqual(await hero(), before);
       assert.match(await hero(), /47, 191, 127/);
       await screenshots(app, "wallet-mood-green");
     } finally {

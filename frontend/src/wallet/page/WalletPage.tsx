@@ -1,17 +1,16 @@
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useEffect, useMemo, useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { OverflowMenu, type OverflowMenuItem } from "../../shell/OverflowMenu";
 import { useShell } from "../../shell/ShellContext";
 import { todayText } from "../../shell/dates";
 import { monthText } from "../calendar";
 import { INVESTMENTS_ACCOUNT_ID, isVirtualInvestmentAccountId } from "../constants";
-import { forecastInvestmentValue, pointAtMonth, type TimelinePoint } from "../investments";
+import { forecastInvestmentValue, type TimelinePoint } from "../investments";
 import { forecastOccurrences, forecastProjection, forecastRange, type ForecastOccurrence } from "../forecast";
-import { buildTaxReserve, parseTaxPayload, parseTaxRecords } from "../tax";
 import { walletStore } from "../store";
 import { subscriptionsStore } from "../subscriptions/store";
 import type { ForecastEntry, InvestmentSnapshot, WalletAccount, WalletInvestment, WalletTransaction } from "../types";
-import { accountDisplayName, createMoneyFormat, walletCategoryLabel } from "./labels";
+import { accountDisplayName, createMoneyFormat } from "./labels";
 import { accountDeletionConsequences, cardRemovalConsequences } from "./deletionImpact";
 import { AccountDialog, InvestmentsAccountDialog } from "./dialogs/AccountDialog";
 import { CategoryDialog } from "./dialogs/CategoryDialog";
@@ -22,13 +21,21 @@ import { MovementDialog } from "./dialogs/MovementDialog";
 import { TaxDialog } from "./dialogs/TaxDialog";
 import { ForecastTab } from "./forecast/ForecastTab";
 import { InvestmentsTab, type InvestmentListState } from "./investments/InvestmentsTab";
-import { overviewModel } from "./overviewModel";
+import {
+  categoryLabelIn,
+  walletAccountsById,
+  walletBalanceTrend,
+  walletCategoryTotals,
+  walletMovementContext,
+  walletMovements,
+  walletOverviewModel,
+  walletPeriodFigures,
+} from "./overviewFigures";
 import { AccountDetail } from "./overview/AccountDetail";
 import { AccountRail } from "./overview/AccountRail";
 import { CardStatementsPanel } from "./overview/CardStatementsPanel";
 import { CategoryInsights } from "./overview/CategoryInsights";
 import { MovementList } from "./overview/MovementList";
-import type { MovementContext } from "./overview/MovementRow";
 import { SummaryHero } from "./overview/SummaryHero";
 import { ReportTab } from "./report/ReportTab";
 import { useWalletActions } from "./walletActions";
@@ -41,12 +48,9 @@ import {
   saveInvestmentsCounted,
 } from "./walletPreferences";
 import {
-  balanceTrend,
-  categoryTotals,
   defaultMovementDate,
   DEFAULT_FILTERS,
   filterMovements,
-  periodFigures,
   stepPeriod,
   type MovementFilters,
   type Period,
@@ -74,12 +78,6 @@ interface Confirmation {
   after?: () => void;
 }
 
-/** Opens the settings panel at the wallet's section, where the shell offers it. */
-function settingsOpener(shell: object): ((section: "wallet") => void) | null {
-  const open = (shell as { openSettings?: (section: "wallet") => void }).openSettings;
-  return typeof open === "function" ? open : null;
-}
-
 export default function WalletPage() {
   const { t, locale } = useI18n();
   const shell = useShell();
@@ -103,7 +101,7 @@ export default function WalletPage() {
   const [hidden, setHidden] = useState(loadBalancesHidden);
   const [investmentsCounted, setInvestmentsCounted] = useState(loadInvestmentsCounted);
   const [includeSubscriptions, setIncludeSubscriptions] = useState(loadIncludeSubscriptions);
-  const openSettings = settingsOpener(shell);
+  const openWalletSettings = () => shell.openSettings("wallet");
 
   useEffect(() => {
     const root = document.documentElement;
@@ -113,53 +111,15 @@ export default function WalletPage() {
   }, [hidden]);
 
   const selectedMonth = period.month === null ? null : monthText(period.year, period.month);
-  const model = useMemo(
-    () => overviewModel(data, { selectedMonth, investmentsCounted, investmentsName: t("wallet.investments.accountName") }),
-    [data, selectedMonth, investmentsCounted, t],
-  );
-  const accountsById = useMemo(() => new Map(model.accounts.map((account) => [account.id, account])), [model.accounts]);
-  const movementContext = useMemo<MovementContext>(() => {
-    const payloads = parseTaxRecords(data.taxRecords);
-    const portions = new Map<string, ReturnType<typeof parseTaxPayload>>();
-    for (const [id, payload] of payloads) if (id.startsWith("transaction:")) portions.set(id.slice("transaction:".length), payload);
-    return {
-      accounts: accountsById,
-      categories: new Map(data.categories.map((category) => [category.id, category])),
-      portions,
-      enabledAccounts: new Set(model.reserve.activeAccountIds),
-    };
-  }, [data, accountsById, model.reserve]);
-  const categoryLabelOf = useCallback(
-    (id: string | null) => {
-      const category = id ? movementContext.categories.get(id) : undefined;
-      return category ? walletCategoryLabel(category, t) : "";
-    },
-    [movementContext, t],
-  );
+  const model = walletOverviewModel(data, selectedMonth, investmentsCounted, t("wallet.investments.accountName"));
+  const accountsById = walletAccountsById(model.accounts);
+  const movementContext = walletMovementContext(data, model);
+  const categoryLabelOf = useMemo(() => categoryLabelIn(movementContext, t), [movementContext, t]);
 
-  const figures = useMemo(
-    () => periodFigures(data.transactions, tab === "report" ? { year: period.year, month: null } : period),
-    [data.transactions, tab, period],
-  );
-  const trend = useMemo(
-    () =>
-      balanceTrend({
-        year: period.year,
-        today,
-        accounts: model.realAccounts,
-        transactions: data.transactions,
-        investmentsValueAt: (month) =>
-          data.investments.length > 0 && investmentsCounted ? model.summaries.reduce((sum, summary) => sum + (pointAtMonth(summary.timeline, month)?.totalValue ?? 0), 0) : 0,
-        reserveAt: (date) => buildTaxReserve(model.realAccounts, data.transactions, data.taxRecords, date),
-      }),
-    [period.year, today, model, data, investmentsCounted],
-  );
-  const movements = useMemo(
-    () => filterMovements(data.transactions, period, filters, categoryLabelOf, locale),
-    [data.transactions, period, filters, categoryLabelOf, locale],
-  );
-
-  const insightTotals = useMemo(() => categoryTotals(data.transactions, data.categories, period, insightType), [data, period, insightType]);
+  const figures = walletPeriodFigures(data.transactions, period.year, tab === "report" ? null : period.month);
+  const trend = walletBalanceTrend(data, model, period.year, today, investmentsCounted);
+  const movements = walletMovements(data.transactions, period.year, period.month, filters, movementContext, t, locale);
+  const insightTotals = walletCategoryTotals(data, period.year, period.month, insightType);
   const accountMovements = useMemo(
     () => (selectedAccount ? filterMovements(data.transactions, period, { ...DEFAULT_FILTERS, account: selectedAccount }, categoryLabelOf, locale) : []),
     [data.transactions, period, selectedAccount, categoryLabelOf, locale],
@@ -244,7 +204,7 @@ export default function WalletPage() {
             { id: "category", label: t("wallet.menu.newCategory"), onSelect: () => setDialog({ kind: "category" }) },
           ]),
     { id: "tax", label: t("wallet.menu.taxes"), onSelect: () => setDialog({ kind: "tax" }), separated: true },
-    ...(openSettings ? [{ id: "mood", label: t("wallet.menu.mood"), onSelect: () => openSettings("wallet") }] : []),
+    { id: "mood", label: t("wallet.menu.mood"), onSelect: openWalletSettings },
   ];
 
   const hero = (
@@ -346,7 +306,7 @@ export default function WalletPage() {
                 onType={setInsightType}
                 totals={insightTotals}
                 format={format}
-                onOpenCategories={openSettings ? () => openSettings("wallet") : undefined}
+                onOpenCategories={openWalletSettings}
               />
             </div>
           </div>

@@ -18,7 +18,7 @@ export function CategoryInsights({
   onType: (type: CategoryType) => void;
   totals: readonly CategoryTotal[];
   format: MoneyFormat;
-  onOpenCategories?: () => void;
+  onOpenCategories: () => void;
 }) {
   const { t } = useI18n();
   const sum = totals.reduce((total, entry) => total + entry.total, 0);
@@ -54,11 +54,9 @@ export function CategoryInsights({
           </ul>
         )}
       </div>
-      {onOpenCategories && (
-        <button type="button" className="wallet-link" onClick={onOpenCategories}>
-          {t("wallet.insights.manageCategories")}
-        </button>
-      )}
+      <button type="button" className="wallet-link" onClick={onOpenCategories}>
+        {t("wallet.insights.manageCategories")}
+      </button>
     </section>
   );
 }
