@@ -5,7 +5,7 @@ import type { QuarterGoal } from "./types";
 
 export const goalsStore = createExternalStore<{ goals: QuarterGoal[]; loaded: boolean }>(() => ({ goals: [], loaded: false }));
 
-export const RELOAD_GOALS = "reloadGoals";
+export { RELOAD_GOALS } from "./messages";
 
 export async function reloadGoals(): Promise<void> {
   goalsStore.update({ goals: await loadQuarterGoals(), loaded: true });

@@ -5,7 +5,7 @@ import type { ReadingItem } from "./types";
 
 export const readingStore = createExternalStore<{ items: ReadingItem[]; loaded: boolean }>(() => ({ items: [], loaded: false }));
 
-export const RELOAD_READING = "reloadReadingItems";
+export { RELOAD_READING } from "./messages";
 
 export async function reloadReading(): Promise<void> {
   readingStore.update({ items: await loadReadingItems(), loaded: true });

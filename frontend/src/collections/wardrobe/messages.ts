@@ -6,3 +6,6 @@ export const WARDROBE_MESSAGES = {
   saveOutfit: "Non sono riuscito a salvare l'outfit.",
   deleteOutfit: "Non sono riuscito a eliminare l'outfit.",
 } as const;
+
+/** The loader's name; the shell's first script holds it without the store. */
+export const RELOAD_WARDROBE = "reloadWardrobe";

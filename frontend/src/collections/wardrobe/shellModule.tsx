@@ -1,12 +1,11 @@
 import { lazyView } from "../../shell/lazyView";
 import { defineShellModule } from "../../shell/moduleTypes";
-import { WARDROBE_MESSAGES } from "./messages";
-import { RELOAD_WARDROBE, reloadWardrobe } from "./store";
+import { RELOAD_WARDROBE, WARDROBE_MESSAGES } from "./messages";
 
 export default defineShellModule({
   id: "wardrobe",
   sections: ["wardrobe"],
   headerEntry: "wardrobe",
   View: lazyView(() => import("./page/WardrobePage")),
-  loaders: [{ name: RELOAD_WARDROBE, order: 11, load: reloadWardrobe, failureMessage: WARDROBE_MESSAGES.load, reloadOnSync: ["wardrobe"] }],
+  loaders: [{ name: RELOAD_WARDROBE, order: 11, load: () => import("./store").then((store) => store.reloadWardrobe()), failureMessage: WARDROBE_MESSAGES.load, reloadOnSync: ["wardrobe"] }],
 });

@@ -5,7 +5,7 @@ import type { Outfit, WardrobeItem } from "./types";
 
 export const wardrobeStore = createExternalStore<{ items: WardrobeItem[]; outfits: Outfit[]; loaded: boolean }>(() => ({ items: [], outfits: [], loaded: false }));
 
-export const RELOAD_WARDROBE = "reloadWardrobe";
+export { RELOAD_WARDROBE } from "./messages";
 
 export async function reloadWardrobe(): Promise<void> {
   const [items, outfits] = await Promise.all([loadWardrobeItems(), loadOutfits()]);
