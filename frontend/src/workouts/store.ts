@@ -1,16 +1,9 @@
 // The workout records while the program runs, the Hevy settings the page needs, and the
 // state of a Hevy sync.
 import { createExternalStore } from "../shell/externalStore";
-import {
-  loadAllRoutineExercises,
-  loadHevyApiKey,
-  loadHevySyncOnStartup,
-  loadRoutineSets,
-  loadWorkoutExercises,
-  loadWorkoutRoutines,
-  loadWorkoutSessions,
-  loadWorkoutSetEntries,
-} from "./repository";
+import { loadAllRoutineExercises, loadRoutineSets, loadWorkoutRoutines } from "./repository/routines";
+import { loadWorkoutExercises, loadWorkoutSessions, loadWorkoutSetEntries } from "./repository/sessionReads";
+import { loadHevyApiKey, loadHevySyncOnStartup } from "./repository/settings";
 import { EMPTY_WORKOUT_DATA, type WorkoutData } from "./types";
 
 export interface WorkoutState {

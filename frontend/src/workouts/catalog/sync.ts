@@ -7,10 +7,9 @@ import { EXERCISES_BY_KEY, EXERCISE_CATALOG } from "./catalog";
 import { catalogImageUrl, numberedLines } from "./lookup";
 import type { CatalogExercise } from "./types";
 import { CATALOG_VERSION_SETTING } from "./version";
+import { FAVORITES_SETTING, MANUAL_PROGRESS_SETTING } from "../settingKeys";
 
-export { CATALOG_VERSION_SETTING };
-export const FAVORITES_SETTING = "workout.favoriteExerciseKeys";
-export const MANUAL_PROGRESS_SETTING = "workout.manualProgressEntries";
+export { CATALOG_VERSION_SETTING, FAVORITES_SETTING, MANUAL_PROGRESS_SETTING };
 
 const ROWS_PER_INSERT = 40;
 

@@ -2,9 +2,10 @@
 import { nowIso, openRepositoryDatabase } from "../../data";
 import type { SqlDatabase } from "../../host";
 import { exerciseCatalogKey } from "../catalog/lookup";
-import type { WorkoutExercise, WorkoutSession, WorkoutSetEntry } from "../types";
 import { insertRows } from "./insertRows";
-import { toSession, toSetEntry, toWorkoutExercise, type Row } from "./rows";
+import type { Row } from "./rows";
+
+export * from "./sessionReads";
 
 export interface ManualWorkoutInput {
   title: string;
@@ -35,25 +36,6 @@ const SET_COLUMNS = [
   "id", "workout_exercise_id", "set_index", "reps", "weight_kg", "distance_meters", "duration_seconds", "set_type", "raw_payload",
   "created_at",
 ];
-
-export async function loadWorkoutSessions(): Promise<WorkoutSession[]> {
-  const db = await openRepositoryDatabase();
-  const rows = await db.select<Row>(
-    "SELECT * FROM workout_sessions ORDER BY COALESCE(started_at, ended_at, created_at, performed_on) DESC, created_at DESC, id DESC",
-  );
-  return rows.map(toSession);
-}
-
-export async function loadWorkoutExercises(): Promise<WorkoutExercise[]> {
-  const db = await openRepositoryDatabase();
-  return (await db.select<Row>("SELECT * FROM workout_exercises ORDER BY workout_id, position, created_at")).map(toWorkoutExercise);
-}
-
-export async function loadWorkoutSetEntries(): Promise<WorkoutSetEntry[]> {
-  const db = await openRepositoryDatabase();
-  const rows = await db.select<Row>("SELECT * FROM workout_set_entries ORDER BY workout_exercise_id, set_index, created_at");
-  return rows.map(toSetEntry);
-}
 
 interface SessionRows {
   exercises: (string | number | null)[][];

@@ -3,10 +3,9 @@ import { keychainDelete, keychainRead, keychainSet } from "../../account/keychai
 import { nowIso, openRepositoryDatabase, readAppSetting, writeAppSetting } from "../../data";
 import type { ManualProgressEntry } from "../types";
 
-export const FAVORITES_SETTING = "workout.favoriteExerciseKeys";
-export const MANUAL_PROGRESS_SETTING = "workout.manualProgressEntries";
-export const HEVY_SYNC_ON_STARTUP_SETTING = "workout.hevySyncOnStartup";
-export const LEGACY_HEVY_KEY_SETTING = "workout.hevyApiKey";
+import { FAVORITES_SETTING, HEVY_SYNC_ON_STARTUP_SETTING, LEGACY_HEVY_KEY_SETTING, MANUAL_PROGRESS_SETTING } from "../settingKeys";
+
+export { FAVORITES_SETTING, HEVY_SYNC_ON_STARTUP_SETTING, LEGACY_HEVY_KEY_SETTING, MANUAL_PROGRESS_SETTING };
 export const HEVY_KEY_ENTRY = "hevy-api-key";
 
 function parseJson(text: string): unknown {

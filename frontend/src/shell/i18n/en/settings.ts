@@ -107,4 +107,10 @@ export default {
   "settings.nutrition.plannerMeals.description": "Choose which meals to show in the weekly Nutrition planner.",
   "settings.nutrition.mealTimes.title": "Meal times",
   "settings.nutrition.mealTimes.description": "Set estimated meal times to highlight the planner at the right moment.",
+  "settings.workout.title": "Workout",
+  "settings.workout.apiKey": "Hevy API key",
+  "settings.workout.apiKeyPlaceholder": "Paste your Hevy API key",
+  "settings.workout.syncStartup.title": "Import from Hevy at start",
+  "settings.workout.syncStartup.description": "Every time the app starts, new Hevy workouts are imported.",
+  "settings.workout.saveApiKey": "Save Hevy settings",
 };

@@ -108,4 +108,10 @@ export default {
   "settings.nutrition.plannerMeals.description": "Scegli quali pasti mostrare nella pianificazione settimanale di Alimentazione.",
   "settings.nutrition.mealTimes.title": "Orari dei pasti",
   "settings.nutrition.mealTimes.description": "Imposta gli orari stimati dei pasti per evidenziare il planner nel momento giusto.",
+  "settings.workout.title": "Workout",
+  "settings.workout.apiKey": "API key di Hevy",
+  "settings.workout.apiKeyPlaceholder": "Incolla la tua API key di Hevy",
+  "settings.workout.syncStartup.title": "Importa da Hevy all'avvio",
+  "settings.workout.syncStartup.description": "A ogni avvio dell'app gli allenamenti nuovi di Hevy vengono importati.",
+  "settings.workout.saveApiKey": "Salva impostazioni Hevy",
 };

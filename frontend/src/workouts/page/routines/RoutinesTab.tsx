@@ -1,0 +1,161 @@
+import { useEffect, useState } from "react";
+import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { useShell } from "../../../shell/ShellContext";
+import { deleteWorkoutRoutine, DEFAULT_ROUTINE_COLOR } from "../../repository";
+import { RELOAD_WORKOUT_DATA, workoutStore } from "../../store";
+import { catalogStore, reloadCatalog } from "../catalogStore";
+import { WorkoutDialog } from "../WorkoutDialog";
+import { ColorSwatches } from "./ColorSwatches";
+import { RoutineEditor, type RoutineDraft } from "./RoutineEditor";
+
+function NewRoutineDialog({ onConfirm, onClose }: { onConfirm: (name: string, color: string) => void; onClose: () => void }) {
+  const { t } = useI18n();
+  const [name, setName] = useState("");
+  const [color, setColor] = useState<string>(DEFAULT_ROUTINE_COLOR);
+  return (
+    <WorkoutDialog title={t("desktop.new.routine")} closeLabel={t("common.close")} onClose={onClose}>
+      <form
+        className="stack-form"
+        onSubmit={(event) => {
+          event.preventDefault();
+          if (name.trim() !== "") onConfirm(name.trim(), color);
+        }}
+      >
+        <label>
+          {t("desktop.name")}
+          <input data-autofocus value={name} placeholder={t("desktop.e.g.push.pull.legs")} onChange={(event) => setName(event.target.value)} />
+        </label>
+        <ColorSwatches value={color} onChange={setColor} />
+        <div className="modal-actions">
+          <button type="button" className="modal-button modal-button--neutral" onClick={onClose}>
+            {t("common.cancel")}
+          </button>
+          <button type="submit" className="modal-button" disabled={name.trim() === ""}>
+            {t("desktop.continue")}
+          </button>
+        </div>
+      </form>
+    </WorkoutDialog>
+  );
+}
+
+/** The routines: cards with their counts, the editor, creation and deletion. */
+export function RoutinesTab() {
+  const { t } = useI18n();
+  const shell = useShell();
+  const { data } = workoutStore.use();
+  const catalog = catalogStore.use();
+  const [creating, setCreating] = useState(false);
+  const [draft, setDraft] = useState<RoutineDraft | null>(null);
+  const [deleting, setDeleting] = useState<{ id: string; name: string } | null>(null);
+  const [busy, setBusy] = useState(false);
+  const [error, setError] = useState("");
+
+  useEffect(() => {
+    void reloadCatalog();
+  }, []);
+
+  const edit = (routineId: string) => {
+    const routine = data.routines.find((candidate) => candidate.id === routineId);
+    if (!routine) return;
+    const exercises = data.routineExercises
+      .filter((exercise) => exercise.routineId === routineId)
+      .sort((a, b) => a.position - b.position)
+      .map((exercise) => ({
+        id: exercise.id,
+        catalogKey: exercise.catalogKey,
+        exerciseTitle: exercise.exerciseTitle,
+        position: exercise.position,
+        sets: data.routineSets
+          .filter((set) => set.routineExerciseId === exercise.id)
+          .sort((a, b) => a.setIndex - b.setIndex)
+          .map(({ id, setIndex, targetReps, targetWeightKg, targetDurationSeconds, restSeconds }) => ({ id, setIndex, targetReps, targetWeightKg, targetDurationSeconds, restSeconds })),
+      }));
+    setDraft({ id: routine.id, name: routine.name, color: routine.color, exercises });
+  };
+
+  const remove = async () => {
+    if (!deleting) return;
+    setBusy(true);
+    setError("");
+    const done = await shell.runWrite({
+      write: () => deleteWorkoutRoutine(deleting.id).then(() => true),
+      syncModule: "workout",
+      after: () => shell.reload(RELOAD_WORKOUT_DATA),
+      failureMessage: t("workout.routines.deleteError"),
+    });
+    setBusy(false);
+    if (!done) {
+      setError(t("workout.routines.deleteError"));
+      return;
+    }
+    if (draft?.id === deleting.id) setDraft(null);
+    setDeleting(null);
+  };
+
+  if (draft) return <RoutineEditor draft={draft} catalog={catalog.rows} onClose={() => setDraft(null)} />;
+
+  return (
+    <div className="workout-routines">
+      <header className="workout-history__head">
+        <h2>{t("workout.nav.routines")}</h2>
+        <button type="button" className="btn-primary" onClick={() => setCreating(true)}>
+          {t("desktop.new.routine")}
+        </button>
+      </header>
+      {data.routines.length === 0 ? (
+        <div className="empty-panel">
+          <strong>{t("desktop.no.routines.found")}</strong>
+          <p>{t("desktop.create.your.first.routine")}</p>
+        </div>
+      ) : (
+        <div className="workout-routine-grid">
+          {data.routines.map((routine) => {
+            const exercises = data.routineExercises.filter((exercise) => exercise.routineId === routine.id);
+            const ids = new Set(exercises.map((exercise) => exercise.id));
+            const sets = data.routineSets.filter((set) => ids.has(set.routineExerciseId)).length;
+            return (
+              <article key={routine.id} className="workout-routine-card" style={{ ["--routine-color" as string]: routine.color }}>
+                <h3>{routine.name}</h3>
+                <p className="workout-muted">
+                  {t("desktop.exercises.3", { count: exercises.length })} · {sets} set
+                </p>
+                <div className="workout-routine-card__actions">
+                  <button type="button" className="btn-secondary" onClick={() => edit(routine.id)}>
+                    {t("common.edit")}
+                  </button>
+                  <button type="button" className="btn-secondary" onClick={() => setDeleting({ id: routine.id, name: routine.name })}>
+                    {t("common.delete")}
+                  </button>
+                </div>
+              </article>
+            );
+          })}
+        </div>
+      )}
+      {creating && (
+        <NewRoutineDialog
+          onClose={() => setCreating(false)}
+          onConfirm={(name, color) => {
+            setCreating(false);
+            setDraft({ id: crypto.randomUUID(), name, color, exercises: [] });
+          }}
+        />
+      )}
+      {deleting && (
+        <WorkoutDialog title={t("workout.routines.deleteConfirmTitle")} closeLabel={t("common.close")} onClose={() => setDeleting(null)}>
+          <p>{t("workout.routines.deleteConfirm", { name: deleting.name })}</p>
+          {error && <p className="error-banner">{error}</p>}
+          <div className="modal-actions">
+            <button type="button" className="modal-button modal-button--neutral" data-autofocus onClick={() => setDeleting(null)}>
+              {t("common.cancel")}
+            </button>
+            <button type="button" className="modal-button modal-button--danger" disabled={busy} onClick={() => void remove()}>
+              {busy ? t("workout.routines.deleting") : t("common.delete")}
+            </button>
+          </div>
+        </WorkoutDialog>
+      )}
+    </div>
+  );
+}
