@@ -42,7 +42,7 @@ export default function WorkoutsPage() {
   };
 
   return (
-    <div className="workout-page">
+    <div className="workout-page" aria-busy={!state.loaded}>
       <header className="workout-topbar">
         <div className="workout-topbar__title">
           <p className="eyebrow">{t("nav.workout")}</p>
