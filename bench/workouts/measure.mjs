@@ -3,26 +3,11 @@
 // from a click on its tab, each until drawn and until painted and idle; beside them the
 // bridge's time for the selects that load the workout records.
 import { startApp } from "../../e2e/lib/app.mjs";
+import { cpuText, settle, withCpu } from "../lib/cpu.mjs";
+import { DB, median, pause, sql, waitForTable } from "../lib/window.mjs";
 import { fillWorkouts, SESSIONS, WORKOUT_SELECTS } from "./fill.mjs";
 
 const runs = Number(process.env.KELVARA_BENCH_RUNS ?? 5);
-const DB = "sqlite:quorvel.db";
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function sql(app, query, values = []) {
-  const answer = await app.invoke("plugin:sql|execute", { db: DB, query, values });
-  if (answer.err) throw new Error(answer.err);
-}
-
-async function waitForSchema(app) {
-  for (let tries = 0; tries < 300; tries++) {
-    const answer = await app.invoke("plugin:sql|select", { db: DB, query: "SELECT name FROM sqlite_master WHERE name = 'workout_set_entries'", values: [] });
-    if (!answer.err && answer.ok.length > 0) return;
-    await pause(100);
-  }
-  throw new Error("the schema was not built");
-}
 
 // Clicks a button (by its text, inside `scope`) and waits until `ready` holds, then for two
 // frames and a task: {dom, idle} in ms from the click.
@@ -65,7 +50,7 @@ const bridgeSelects = `
 // The first start builds the schema; the history goes in through the bridge.
 let app = await startApp();
 try {
-  await waitForSchema(app);
+  await waitForTable(app, "workout_set_entries");
   await fillWorkouts((query, values) => sql(app, query, values));
 } finally {
   await app.stop();
@@ -80,18 +65,20 @@ for (let run = 1; run <= runs; run++) {
   app = await startApp();
   try {
     await app.driver.manage().window().setRect({ width: 1480, height: 920 });
-    await pause(8000); // the start's loaders read the history
+    await settle(app); // the start's loaders read the history
     const bridge = await app.driver.executeAsyncScript(bridgeSelects, DB, WORKOUT_SELECTS);
     if (bridge.error) throw new Error(bridge.error);
     selects.push(bridge.ms);
     rows = bridge.rows;
-    const dashboard = await app.driver.executeAsyncScript(clickAndWait, ".top-header button", "Workout", DASHBOARD_READY);
+    const dashboard = await withCpu(app, () => app.driver.executeAsyncScript(clickAndWait, ".top-header button", "Workout", DASHBOARD_READY));
     dashboards.push(dashboard);
     await app.script(goHome);
     await pause(500);
-    const again = await app.driver.executeAsyncScript(clickAndWait, ".top-header button", "Workout", DASHBOARD_READY);
+    await settle(app);
+    const again = await withCpu(app, () => app.driver.executeAsyncScript(clickAndWait, ".top-header button", "Workout", DASHBOARD_READY));
     dashboardsAgain.push(again);
-    const record = await app.driver.executeAsyncScript(clickAndWait, ".workout-tabs button", "Record", RECORDS_READY);
+    await settle(app);
+    const record = await withCpu(app, () => app.driver.executeAsyncScript(clickAndWait, ".workout-tabs button", "Record", RECORDS_READY));
     records.push(record);
     console.log(
       `run ${run}: selects ${bridge.ms.toFixed(0)} ms; dashboard ${dashboard.dom.toFixed(0)} / ${dashboard.idle.toFixed(0)} ms; records ${record.dom.toFixed(0)} / ${record.idle.toFixed(0)} ms; again ${again.dom.toFixed(0)} / ${again.idle.toFixed(0)} ms`,
@@ -106,3 +93,4 @@ console.log(`  bridge, the six selects that load the records: ${median(selects).
 console.log(`  dashboard, first time (may wait for the start's load): ${med(dashboards, "dom")} ms in the document, ${med(dashboards, "idle")} ms painted and idle`);
 console.log(`  dashboard, again:                                     ${med(dashboardsAgain, "dom")} ms in the document, ${med(dashboardsAgain, "idle")} ms painted and idle`);
 console.log(`  records tab:                                          ${med(records, "dom")} ms in the document, ${med(records, "idle")} ms painted and idle`);
+console.log(`  processor time, dashboard again: ${cpuText(dashboardsAgain)}; records tab: ${cpuText(records)}`);

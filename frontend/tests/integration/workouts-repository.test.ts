@@ -98,6 +98,29 @@ describe("routines", () => {
     expect(await deletionRecords(page.db, "workout_routines")).toContain(id);
     expect(await deletionRecords(page.db, "workout_routine_sets")).toContain("del-set");
   });
+
+  it("stores a routine the assistant proposes with its exercises and sets in list order", async () => {
+    const { saveAiRoutine } = await import("../../src/workouts/assistantRoutines");
+    const set = (targetReps: number | null, targetWeightKg: number | null) => ({ targetReps, targetWeightKg, targetDurationSeconds: null, restSeconds: 60 });
+    await saveAiRoutine({
+      name: "Proposta AI",
+      color: "#4784ff",
+      exercises: [
+        { catalogKey: "repdb:bench-press", exerciseTitle: "Panca piana", sets: [set(8, 60), set(6, 65)] },
+        { catalogKey: "repdb:crunch", exerciseTitle: "Crunch", sets: [set(20, null)] },
+      ],
+    });
+    const stored = await rows(
+      `SELECT r.color, e.catalog_key, e.position, s.set_index, s.target_reps, s.target_weight_kg, s.rest_seconds
+       FROM workout_routines r JOIN workout_routine_exercises e ON e.routine_id = r.id JOIN workout_routine_sets s ON s.routine_exercise_id = e.id
+       WHERE r.name = 'Proposta AI' ORDER BY e.position, s.set_index`,
+    );
+    expect(stored).toEqual([
+      { color: "#4784ff", catalog_key: "repdb:bench-press", position: 0, set_index: 0, target_reps: 8, target_weight_kg: 60, rest_seconds: 60 },
+      { color: "#4784ff", catalog_key: "repdb:bench-press", position: 0, set_index: 1, target_reps: 6, target_weight_kg: 65, rest_seconds: 60 },
+      { color: "#4784ff", catalog_key: "repdb:crunch", position: 1, set_index: 0, target_reps: 20, target_weight_kg: null, rest_seconds: 60 },
+    ]);
+  });
 });
 
 describe("sessions", () => {
