@@ -28,9 +28,7 @@ export const workoutStore = createExternalStore<WorkoutState>(() => ({
   status: "",
 }));
 
-export const RELOAD_WORKOUT_DATA = "reloadWorkoutData";
-export const RELOAD_WORKOUT_SETTINGS = "reloadWorkoutSettings";
-export const HEVY_SYNC_AT_START = "syncHevyAtStart";
+export { HEVY_SYNC_AT_START, RELOAD_WORKOUT_DATA, RELOAD_WORKOUT_SETTINGS } from "./loaderNames";
 
 export async function loadWorkoutData(): Promise<WorkoutData> {
   const [sessions, exercises, setEntries, routines, routineExercises, routineSets] = await Promise.all([

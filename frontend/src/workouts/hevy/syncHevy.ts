@@ -6,7 +6,9 @@ import { loadHevyApiKey } from "../repository/settings";
 import { hevySettings, reloadWorkoutData, workoutStore } from "../store";
 import { fetchHevyWorkouts } from "./fetchHevy";
 
-export const HEVY_SYNC_FAILED = "Non sono riuscito a sincronizzare gli allenamenti da Hevy.";
+import { HEVY_SYNC_FAILED } from "../loaderNames";
+
+export { HEVY_SYNC_FAILED };
 export const HEVY_NO_KEY_STATUS = "Inserisci prima la API key di Hevy nelle impostazioni.";
 export const HEVY_STARTUP_STATUS = "Sincronizzazione Hevy automatica all'avvio in corso...";
 
