@@ -181,6 +181,18 @@ export class App {
   }
 }
 
+// The test files share one desktop session and so the page's local storage: a file that
+// stopped half-way through in another language must not leave the next one starting in it.
+async function startInDefaultLanguage(app, ready) {
+  const stored = await app.script("return localStorage.getItem('kelvara.app-language');");
+  if (stored === null || stored === "it") return;
+  await app.script("window.__e2eStale = true; localStorage.removeItem('kelvara.app-language'); location.reload();");
+  await eventually(() => app.script("return !window.__e2eStale && document.querySelector(arguments[0]) !== null;", ready), {
+    timeout: 20000,
+    message: "the page to reload in the default language",
+  });
+}
+
 // Starts the app under WebDriver with "--automation" (unless `automation` is false) and
 // `args`, and waits until the front end has mounted into #root. Benchmarks and tests may
 // start another program the same way (`program`: its binary, WebDriver name and ready
@@ -207,6 +219,7 @@ export async function startApp({ args = [], automation = true, program = {} } = 
     });
     const app = new App(driver, driverProcess, pid);
     await app.waitFor(ready, 20000);
+    if (!program.binary) await startInDefaultLanguage(app, ready);
     return app;
   } catch (error) {
     if (driver) await driver.quit().catch(() => {});
