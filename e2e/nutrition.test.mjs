@@ -2,7 +2,8 @@
 // stand-ins: goals, foods from the online catalogue and a barcode added to two meals with the
 // day's totals and goal bars; a recipe written in the editor, a shopping list from two
 // recipes and a recipe put into the planner; FatSecret linked through the settings and the
-// week imported; screenshots of each view at both window sizes.
+// week imported, and the day's totals in the tracker; screenshots of each view at both
+// window sizes.
 import assert from "node:assert/strict";
 import { randomUUID } from "node:crypto";
 import { createRequire } from "node:module";
@@ -252,5 +253,18 @@ describe("nutrition", () => {
     const imported = await rows("SELECT id, grams FROM nutrition_meal_entries WHERE id = $1", [`fatsecret:entry:fs-${tag}`]);
     assert.deepEqual(imported, [{ id: `fatsecret:entry:fs-${tag}`, grams: 80 }]);
     await screenshots("nutrition-imported");
+
+    // The tracker shows the day's diary totals (165 + 220 + 300 kcal), locked against editing.
+    await openSection("Tracker", ".tracker-calendar .tracker-row");
+    await (await app.find(`.tracker-row[data-date="${today()}"] .tracker-row__open`)).click();
+    await app.waitFor(".tracker-day__nutrition input", 20000);
+    const kcal = await eventually(
+      () =>
+        app.script(`const field = document.querySelector(".tracker-day__nutrition input");
+          return field && field.value !== "" ? { value: field.value, readOnly: field.readOnly } : null;`),
+      { message: "the tracker's energy of the day", timeout: 15000 },
+    );
+    assert.deepEqual(kcal, { value: "685", readOnly: true });
+    await app.screenshot("nutrition-tracker-day-1480x920");
   });
 });

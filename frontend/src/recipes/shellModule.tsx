@@ -1,3 +1,4 @@
+import { markSyncUpdateRequested } from "../account/syncRequests";
 import { lazyView } from "../shell/lazyView";
 import { defineShellModule } from "../shell/moduleTypes";
 import { RECIPE_MESSAGES, RELOAD_RECIPES } from "./loaderNames";
@@ -17,4 +18,15 @@ export default defineShellModule({
       reloadOnSync: ["recipes"],
     },
   ],
+  assistant: {
+    recipes: {
+      loadRecipes: () => import("./repository").then((repository) => repository.loadRecipes()),
+      saveRecipe: async (proposal) => {
+        const repository = await import("./repository");
+        await repository.saveRecipe(proposal);
+        markSyncUpdateRequested("recipes");
+      },
+      reload: () => import("./store").then((store) => store.reloadRecipes()),
+    },
+  },
 });

@@ -2,6 +2,7 @@ import { useCallback, useEffect, useState } from "react";
 import { todayText } from "../../shell/dates";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { useShell } from "../../shell/ShellContext";
+import { RELOAD_TRACKER_MONTH } from "../../tracker/page/trackerMessages";
 import { markSyncUpdateRequested, type SyncModuleId } from "../../account/syncRequests";
 import { FATSECRET_LIBRARY_DATE, UNCATEGORIZED, type DiaryMeal, type PlannerMealSlot } from "../constants";
 import { importFatSecretDay, importFatSecretWeek, type ImportOutcome } from "../fatsecret/importDay";
@@ -65,7 +66,11 @@ export default function NutritionPage() {
           return true;
         },
         syncModule,
-        after: () => Promise.all(reloads.map((load) => load())).then(() => undefined),
+        after: () => {
+          // The tracker shows the diary's daily totals.
+          if (syncModule === "nutrition") void shell.reload(RELOAD_TRACKER_MONTH);
+          return Promise.all(reloads.map((load) => load())).then(() => undefined);
+        },
         failureMessage: NUTRITION_MESSAGES.save,
       });
       if (done && statusKey) setStatus(t(statusKey));
@@ -137,7 +142,10 @@ export default function NutritionPage() {
         : await importFatSecretDay(day, preferences.isFatSecretLinkEnabled);
       if (outcome.kind !== "notLinked") {
         await Promise.all([reload.foods(), reload.day(date), reload.recents(), reload.library()]);
-        if (outcome.kind === "imported" || outcome.count > 0) markSyncUpdateRequested("nutrition");
+        if (outcome.kind === "imported" || outcome.count > 0) {
+          markSyncUpdateRequested("nutrition");
+          void shell.reload(RELOAD_TRACKER_MONTH);
+        }
       }
       showImport(outcome, day, week);
     } finally {

@@ -4,6 +4,7 @@ import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { DialogFrame } from "../../shell/DialogFrame";
 import { INGREDIENT_UNITS, RECIPE_MEAL_CATEGORIES, RECIPE_TAGS } from "../constants";
 import type { Recipe, RecipeInput } from "../types";
+import { RecipeAiActions } from "./RecipeAiActions";
 
 interface IngredientRow {
   name: string;
@@ -102,11 +103,13 @@ export function RecipeEditor({
   recipe,
   onSave,
   onDelete,
+  onRequireAccount,
   onClose,
 }: {
   recipe: Recipe | null;
   onSave: (input: RecipeInput) => Promise<boolean>;
   onDelete: (recipe: Recipe) => Promise<boolean>;
+  onRequireAccount: () => void;
   onClose: () => void;
 }) {
   const { t } = useI18n();
@@ -173,6 +176,7 @@ export function RecipeEditor({
               </button>
             ))}
           </fieldset>
+          <RecipeAiActions form={form} onChange={set} onRequireAccount={onRequireAccount} />
           <fieldset className="recipes-editor__group">
             <legend>{t("recipes.editor.macros")}</legend>
             <div className="form-grid">
