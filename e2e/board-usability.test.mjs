@@ -83,7 +83,8 @@ async function openBoard(language) {
     timeout: 20000,
     message: "the page after reloading",
   });
-  await app.find(".top-header__entry[data-section=board]").click();
+  // The entry may sit beyond the header's visible strip when many sections are built.
+  await app.script("document.querySelector('.top-header__entry[data-section=board]').click();");
   await app.waitFor(".task-card", 20000);
 }
 

@@ -109,10 +109,22 @@ const today = () => {
   return `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, "0")}-${String(now.getDate()).padStart(2, "0")}`;
 };
 
+// The build names fixed ports; another program's short-lived connection may hold one for a moment.
+async function listening(start) {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return await start();
+    } catch (error) {
+      if (error?.code !== "EADDRINUSE" || attempt === 20) throw error;
+      await new Promise((resolve) => setTimeout(resolve, 500));
+    }
+  }
+}
+
 before(async () => {
   const [{ startService }, { startFatSecretFake }] = await Promise.all([loadFake("fakes/service/server.ts"), loadFake("fakes/fatsecret/server.ts")]);
-  service = await startService({ port: BASE + 1 });
-  fatSecret = await startFatSecretFake({ port: BASE + 4, consumers: { [CONSUMER.key]: CONSUMER.secret } });
+  service = await listening(() => startService({ port: BASE + 1 }));
+  fatSecret = await listening(() => startFatSecretFake({ port: BASE + 4, consumers: { [CONSUMER.key]: CONSUMER.secret } }));
   app = await startApp();
   await app.driver.manage().window().setRect({ width: 1480, height: 920 });
 });
