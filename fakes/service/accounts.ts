@@ -4,6 +4,7 @@ import { ServiceError, optionalText, textField } from "./http";
 import {
   AGE_BANDS,
   deviceKey,
+  newAccountSync,
   newId,
   normalizeEmail,
   type Account,
@@ -63,7 +64,7 @@ export function createAccount(
     googleSub: null,
     appleSub: null,
     totp: { enabled: false, secret: null, pendingSecret: null, lastUsedStep: -1, backupCodeHashes: [] },
-    sync: { protocolVersion: 2, suspendedReason: null, keyUpdate: null },
+    sync: newAccountSync(),
   };
   core.store.state.accounts[account.id] = account;
   return account;

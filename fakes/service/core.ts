@@ -42,7 +42,15 @@ export interface AppleConsent {
 
 export const DEFAULT_APPLE_CONSENT: AppleConsent = { outcome: "approve", sub: "apple-user-1", email: "apple.user@example.test", name: "Apple User" };
 
+/** A test hook's stand-in for a service that lies to one side of a device approval. */
+export interface ApprovalTamper {
+  /** approverPub: what the requester reads; requesterPub and commitment: what approvers read. */
+  field: "approverPub" | "requesterPub" | "commitment";
+  value: string;
+}
+
 export interface ServiceCore {
+  approvalTamper: ApprovalTamper | null;
   store: Store;
   clock: Clock;
   faults: Faults;

@@ -11,6 +11,8 @@ export interface Fault {
   delayMs?: number;
   /** Close the connection without an answer. */
   drop?: boolean;
+  /** Answer with this JSON (and `status`, 200 by default) instead of handling the request. */
+  json?: unknown;
   /** How many requests it still applies to; absent: until cleared. */
   times?: number;
 }

@@ -18,6 +18,8 @@ export interface ServiceRequest {
   path: string;
   query: URLSearchParams;
   headers: IncomingHttpHeaders;
+  /** The address the request came from. */
+  remoteAddress?: string;
   /** The parsed JSON body; an empty body is an empty object. */
   body: Record<string, unknown>;
 }

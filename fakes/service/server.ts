@@ -6,11 +6,14 @@ import { authenticate, enforceAgeGate } from "./auth";
 import { registerAccountRoutes } from "./areas/account";
 import { registerAppleRoutes } from "./areas/apple";
 import { registerAssistantRoutes } from "./areas/assistant";
+import { registerApprovalRoutes } from "./areas/approvals";
 import { registerAuthRoutes } from "./areas/auth";
 import { registerEmailRoutes } from "./areas/email";
 import { registerFoodRoutes } from "./areas/foods";
 import { registerGoogleRoutes } from "./areas/google";
 import { registerRecipeRoutes } from "./areas/recipes";
+import { registerSyncDataRoutes } from "./areas/syncData";
+import { registerSyncKeyRoutes } from "./areas/syncKeys";
 import { registerTestHooks } from "./areas/testHooks";
 import { registerTwoFactorRoutes } from "./areas/twoFactor";
 import { Clock } from "./clock";
@@ -48,6 +51,9 @@ function buildRouter(): Router {
   registerAssistantRoutes(router);
   registerFoodRoutes(router);
   registerRecipeRoutes(router);
+  registerSyncKeyRoutes(router);
+  registerSyncDataRoutes(router);
+  registerApprovalRoutes(router);
   registerTestHooks(router);
   return router;
 }
@@ -119,6 +125,10 @@ async function handle(core: ServiceCore, router: Router, request: IncomingMessag
       request.socket.destroy();
       return;
     }
+    if (fault?.json !== undefined) {
+      send(response, { status: fault.status ?? 200, json: fault.json });
+      return;
+    }
     if (fault?.status) throw new ServiceError(fault.status, fault.error ?? `HTTP_${fault.status}`);
   }
   if (scope === "api") {
@@ -134,6 +144,7 @@ async function handle(core: ServiceCore, router: Router, request: IncomingMessag
     path,
     query: url.searchParams,
     headers: request.headers,
+    remoteAddress: request.socket.remoteAddress,
     body: parseBody(await readBody(request, found.route.maxBodyBytes ?? MAX_BODY_BYTES)),
   };
   const auth = found.route.auth === "none" ? null : authenticate(core, req, found.route.auth === "required");
@@ -152,6 +163,7 @@ export async function startService(options: ServiceOptions = {}): Promise<Runnin
     faults: new Faults(),
     settings: { ...DEFAULT_SETTINGS, ...overrides },
     appleConsent: DEFAULT_APPLE_CONSENT,
+    approvalTamper: null,
     origin: "",
   };
   const router = buildRouter();

@@ -220,7 +220,7 @@ describe("mail", () => {
     expect((await change("Sbagliata#1", "Nuova#Chiave9")).body).toEqual({ error: "WRONG_PASSWORD" });
     expect((await change(PASSWORD, "short")).body).toEqual({ error: "WEAK_PASSWORD" });
     expect((await change(PASSWORD, "Nuova#Chiave9")).status).toBe(200);
-    expect((await client.call("GET", "/me", undefined, accessToken)).body.syncSuspendedReason).toBe("PASSWORD_COMPROMISED");
+    expect((await client.call("GET", "/me", undefined, accessToken)).body.syncSuspendedReason).toBe("PASSWORD_DERIVED_KEY_EXPOSED");
   });
 });
 

@@ -26,8 +26,86 @@ export interface Account {
   googleSub: string | null;
   appleSub: string | null;
   totp: { enabled: boolean; secret: string | null; pendingSecret: string | null; lastUsedStep: number; backupCodeHashes: string[] };
-  /** Sync state of the account (key ids, wraps, suspension); grown by the sync endpoints. */
-  sync: { protocolVersion: number; suspendedReason: string | null; keyUpdate: unknown };
+  sync: AccountSync;
+}
+
+/** What the service keeps of an account's sync: key ids and wraps, never a key. */
+export interface AccountSync {
+  protocolVersion: number;
+  suspendedReason: string | null;
+  keyId: string | null;
+  /** "DEVICE" (made by a device), "LEGACY" (registered over data of protocol 1), "RESET". */
+  keyOrigin: string | null;
+  passwordWrap: string | null;
+  recoveryWrap: string | null;
+  /** Rows were pushed without a key id (protocol 1). */
+  legacyData: boolean;
+}
+
+export const newAccountSync = (): AccountSync => ({
+  protocolVersion: 2,
+  suspendedReason: null,
+  keyId: null,
+  keyOrigin: null,
+  passwordWrap: null,
+  recoveryWrap: null,
+  legacyData: false,
+});
+
+/** A pushed row as the service keeps it: cipher text it cannot read. */
+export interface StoredSyncRow {
+  tableName: string;
+  rowId: string;
+  encryptedData: string;
+  clientUpdatedAt: string;
+  keyId: string | null;
+  /** The service's time when it stored the row; pulls "since" compare it. */
+  serverUpdatedAt: string;
+}
+
+export interface StoredTombstone {
+  tableName: string;
+  rowId: string;
+  deletedAt: string;
+  keyId: string | null;
+  serverUpdatedAt: string;
+}
+
+export interface AccountSyncData {
+  /** Keyed by table name, "|" and row id. */
+  rows: Record<string, StoredSyncRow>;
+  tombstones: Record<string, StoredTombstone>;
+}
+
+export type ApprovalStatus = "PENDING" | "ACCEPTED" | "APPROVED" | "DENIED" | "EXPIRED" | "CANCELLED";
+
+export interface Approval {
+  id: string;
+  accountId: string;
+  /** The device that asked. */
+  requesterDeviceId: string;
+  /** The device that accepted (protocol 2) or approved. */
+  approverDeviceId: string | null;
+  protocol: number;
+  purpose: "TRUST" | "KEY_ONLY";
+  status: ApprovalStatus;
+  commitment: string | null;
+  deviceName: string;
+  platform: string;
+  ipHint: string;
+  /** Protocol 1: the number the requester shows and the choices the approver gets. */
+  number: string | null;
+  numbers: string[];
+  createdAt: number;
+  expiresAt: number;
+  approverPub: string | null;
+  requesterPub: string | null;
+  requesterNonce: string | null;
+  transferKey: string | null;
+  denyReason: string | null;
+  emailSent: boolean;
+  emailCodeHash: string | null;
+  emailAttempts: number;
 }
 
 export interface Device {
@@ -38,6 +116,8 @@ export interface Device {
   createdAt: string;
   lastSeenAt: string;
   trusted: boolean;
+  /** The data key id this device registered (never the key). */
+  syncKeyId?: string | null;
 }
 
 /** One signed-in device: its refresh tokens rotate within the session. */
@@ -59,7 +139,7 @@ export interface RefreshToken {
 export interface OutboxMessage {
   id: string;
   to: string;
-  kind: "verify-email" | "reset-password";
+  kind: "verify-email" | "reset-password" | "approval-code";
   token: string;
   link: string;
   locale: string | null;
@@ -108,6 +188,11 @@ export interface State {
   failedLogins: Record<string, number[]>;
   verifyRequests: Record<string, number[]>;
   ai: AiState;
+  /** Keyed by account id. */
+  syncData: Record<string, AccountSyncData>;
+  approvals: Record<string, Approval>;
+  /** The last time stamp given to a sync change (kept strictly increasing). */
+  lastSyncStamp: number;
 }
 
 export function emptyState(): State {
@@ -125,6 +210,9 @@ export function emptyState(): State {
     failedLogins: {},
     verifyRequests: {},
     ai: emptyAiState(),
+    syncData: {},
+    approvals: {},
+    lastSyncStamp: 0,
   };
 }
 
@@ -154,6 +242,11 @@ export class Store {
   accountByEmail(email: string): Account | undefined {
     const wanted = normalizeEmail(email);
     return Object.values(this.state.accounts).find((account) => account.email === wanted);
+  }
+
+  syncDataOf(accountId: string): AccountSyncData {
+    this.state.syncData[accountId] ??= { rows: {}, tombstones: {} };
+    return this.state.syncData[accountId];
   }
 
   devicesOf(accountId: string): Device[] {

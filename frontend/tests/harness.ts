@@ -54,10 +54,14 @@ export interface StartOptions {
   // The machine id (32 hex digits) its stable device id derives from; "" for a machine
   // whose id cannot be read.
   machineId?: string;
+  // Private sessions only: "none" starts the secret service without an unlocked keyring, so
+  // every write to the credential store fails (default "unlocked").
+  keyring?: "unlocked" | "none";
 }
 
 const VISIT_SCRIPT = resolve(import.meta.dirname, "../../fakes/browser/visit.mjs");
 const KEYRING_START = 'printf pw | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1; exec "$@"';
+const NO_KEYRING_START = 'gnome-keyring-daemon --start --components=secrets >/dev/null 2>&1; exec "$@"';
 
 // Lays out the session's folders and its default browser; returns the environment.
 function privateSessionEnv(root: string): NodeJS.ProcessEnv {
@@ -98,7 +102,7 @@ export async function startHarness(options: StartOptions = {}): Promise<Harness>
     args.push("--machine-id-file", join(root, options.machineId ? "machine-id" : "no-machine-id"));
   }
   const child: ChildProcessWithoutNullStreams = options.privateSession
-    ? spawn("dbus-run-session", ["--", "sh", "-c", KEYRING_START, "sh", harnessBinary(), ...args], {
+    ? spawn("dbus-run-session", ["--", "sh", "-c", options.keyring === "none" ? NO_KEYRING_START : KEYRING_START, "sh", harnessBinary(), ...args], {
         env: privateSessionEnv(root),
         stdio: ["pipe", "pipe", "pipe"],
       })

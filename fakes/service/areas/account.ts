@@ -4,10 +4,15 @@ import type { ServiceCore } from "../core";
 import { ServiceError, json, ok, textField } from "../http";
 import { assertPasswordRules, hashPassword, passwordMatches } from "../passwords";
 import type { Router, SignedIn } from "../router";
-import { AGE_BANDS, deviceKey, type AgeBand } from "../store";
+import { AGE_BANDS, deviceKey, type Account, type AgeBand } from "../store";
+import { isBase64 } from "../syncRules";
 
 function profile(core: ServiceCore, { account, session }: SignedIn) {
   const device = core.store.state.devices[deviceKey(account.id, session.deviceId)];
+  const keyId = account.sync.keyId;
+  const otherKeyed = core.store
+    .devicesOf(account.id)
+    .filter((other) => other.id !== session.deviceId && other.trusted && keyId !== null && other.syncKeyId === keyId).length;
   return {
     id: account.id,
     email: account.email,
@@ -17,16 +22,31 @@ function profile(core: ServiceCore, { account, session }: SignedIn) {
     totpEnabled: account.totp.enabled,
     syncDeviceTrusted: device?.trusted ?? false,
     syncProtocolVersion: account.sync.protocolVersion,
-    syncKeyId: null,
-    syncKeyOrigin: null,
+    syncKeyId: keyId,
+    syncKeyOrigin: account.sync.keyOrigin,
     syncSuspendedReason: account.sync.suspendedReason,
-    deviceSyncKeyId: null,
+    deviceSyncKeyId: device?.syncKeyId ?? null,
     hasPassword: account.passwordHash !== null,
-    hasPasswordWrap: false,
-    hasRecovery: false,
-    otherKeyedDeviceCount: 0,
+    hasPasswordWrap: account.sync.passwordWrap !== null,
+    hasRecovery: account.sync.recoveryWrap !== null,
+    otherKeyedDeviceCount: otherKeyed,
     agePolicy: account.agePolicy,
   };
+}
+
+/**
+ * The data key's wrap under the new password, checked against the account's key id (or,
+ * before the account has one, against the wrap it replaces); null when nothing changes.
+ */
+function passwordRewrap(account: Account, update: unknown): string | null {
+  if (update === undefined || update === null) return null;
+  const { mode, expectedKeyId, wrappedKey, previousWrappedKey } = update as Record<string, unknown>;
+  if (mode === "unchanged") return null;
+  if (mode !== "rewrap" || typeof wrappedKey !== "string" || !isBase64(wrappedKey, 4096) || wrappedKey === "")
+    throw new ServiceError(400, "INVALID_REQUEST", { field: "syncKeyUpdate" });
+  if ((expectedKeyId ?? null) !== account.sync.keyId) throw new ServiceError(409, "KEY_ID_MISMATCH");
+  if (expectedKeyId == null && previousWrappedKey !== account.sync.passwordWrap) throw new ServiceError(409, "KEY_ID_MISMATCH");
+  return wrappedKey;
 }
 
 export function registerAccountRoutes(router: Router): void {
@@ -88,9 +108,10 @@ export function registerAccountRoutes(router: Router): void {
         throw new ServiceError(403, "WRONG_PASSWORD");
       const next = textField(req.body, "newPassword", "WEAK_PASSWORD");
       assertPasswordRules(next);
+      const rewrap = passwordRewrap(account, req.body.syncKeyUpdate);
       account.passwordHash = hashPassword(next);
-      if (req.body.syncKeyUpdate !== undefined) account.sync.keyUpdate = req.body.syncKeyUpdate;
-      if (req.body.compromised === true) account.sync.suspendedReason = "PASSWORD_COMPROMISED";
+      if (rewrap !== null) account.sync.passwordWrap = rewrap;
+      if (req.body.compromised === true) account.sync.suspendedReason = "PASSWORD_DERIVED_KEY_EXPOSED";
       return ok();
     },
     "required",

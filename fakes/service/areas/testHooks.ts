@@ -31,7 +31,7 @@ export function registerTestHooks(router: Router): void {
 
   // {path, method?, status?, error?, delayMs?, drop?, times?}
   hook("POST", "/faults", ({ core, req }) => {
-    const { path, method, status, error, delayMs, drop, times } = req.body;
+    const { path, method, status, error, delayMs, drop, times, json: reply } = req.body;
     if (typeof path !== "string") throw new ServiceError(400, "INVALID_REQUEST");
     return json(
       core.faults.add({
@@ -42,6 +42,7 @@ export function registerTestHooks(router: Router): void {
         delayMs: typeof delayMs === "number" ? delayMs : undefined,
         drop: drop === true,
         times: typeof times === "number" ? times : undefined,
+        json: reply,
       }),
     );
   });
@@ -78,12 +79,37 @@ export function registerTestHooks(router: Router): void {
     return json({ code: totpCode(secret, core.clock.nowSeconds()) });
   });
 
+  // {field: "approverPub" | "requesterPub" | "commitment", value}: the service shows one side of
+  // every device approval a value of the test's choosing; DELETE stops it.
+  hook("POST", "/approvals/tamper", ({ core, req }) => {
+    const { field, value } = req.body;
+    if ((field !== "approverPub" && field !== "requesterPub" && field !== "commitment") || typeof value !== "string")
+      throw new ServiceError(400, "INVALID_REQUEST");
+    core.approvalTamper = { field, value };
+    return ok();
+  });
+  hook("DELETE", "/approvals/tamper", ({ core }) => {
+    core.approvalTamper = null;
+    return ok();
+  });
+
+  // {email, protocolVersion?, keyOrigin?}: the sync settings of an account (older protocol, key origin).
+  hook("POST", "/account/sync", ({ core, req }) => {
+    const account = core.store.accountByEmail(String(req.body.email ?? ""));
+    if (!account) throw new ServiceError(404, "ACCOUNT_NOT_FOUND");
+    const { protocolVersion, keyOrigin } = req.body;
+    if (typeof protocolVersion === "number") account.sync.protocolVersion = protocolVersion;
+    if (typeof keyOrigin === "string" || keyOrigin === null) account.sync.keyOrigin = keyOrigin as string | null;
+    return json(account.sync);
+  });
+
   hook("GET", "/state", ({ core }) => json(core.store.state));
   hook("POST", "/reset", ({ core }) => {
     core.store.reset();
     core.faults.clear();
     core.clock.offsetMs = 0;
     core.appleConsent = DEFAULT_APPLE_CONSENT;
+    core.approvalTamper = null;
     return ok();
   });
 }
