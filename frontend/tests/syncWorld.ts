@@ -1,6 +1,7 @@
 // One reference service for device tests, with the build's service address pointed at it,
 // and the account steps those tests share.
-import { vi } from "vitest";
+import { afterAll, afterEach, beforeAll, beforeEach, vi } from "vitest";
+import { startDevice, type Device, type DeviceOptions } from "./devices";
 import { startService, type RunningService } from "../../fakes/service/server";
 import { serviceClient, type ServiceClient } from "../../fakes/service/testClient";
 
@@ -47,4 +48,53 @@ export async function trustByEmail(client: ServiceClient, storage: Storage): Pro
   const code = messages.filter((message) => message.kind === "approval-code").at(-1)!.token;
   const verified = await client.call("POST", `/sync/approvals/${created.body.approvalId}/email/verify`, { code }, token);
   if (verified.status !== 200) throw new Error(`trusting the device failed: ${JSON.stringify(verified.body)}`);
+}
+
+/** The modules every sync device test loads on each device. */
+export async function loadSyncModules() {
+  const [api, session, sync, keys, approval, boards, data, age] = await Promise.all([
+    import("../src/account/accountApi"),
+    import("../src/account/session"),
+    import("../src/account/sync"),
+    import("../src/account/sync/keys"),
+    import("../src/account/sync/approval"),
+    import("../src/boards/repository"),
+    import("../src/data"),
+    import("../src/account/agePolicy"),
+  ]);
+  age.installAgePolicy();
+  sync.setSyncDelays({ batchGapMs: 0, rateLimitWaitMs: 0 });
+  return { api, session, sync, keys, approval, boards, data };
+}
+export type SyncModules = Awaited<ReturnType<typeof loadSyncModules>>;
+
+export interface DeviceWorld<M> {
+  readonly world: SyncWorld;
+  /** Starts a device that the world stops after the test. */
+  device(name: string, options?: DeviceOptions): Promise<Device<M>>;
+}
+
+/** One service for the test file, reset before each test; the devices a test starts stop after it. */
+export function useDeviceWorld<M>(load: () => Promise<M>): DeviceWorld<M> {
+  let world: SyncWorld | null = null;
+  const devices: Device<M>[] = [];
+  beforeAll(async () => {
+    world = await startSyncWorld();
+  });
+  afterAll(() => world?.close());
+  beforeEach(() => world!.client.hook("POST", "/reset"));
+  afterEach(async () => {
+    await Promise.all(devices.splice(0).map((device) => device.stop()));
+  });
+  return {
+    get world() {
+      if (!world) throw new Error("the sync world starts before the tests");
+      return world;
+    },
+    async device(name, options) {
+      const started = await startDevice(name, load, options);
+      devices.push(started);
+      return started;
+    },
+  };
 }

@@ -118,3 +118,14 @@ export function isSyncUpdateRequested(): boolean {
 export function clearSyncUpdateRequest(): void {
   removeStored(SYNC_UPDATE_REQUESTED_AT_KEY);
 }
+
+/** Clears a request made at or before `time`; a later one stays for the next run. */
+export function clearSyncUpdateRequestUpTo(time: string): boolean {
+  const requested = readStoredText(SYNC_UPDATE_REQUESTED_AT_KEY);
+  if (requested !== null && requested > time) return false;
+  removeStored(SYNC_UPDATE_REQUESTED_AT_KEY);
+  return true;
+}
+
+/** The window event a pull raises with the modules whose rows it changed. */
+export const SYNC_APPLIED_EVENT = "kelvara:sync-applied";

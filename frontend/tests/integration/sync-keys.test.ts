@@ -2,9 +2,9 @@
 // The account's data key across devices, each with its own host, credential store and local
 // storage, against the reference service: making it, recovery codes, password unlock, the
 // password change's re-wrap, and a key that is always stored here before the service hears of it.
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { startDevice, type Device } from "../devices";
-import { EMAIL, PASSWORD, startSyncWorld, trustByEmail, type SyncWorld } from "../syncWorld";
+import { beforeEach, describe, expect, it } from "vitest";
+import type { Device } from "../devices";
+import { EMAIL, PASSWORD, trustByEmail, useDeviceWorld } from "../syncWorld";
 
 const load = async () => {
   const [api, session, keys, age] = await Promise.all([
@@ -18,38 +18,26 @@ const load = async () => {
 };
 type Modules = Awaited<ReturnType<typeof load>>;
 
-let world: SyncWorld;
-const devices: Device<Modules>[] = [];
-
-beforeAll(async () => {
-  world = await startSyncWorld();
-});
-afterAll(() => world.close());
-beforeEach(() => world.client.hook("POST", "/reset"));
-afterEach(async () => {
-  await Promise.all(devices.splice(0).map((device) => device.stop()));
-});
-
-async function device(name: string, options: Parameters<typeof startDevice>[2] = {}): Promise<Device<Modules>> {
-  const started = await startDevice(name, load, options);
-  devices.push(started);
-  return started;
-}
+const context = useDeviceWorld(load);
+const device = context.device;
+let started = 0;
 
 const adult = { band: "adult", source: "self_declared" } as const;
 
 /** A device signed in to ada's account (registering it on the first one). */
 async function signedIn(name: string, password = PASSWORD) {
   const dev = await device(name);
-  const answer = await dev.run(({ api }) =>
-    devices.length === 1 ? api.register(EMAIL, password, "Ada", adult) : api.login(EMAIL, password),
-  );
+  started += 1;
+  const answer = await dev.run(({ api }) => (started === 1 ? api.register(EMAIL, password, "Ada", adult) : api.login(EMAIL, password)));
   const manager = () => dev.run(({ keys, session }) => keys.createSyncKeyManager(answer.userId, session.getValidAccessToken));
   return { dev, userId: answer.userId, manager: await manager() };
 }
 
 const keychain = (dev: Device<Modules>, key: string) => dev.harness.bridge.invoke("keychain_get", { key }).then((value) => value as string, () => null);
-const serviceState = () => world.client.hook<{ accounts: Record<string, { sync: Record<string, unknown> }> }>("GET", "/state");
+const serviceState = () => context.world.client.hook<{ accounts: Record<string, { sync: Record<string, unknown> }> }>("GET", "/state");
+beforeEach(() => {
+  started = 0;
+});
 const codeOf = (promise: Promise<unknown>) => promise.then(() => "resolved", (error: { code?: string }) => error.code);
 
 describe("the first device", () => {
@@ -90,7 +78,7 @@ describe("a new device of the account", () => {
     const { keyId, code } = await keyedAccount();
     const b = await signedIn("device-b");
     expect(await b.dev.run(() => b.manager.state())).toEqual({ kind: "untrusted" });
-    await trustByEmail(world.client, b.dev.storage);
+    await trustByEmail(context.world.client, b.dev.storage);
     expect(await b.dev.run(() => b.manager.state())).toEqual({ kind: "keyless", options: { approveFromDevice: true, recoveryCode: true, password: true } });
 
     const wrong = code.replace(/^./, (first) => (first === "0" ? "1" : "0"));
@@ -103,10 +91,11 @@ describe("a new device of the account", () => {
     expect(await b.dev.run(() => b.manager.state())).toEqual({ kind: "keyed", keyId, needsDeviceRegistration: false });
   });
 
-  it("unlocks with the account password, and a password change re-wraps the key for the new one", async () => {
+  // Six Argon2id derivations of 64 MiB each: slow on a busy machine.
+  it("unlocks with the account password, and a password change re-wraps the key for the new one", { timeout: 90_000 }, async () => {
     const { a, keyId } = await keyedAccount();
     const b = await signedIn("device-b");
-    await trustByEmail(world.client, b.dev.storage);
+    await trustByEmail(context.world.client, b.dev.storage);
     expect(await b.dev.run(() => codeOf(b.manager.unlockWithPassword("Sbagliata#1")))).toBe("WRONG_PASSWORD");
     expect(await b.dev.run(() => b.manager.unlockWithPassword(PASSWORD))).toBe(keyId);
 
@@ -121,7 +110,7 @@ describe("a new device of the account", () => {
     await a.dev.run(async ({ api, session }) => api.changePassword((await session.getValidAccessToken())!, PASSWORD, "Nuova#Chiave9", { syncKeyUpdate: update }));
 
     const c = await signedIn("device-c", "Nuova#Chiave9");
-    await trustByEmail(world.client, c.dev.storage);
+    await trustByEmail(context.world.client, c.dev.storage);
     expect(await c.dev.run(() => codeOf(c.manager.unlockWithPassword(PASSWORD)))).toBe("WRONG_PASSWORD");
     expect(await c.dev.run(() => c.manager.unlockWithPassword("Nuova#Chiave9"))).toBe(keyId);
   });
@@ -143,13 +132,13 @@ describe("a key is stored here before the service hears of it", () => {
 
   it("forgets a new key the service refuses, and keeps the old key when a reset is refused", async () => {
     const { dev, userId, manager } = await signedIn("device-a");
-    await world.client.hook("POST", "/faults", { path: "/api/v1/me/sync-key-id", status: 409, error: "KEY_ID_MISMATCH", times: 1 });
+    await context.world.client.hook("POST", "/faults", { path: "/api/v1/me/sync-key-id", status: 409, error: "KEY_ID_MISMATCH", times: 1 });
     expect(await dev.run(() => codeOf(manager.initializeAccountKey()))).toBe("KEY_ID_MISMATCH");
     expect(await keychain(dev, "sync-dek-record-v1")).toBeNull();
 
     const keyId = await dev.run(() => manager.initializeAccountKey());
     const record = await keychain(dev, "sync-dek-record-v1");
-    await world.client.hook("POST", "/faults", { path: "/api/v1/sync/reset", status: 503, error: "UNAVAILABLE", times: 1 });
+    await context.world.client.hook("POST", "/faults", { path: "/api/v1/sync/reset", status: 503, error: "UNAVAILABLE", times: 1 });
     expect(await dev.run(() => codeOf(manager.resetKey()))).toBe("UNAVAILABLE");
     expect(await keychain(dev, "sync-dek-record-v1")).toBe(record);
     expect((await serviceState()).accounts[userId].sync.keyId).toBe(keyId);

@@ -1,0 +1,84 @@
+// Pushing: rows in batches of 50, then tombstones in batches of 200, with a gap between
+// batches; a rate-limited batch waits and is sent again, at most three times.
+import { createServerError, syncServerRequest } from "../../serverRequest";
+import { isRateLimited } from "../syncErrors";
+import { PUSH_INCOMPLETE_MESSAGE } from "../syncMessages";
+import { sleep, syncDelays } from "./delays";
+
+export const PUSH_ROW_BATCH_SIZE = 50;
+export const PUSH_TOMBSTONE_BATCH_SIZE = 200;
+export const RATE_LIMIT_RETRIES = 3;
+
+export interface PushedRow {
+  tableName: string;
+  rowId: string;
+  encryptedData: string;
+  clientUpdatedAt: string;
+  keyId?: string;
+}
+
+export interface PushedTombstone {
+  tableName: string;
+  rowId: string;
+  deletedAt: string;
+  keyId?: string;
+}
+
+export interface PushBatch {
+  rows: PushedRow[];
+  tombstones: PushedTombstone[];
+}
+
+export interface PushAnswer {
+  ok?: boolean;
+  rowsAccepted?: number;
+  rowsExpired?: number;
+  serverNow?: string;
+}
+
+function slices<T>(items: readonly T[], size: number): T[][] {
+  const out: T[][] = [];
+  for (let start = 0; start < items.length; start += size) out.push(items.slice(start, start + size));
+  return out;
+}
+
+export function buildPushBatches(payload: PushBatch): PushBatch[] {
+  return [
+    ...slices(payload.rows, PUSH_ROW_BATCH_SIZE).map((rows) => ({ rows, tombstones: [] })),
+    ...slices(payload.tombstones, PUSH_TOMBSTONE_BATCH_SIZE).map((tombstones) => ({ rows: [], tombstones })),
+  ];
+}
+
+export async function pushBatch(accessToken: string, batch: PushBatch): Promise<PushAnswer> {
+  for (let attempt = 0; ; attempt += 1) {
+    try {
+      return await syncServerRequest<PushAnswer>("POST", "/sync/push", { accessToken, body: batch });
+    } catch (error) {
+      if (!isRateLimited(error) || attempt >= RATE_LIMIT_RETRIES) throw error;
+      await sleep(syncDelays.rateLimitWaitMs);
+    }
+  }
+}
+
+const countOk = (value: unknown) => typeof value === "number" && Number.isInteger(value) && value >= 0;
+
+export function isPushAccepted(answer: PushAnswer | null, rows: readonly PushedRow[]): boolean {
+  if (rows.length === 0) return true;
+  if (answer?.ok === false) return false;
+  if (answer?.rowsAccepted === undefined) return !rows.some((row) => row.tableName === "wallet_tax_records");
+  const expired = answer.rowsExpired ?? 0;
+  return countOk(answer.rowsAccepted) && countOk(expired) && answer.rowsAccepted + expired === rows.length;
+}
+
+/** Sends every batch; returns the `serverNow` of the last answer that carried one. */
+export async function pushChanges(accessToken: string, payload: PushBatch): Promise<string | null> {
+  let serverNow: string | null = null;
+  const batches = buildPushBatches(payload);
+  for (const [index, batch] of batches.entries()) {
+    if (index > 0) await sleep(syncDelays.batchGapMs);
+    const answer = await pushBatch(accessToken, batch);
+    if (!isPushAccepted(answer, batch.rows)) throw createServerError(PUSH_INCOMPLETE_MESSAGE);
+    if (typeof answer?.serverNow === "string" && answer.serverNow) serverNow = answer.serverNow;
+  }
+  return serverNow;
+}
