@@ -62,7 +62,7 @@ TEST(Permissions, CommandsOutsideTheGrantAreRefusedBeforeTheFacility) {
   EXPECT_NE(restart->error(), permissions::refusal("restart_app"));
 }
 
-TEST(Permissions, OpenerScopeIsMailtoTelHttpAndHttps) {
+TEST(Permissions, OpenerScopeIsMailtoTelHttpHttpsAndOtpauth) {
   const struct {
     const char* url;
     bool in_scope;
@@ -74,6 +74,8 @@ TEST(Permissions, OpenerScopeIsMailtoTelHttpAndHttps) {
       {"kelvara://localhost/", false},    {"https:example.org", false},
       {" https://example.org", false},    {"httpsx://example.org", false},
       {"ftp://example.org", false},       {"", false},
+      {"otpauth://totp/Kelvara:ada?secret=ABC", true}, {"OTPAUTH://totp/x", true},
+      {"otpauth:totp", false},
   };
   for (const auto& c : cases) EXPECT_EQ(permissions::url_in_opener_scope(c.url), c.in_scope) << c.url;
 }

@@ -103,7 +103,8 @@ bool is_allowed(std::string_view name) {
 
 bool url_in_opener_scope(std::string_view url) {
   // URL schemes are case-insensitive; the scope names their lower-case forms.
-  for (std::string_view prefix : {"mailto:", "tel:", "http://", "https://"})
+  // "otpauth:" hands a two-factor setup to the desktop's authenticator app.
+  for (std::string_view prefix : {"mailto:", "tel:", "http://", "https://", "otpauth://"})
     if (starts_with_ci(url, prefix)) return true;
   return false;
 }

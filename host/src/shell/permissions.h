@@ -13,7 +13,7 @@ inline constexpr std::string_view kGrantedWindow = "main";
 bool is_allowed(std::string_view name);
 // Every granted facility command, for tests and the permission table.
 const std::vector<std::string>& allowed_commands();
-// The opener's scope: "mailto:*", "tel:*", "http://*", "https://*".
+// The opener's scope: "mailto:*", "tel:*", "http://*", "https://*", "otpauth://*".
 bool url_in_opener_scope(std::string_view url);
 
 // The refusal text for a facility command outside the grant.

@@ -24,10 +24,10 @@ class RecordingDesktop {
     write_file(dir_ / "data" / "applications" / "kelvara-test-recorder.desktop",
                "[Desktop Entry]\nType=Application\nName=Recorder\nNoDisplay=true\nExec=" + script.string() +
                    " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler/mailto;"
-                   "x-scheme-handler/tel;inode/directory;\n");
+                   "x-scheme-handler/tel;x-scheme-handler/otpauth;inode/directory;\n");
     std::string defaults = "[Default Applications]\n";
     for (const char* type : {"x-scheme-handler/http", "x-scheme-handler/https", "x-scheme-handler/mailto",
-                             "x-scheme-handler/tel", "inode/directory"})
+                             "x-scheme-handler/tel", "x-scheme-handler/otpauth", "inode/directory"})
       defaults += std::string(type) + "=kelvara-test-recorder.desktop\n";
     write_file(dir_ / "config" / "mimeapps.list", defaults);
   }

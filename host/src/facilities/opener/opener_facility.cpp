@@ -29,7 +29,7 @@ void OpenerFacility::open_url(const Json& args, const Responder& responder) {
   std::string address = url.get<std::string>();
   if (!permissions::url_in_opener_scope(address)) {
     responder.fail("not allowed to open " + address +
-                   ": only mailto:, tel:, http:// and https:// addresses are allowed");
+                   ": only mailto:, tel:, http://, https:// and otpauth:// addresses are allowed");
     return;
   }
   auto opener = app_.opener;
