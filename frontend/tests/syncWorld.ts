@@ -75,7 +75,7 @@ export interface DeviceWorld<M> {
 }
 
 /** One service for the test file, reset before each test; the devices a test starts stop after it. */
-export function useDeviceWorld<M>(load: () => Promise<M>): DeviceWorld<M> {
+export function setUpDeviceWorld<M>(load: () => Promise<M>): DeviceWorld<M> {
   let world: SyncWorld | null = null;
   const devices: Device<M>[] = [];
   beforeAll(async () => {

@@ -4,11 +4,11 @@
 // service that swaps a public key or alters the commitment ends the approval.
 import { describe, expect, it } from "vitest";
 import type { Device } from "../devices";
-import { EMAIL, loadSyncModules, PASSWORD, useDeviceWorld, type SyncModules } from "../syncWorld";
+import { EMAIL, loadSyncModules, PASSWORD, setUpDeviceWorld, type SyncModules } from "../syncWorld";
 
 type Dev = Device<SyncModules>;
 
-const context = useDeviceWorld(loadSyncModules);
+const context = setUpDeviceWorld(loadSyncModules);
 
 const device = (name: string) => context.device(name);
 

@@ -4,11 +4,11 @@
 // deletions travel, and the faults a service or a clock can cause lose nothing.
 import { describe, expect, it } from "vitest";
 import type { Device } from "../devices";
-import { EMAIL, loadSyncModules, PASSWORD, trustByEmail, useDeviceWorld, type SyncModules } from "../syncWorld";
+import { EMAIL, loadSyncModules, PASSWORD, trustByEmail, setUpDeviceWorld, type SyncModules } from "../syncWorld";
 
 type Dev = Device<SyncModules>;
 
-const context = useDeviceWorld(loadSyncModules);
+const context = setUpDeviceWorld(loadSyncModules);
 
 const adult = { band: "adult", source: "self_declared" } as const;
 const MODULES = { kanban: true, reading: true };

@@ -4,7 +4,7 @@
 // password change's re-wrap, and a key that is always stored here before the service hears of it.
 import { beforeEach, describe, expect, it } from "vitest";
 import type { Device } from "../devices";
-import { EMAIL, PASSWORD, trustByEmail, useDeviceWorld } from "../syncWorld";
+import { EMAIL, PASSWORD, trustByEmail, setUpDeviceWorld } from "../syncWorld";
 
 const load = async () => {
   const [api, session, keys, age] = await Promise.all([
@@ -18,8 +18,8 @@ const load = async () => {
 };
 type Modules = Awaited<ReturnType<typeof load>>;
 
-const context = useDeviceWorld(load);
-const device = context.device;
+const context = setUpDeviceWorld(load);
+const device = (name: string) => context.device(name);
 let started = 0;
 
 const adult = { band: "adult", source: "self_declared" } as const;
