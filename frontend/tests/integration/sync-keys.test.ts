@@ -3,7 +3,7 @@
 // storage, against the reference service: making it, recovery codes, password unlock, the
 // password change's re-wrap, and a key that is always stored here before the service hears of it.
 import { beforeEach, describe, expect, it } from "vitest";
-import type { Device } from "../devices";
+import type { Device, DeviceOptions } from "../devices";
 import { EMAIL, PASSWORD, trustByEmail, setUpDeviceWorld } from "../syncWorld";
 
 const load = async () => {
@@ -19,7 +19,7 @@ const load = async () => {
 type Modules = Awaited<ReturnType<typeof load>>;
 
 const context = setUpDeviceWorld(load);
-const device = (name: string) => context.device(name);
+const device = (name: string, options?: DeviceOptions) => context.device(name, options);
 let started = 0;
 
 const adult = { band: "adult", source: "self_declared" } as const;
