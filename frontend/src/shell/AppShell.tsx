@@ -32,6 +32,7 @@ import { createAppUpdateController } from "./updates/appUpdates";
 import type { UpdateController } from "./updates/updateController";
 import { applyWalletMood, loadWalletMood, saveWalletMood, type WalletMood } from "./walletMood";
 import { useAccountSession } from "./useAccountSession";
+import { useSyncSession } from "./useSyncSession";
 import { performWrite, type WriteRequest } from "./writeHandler";
 import { moduleCodeLoads, runWhenIdle } from "./prefetch";
 
@@ -39,6 +40,8 @@ const LoginDialog = lazyView(() => import("../account/signIn/LoginDialog").then(
 const SettingsPanel = lazyView(() => import("./settings/SettingsPanel").then((module) => ({ default: module.SettingsPanel })));
 const UpdateDialog = lazyView(() => import("./updates/UpdateDialog").then((module) => ({ default: module.UpdateDialog })));
 const UpdateBanner = lazyView(() => import("./updates/UpdateBanner").then((module) => ({ default: module.UpdateBanner })));
+const SyncFooter = lazyView(() => import("../account/sync/views/ShellSyncFooter"));
+const ApprovalPromptDialog = lazyView(() => import("../account/sync/views/ApprovalPromptDialog"));
 const DebugOverlay = lazyView(() => import("./debug/DebugOverlay").then((module) => ({ default: module.DebugOverlay })));
 
 export const SYNC_APPLIED_EVENT = "kelvara:sync-applied";
@@ -86,12 +89,20 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
     () => void runLoaders(registry.loaders.filter((loader) => loader.atStart !== false)),
   );
   const onSignedIn = useCallback(
-    (userId: string, email: string, accessToken: string, _password: string, _options: SignInOptions) => {
+    (userId: string, email: string, accessToken: string, _password: string, options: SignInOptions) => {
       setSignInOpen(false);
+      // A two-factor code entered just now lifts the sync's two-factor pause.
+      if (options.syncMfaVerified)
+        void import("../account/sync/deviceTrust").then((trust) => trust.markSyncTwoFactorVerifiedForSession(accessToken));
       signedInAs({ userId, email, accessToken });
     },
     [signedInAs],
   );
+  const { approval, dismissApproval } = useSyncSession(account);
+  const signedIn = account !== null;
+  useEffect(() => {
+    if (!signedIn) setOpenDialog((open) => (open && (open.id === "syncActivation" || open.id === "syncSettings") ? null : open));
+  }, [signedIn]);
 
   useEffect(() => {
     for (const key of OBSOLETE_KEYS) removeStored(key);
@@ -184,6 +195,7 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
       serverUnreachable,
       openSignIn: () => setSignInOpen(true),
       signOut,
+      adoptAccount: signedInAs,
       openSettings: (next) => {
         if (next) setSettingsSection(next);
         setSettingsOpen(true);
@@ -217,6 +229,7 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
       accountLoading,
       serverUnreachable,
       signOut,
+      signedInAs,
       closeSettings,
       updates,
       updateState,
@@ -253,6 +266,9 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
                 />
               </Suspense>
             )}
+            <Suspense fallback={null}>
+              <SyncFooter />
+            </Suspense>
             <MiniFooter onNavigate={navigate} />
           </div>
         </div>
@@ -279,6 +295,11 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
         {Dialog && openDialog && (
           <Suspense fallback={null}>
             <Dialog detail={openDialog.detail} onClose={() => setOpenDialog(null)} />
+          </Suspense>
+        )}
+        {approval && (
+          <Suspense fallback={null}>
+            <ApprovalPromptDialog key={approval.id} approval={approval} onClose={dismissApproval} />
           </Suspense>
         )}
         {debugMode && (

@@ -39,6 +39,8 @@ export interface ShellApi {
   openSignIn: () => void;
   /** Signs out here (and on the service when it answers). */
   signOut: () => Promise<void>;
+  /** Takes over a session signed in outside the sign-in dialog (the sync activation's password step). */
+  adoptAccount: (account: ShellAccount) => void;
   /** Opens the settings panel on the given section, or on the one shown last. */
   openSettings: (section?: SettingsSectionId) => void;
   /** Closes the panel and what was opened from it; module sections' `onPanelClose` run. */

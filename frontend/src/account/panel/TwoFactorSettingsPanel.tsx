@@ -1,9 +1,11 @@
 import QRCode from "qrcode";
 import { useEffect, useState } from "react";
+import { openUrl } from "../../host";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { fetchAccountProfile } from "../profile";
 import { serverRequest } from "../serverRequest";
 import { getValidAccessToken } from "../session";
+import { SYNC_DEVICE_NOT_TRUSTED_MESSAGE } from "../sync/syncMessages";
 import "../account.css";
 import { AuthenticatorCodeInput, LabeledInput } from "../LabeledInput";
 
@@ -80,6 +82,9 @@ export function TwoFactorSettingsPanel() {
       const answer = await call<{ backupCodes?: unknown }>("POST", "/auth/totp/verify", { token: code });
       setPhase({ kind: "enabled" });
       setCode("");
+      // A device held back only for lack of two-factor authentication may sync again.
+      const sync = await import("../sync/syncState");
+      if (sync.getSyncState().lastError === SYNC_DEVICE_NOT_TRUSTED_MESSAGE) sync.setSyncState({ status: "disabled", lastError: null });
       if (Array.isArray(answer?.backupCodes)) setBackupCodes(answer.backupCodes.filter((item): item is string => typeof item === "string"));
     });
 
@@ -111,7 +116,15 @@ export function TwoFactorSettingsPanel() {
         <div className="stack-form account-form">
           {phase.qr ? <img className="two-factor__qr" src={phase.qr} width={192} height={192} alt="QR code" /> : <p className="account-error">QR code non generato.</p>}
           <code className="two-factor__secret">{phase.secret}</code>
-          <a className="account-link" href={phase.uri}>
+          <a
+            className="account-link"
+            href={phase.uri}
+            onClick={(event) => {
+              event.preventDefault();
+              setError(null);
+              openUrl(phase.uri).catch(() => setError(t("sync.twoFactor.openFailed")));
+            }}
+          >
             Apri in app authenticator
           </a>
           {codeField}

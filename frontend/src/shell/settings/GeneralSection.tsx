@@ -1,4 +1,5 @@
 import { AccountSettingsPanel } from "../../account/panel/AccountSettingsPanel";
+import type { KeyUpdateFor } from "../../account/panel/PasswordChangeForm";
 import { EmailVerificationBanner } from "../../account/panel/EmailVerificationBanner";
 import { useI18n } from "../i18n/LanguageProvider";
 import { useShell } from "../ShellContext";
@@ -8,6 +9,9 @@ import { SyncCard } from "./general/SyncCard";
 import { UpdatesCard } from "./general/UpdatesCard";
 import { WelcomeCard } from "./general/WelcomeCard";
 import { SettingsSectionHeader } from "./SettingsCard";
+
+const keyUpdateFor: KeyUpdateFor = (oldPassword, newPassword, profile) =>
+  import("../../account/sync/passwordKeyUpdate").then((update) => update.syncKeyUpdateFor(oldPassword, newPassword, profile));
 
 /** The general section's cards, in order: e-mail banner, account, language, sync, updates, welcome, database. */
 export function GeneralSection() {
@@ -25,6 +29,7 @@ export function GeneralSection() {
           accessToken={account?.accessToken ?? null}
           onLogout={shell.signOut}
           onOpenAccountModal={shell.openSignIn}
+          keyUpdateFor={keyUpdateFor}
         />
         <LanguageCard />
         <SyncCard />

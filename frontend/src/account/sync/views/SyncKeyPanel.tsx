@@ -1,0 +1,426 @@
+import { useCallback, useEffect, useRef, useState, type FormEvent } from "react";
+import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { fetchAccountProfile, type AccountProfile } from "../../profile";
+import { getValidAccessToken } from "../../session";
+import { createApprovalApi, type ApprovalPurpose } from "../approval/approvalApi";
+import { ApprovalRequester } from "../approval/requester";
+import { activateSyncForAccount } from "../deviceTrust";
+import { createSyncKeyManager } from "../keys/createKeyManager";
+import { SYNC_KEY_STORE } from "../keys/dataKeyRecord";
+import { evaluateKeyState, type KeyState, type UnlockOptions } from "../keys/keyState";
+import { recoverAndResetSync } from "../operations";
+import { ensureAccessToken, getSyncState, setKeyState, setSyncState } from "../syncState";
+import { syncErrorMessage } from "../syncErrors";
+import { useSyncState } from "../useSyncState";
+import { ApprovalRequesterWait } from "./ApprovalRequesterWait";
+import { formatTableCounts, keyErrorText, syncSettingsErrorText } from "./viewTexts";
+
+export interface SyncKeyPanelProps {
+  accountId: string;
+  autoStart?: boolean;
+  onKeyReady: () => void;
+}
+
+const startedFor = new Set<string>();
+
+async function currentToken(): Promise<string | null> {
+  return (await getValidAccessToken().catch(() => null)) ?? (await ensureAccessToken());
+}
+
+/** This device's standing with the account's data key, and the actions that change it. */
+export function SyncKeyPanel({ accountId, autoStart = false, onKeyReady }: SyncKeyPanelProps) {
+  const { t } = useI18n();
+  const sync = useSyncState();
+  const [state, setState] = useState<KeyState | null>(null);
+  const [profile, setProfile] = useState<AccountProfile | null>(null);
+  const [expired, setExpired] = useState(false);
+  const [busy, setBusy] = useState(false);
+  const [error, setError] = useState<string | null>(null);
+  const [requester, setRequester] = useState<ApprovalRequester | null>(null);
+  const [recoveryCode, setRecoveryCode] = useState<string | null>(null);
+  const [copied, setCopied] = useState<string | null>(null);
+  const [confirming, setConfirming] = useState<"reset" | "regenerate" | null>(null);
+  const [recoveryInput, setRecoveryInput] = useState("");
+  const [passwordInput, setPasswordInput] = useState("");
+  const [enablingPassword, setEnablingPassword] = useState(false);
+  const ready = useRef(onKeyReady);
+  ready.current = onKeyReady;
+
+  const manager = useCallback(() => createSyncKeyManager(accountId, currentToken), [accountId]);
+
+  const evaluate = useCallback(async (): Promise<KeyState | null> => {
+    const token = await currentToken();
+    if (!token) {
+      setExpired(true);
+      return null;
+    }
+    try {
+      const [reading, next] = await Promise.all([SYNC_KEY_STORE.readRecord(), fetchAccountProfile(token)]);
+      const evaluated: KeyState = next.syncProtocolVersion < 2 ? { kind: "serverLegacy" } : await evaluateKeyState(reading, accountId, next);
+      setProfile(next);
+      setState(evaluated);
+      setKeyState(evaluated);
+      return evaluated;
+    } catch (failure) {
+      setError(syncSettingsErrorText(t, syncErrorMessage(failure)));
+      return null;
+    }
+  }, [accountId, t]);
+
+  const activate = async () => {
+    const token = await currentToken();
+    if (token) activateSyncForAccount(token);
+  };
+
+  const proceed = useCallback(
+    async (with_: KeyState | null) => {
+      if (!with_ || with_.kind === "serverLegacy" || with_.kind === "untrusted" || with_.kind === "suspended") return;
+      await activate();
+      if (with_.kind === "noAccountKey") {
+        await manager().initializeAccountKey();
+        const next = await evaluate();
+        if (next?.kind === "keyed") ready.current();
+      } else if (with_.kind === "keyed" || with_.kind === "legacyMigration" || with_.kind === "mismatch") ready.current();
+    },
+    [evaluate, manager],
+  );
+
+  const run = async (action: () => Promise<void>) => {
+    setBusy(true);
+    setError(null);
+    try {
+      await action();
+    } catch (failure) {
+      setError(keyErrorText(t, failure));
+      await evaluate();
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  const startApproval = (purpose: ApprovalPurpose) =>
+    run(async () => {
+      const created = await ApprovalRequester.create(createApprovalApi(currentToken), manager());
+      const started = await created.start(purpose);
+      if (started.kind === "trusted") await proceed(await evaluate());
+      else if (started.kind === "waiting" || started.kind === "emailCodeSent") setRequester(created);
+      else setError(t("sync.approval.wait.startFailed"));
+    });
+
+  useEffect(() => {
+    void (async () => {
+      const evaluated = await evaluate();
+      if (!autoStart || !evaluated || startedFor.has(accountId)) return;
+      startedFor.add(accountId);
+      if (evaluated.kind === "untrusted") await startApproval("TRUST");
+      else await run(() => proceed(evaluated));
+    })();
+    // Once per opening and account.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [accountId]);
+
+  const keyAction = (action: () => Promise<unknown>) =>
+    run(async () => {
+      await action();
+      const next = await evaluate();
+      if (next?.kind === "keyed") {
+        await activate();
+        ready.current();
+      }
+    });
+
+  const recover = () =>
+    run(async () => {
+      setConfirming(null);
+      await activate();
+      if (!(await recoverAndResetSync())) setError(syncSettingsErrorText(t, getSyncState().lastError ?? ""));
+      await evaluate();
+    });
+
+  const copy = async (code: string) => {
+    try {
+      await navigator.clipboard.writeText(code);
+      setCopied(t("sync.key.recovery.copied"));
+    } catch {
+      setCopied(t("sync.key.recovery.copyFailed"));
+    }
+  };
+
+  if (expired) return <p className="sync-error">{t("sync.settings.sessionExpired")}</p>;
+  if (requester)
+    return (
+      <ApprovalRequesterWait
+        requester={requester}
+        onFinished={(keyId) => {
+          setRequester(null);
+          if (keyId) void keyAction(async () => undefined);
+          else void evaluate().then((next) => run(() => proceed(next)));
+        }}
+        onCancel={() => {
+          void requester.cancel().catch(() => undefined);
+          setRequester(null);
+          void evaluate();
+        }}
+      />
+    );
+  if (recoveryCode)
+    return (
+      <div className="sync-section">
+        <h3>{t("sync.key.recovery.yourCode")}</h3>
+        <p className="sync-recovery-code" data-recovery-code="">
+          {recoveryCode}
+        </p>
+        <div className="sync-actions">
+          <button type="button" className="btn-secondary" onClick={() => void copy(recoveryCode)}>
+            {t("sync.key.recovery.copy")}
+          </button>
+        </div>
+        {copied && <p className="sync-hint">{copied}</p>}
+        <ul className="sync-warnings">
+          <li>{t("sync.key.recovery.warnLoss")}</li>
+          <li>{t("sync.key.recovery.warnSecret")}</li>
+          <li>{t("sync.key.recovery.warnOnce")}</li>
+        </ul>
+        <div className="sync-actions">
+          <button type="button" className="btn-primary" onClick={() => setRecoveryCode(null)}>
+            {t("sync.key.recovery.saved")}
+          </button>
+        </div>
+      </div>
+    );
+
+  const confirmBox = (question: string, action: () => void) => (
+    <div className="sync-section" role="alertdialog" aria-label={question}>
+      <p>{question}</p>
+      <div className="sync-actions">
+        <button type="button" className="btn-danger" disabled={busy} onClick={action}>
+          {t("sync.key.confirm")}
+        </button>
+        <button type="button" className="btn-secondary" onClick={() => setConfirming(null)}>
+          {t("sync.key.cancel")}
+        </button>
+      </div>
+    </div>
+  );
+
+  const resetSection = (
+    <div className="sync-section">
+      <h3>{t("sync.key.reset.title")}</h3>
+      <p className="sync-hint">{t("sync.key.reset.detail")}</p>
+      {confirming === "reset" ? (
+        confirmBox(t("sync.key.reset.confirm"), () => void recover())
+      ) : (
+        <button type="button" className="btn-secondary" disabled={busy} onClick={() => setConfirming("reset")}>
+          {t("sync.key.reset.action")}
+        </button>
+      )}
+    </div>
+  );
+
+  const unlockOptions = (options: UnlockOptions) => (
+    <div className="sync-section">
+      <h3>{t("sync.key.unlock.title")}</h3>
+      <p className="sync-hint">{t("sync.key.unlock.detail")}</p>
+      {options.approveFromDevice && (
+        <button type="button" className="btn-primary" disabled={busy} onClick={() => void startApproval("KEY_ONLY")}>
+          {t("sync.key.unlock.approve")}
+        </button>
+      )}
+      {options.recoveryCode && (
+        <form
+          className="sync-form"
+          onSubmit={(event: FormEvent) => {
+            event.preventDefault();
+            if (recoveryInput.trim()) void keyAction(() => manager().unlockWithRecoveryCode(recoveryInput));
+          }}
+        >
+          <label>
+            <span>{t("sync.key.unlock.recoveryLabel")}</span>
+            <input
+              name="recoveryCode"
+              autoComplete="off"
+              spellCheck={false}
+              placeholder="XXXX-XXXX-XXXX-XXXX-XXXX-XXXX"
+              value={recoveryInput}
+              onChange={(event) => setRecoveryInput(event.target.value.toUpperCase())}
+            />
+          </label>
+          <button type="submit" className="btn-primary" disabled={busy || !recoveryInput.trim()}>
+            {t("sync.key.unlock.recoverySubmit")}
+          </button>
+        </form>
+      )}
+      {options.password && (
+        <form
+          className="sync-form"
+          onSubmit={(event: FormEvent) => {
+            event.preventDefault();
+            if (passwordInput) void keyAction(() => manager().unlockWithPassword(passwordInput));
+          }}
+        >
+          <label>
+            <span>{t("sync.key.unlock.passwordLabel")}</span>
+            <input type="password" name="unlockPassword" autoComplete="current-password" value={passwordInput} onChange={(event) => setPasswordInput(event.target.value)} />
+          </label>
+          <p className="sync-hint">{t("sync.key.unlock.passwordHint")}</p>
+          <button type="submit" className="btn-primary" disabled={busy || !passwordInput}>
+            {t("sync.key.unlock.passwordSubmit")}
+          </button>
+        </form>
+      )}
+      {!options.approveFromDevice && !options.recoveryCode && !options.password && <p className="sync-hint">{t("sync.key.unlock.none")}</p>}
+    </div>
+  );
+
+  let body;
+  if (!state) body = error ? null : <p className="sync-hint">{t("sync.key.loading")}</p>;
+  else if (state.kind === "serverLegacy") body = <p className="sync-hint">{t("sync.key.error.serverLegacy")}</p>;
+  else if (state.kind === "keychainLocked")
+    body = (
+      <>
+        <p className="sync-error">{t("sync.key.locked")}</p>
+        <button type="button" className="btn-secondary" onClick={() => void evaluate()}>
+          {t("sync.key.retry")}
+        </button>
+      </>
+    );
+  else if (state.kind === "suspended")
+    body = (
+      <div className="sync-section">
+        <h3>{t("sync.key.suspended.title")}</h3>
+        <p className="sync-hint">{t("sync.key.suspended.detail")}</p>
+        {confirming === "reset" ? (
+          confirmBox(t("sync.key.suspended.confirm"), () => void recover())
+        ) : (
+          <button type="button" className="btn-primary" disabled={busy} onClick={() => setConfirming("reset")}>
+            {t("sync.key.suspended.action")}
+          </button>
+        )}
+      </div>
+    );
+  else if (state.kind === "untrusted")
+    body = (
+      <div className="sync-section">
+        <h3>{t("sync.key.untrusted.title")}</h3>
+        <p className="sync-hint">{t("sync.key.untrusted.detail")}</p>
+        <button type="button" className="btn-primary" disabled={busy} onClick={() => void startApproval("TRUST")}>
+          {t("sync.key.untrusted.action")}
+        </button>
+      </div>
+    );
+  else if (state.kind === "noAccountKey")
+    body = (
+      <div className="sync-section">
+        <h3>{t("sync.key.noKey.title")}</h3>
+        <p className="sync-hint">{t("sync.key.noKey.detail")}</p>
+        <button type="button" className="btn-primary" disabled={busy} onClick={() => void run(() => proceed(state))}>
+          {t("sync.key.noKey.action")}
+        </button>
+      </div>
+    );
+  else if (state.kind === "keyed")
+    body = (
+      <>
+        <div className="sync-section" data-key-state="keyed">
+          <h3>{t("sync.key.keyed.title")}</h3>
+          <p className="sync-hint">{t("sync.key.keyed.detail")}</p>
+        </div>
+        <div className="sync-section">
+          <h3>{t("sync.key.recovery.title")}</h3>
+          <p className="sync-hint">{t(profile?.hasRecovery ? "sync.key.recovery.active" : "sync.key.recovery.none")}</p>
+          {confirming === "regenerate" ? (
+            confirmBox(t("sync.key.recovery.regenerateConfirm"), () => {
+              setConfirming(null);
+              void run(async () => setRecoveryCode(await manager().createRecoveryCode()));
+            })
+          ) : (
+            <button
+              type="button"
+              className="btn-secondary"
+              disabled={busy}
+              onClick={() => (profile?.hasRecovery ? setConfirming("regenerate") : void run(async () => setRecoveryCode(await manager().createRecoveryCode())))}
+            >
+              {t(profile?.hasRecovery ? "sync.key.recovery.regenerate" : "sync.key.recovery.create")}
+            </button>
+          )}
+        </div>
+        {profile?.hasPassword && (
+          <div className="sync-section">
+            <h3>{t("sync.key.password.title")}</h3>
+            {profile.hasPasswordWrap ? (
+              <p className="sync-hint">{t("sync.key.password.active")}</p>
+            ) : enablingPassword ? (
+              <form
+                className="sync-form"
+                onSubmit={(event: FormEvent) => {
+                  event.preventDefault();
+                  if (passwordInput)
+                    void run(async () => {
+                      await manager().enablePasswordUnlock(passwordInput);
+                      setPasswordInput("");
+                      setEnablingPassword(false);
+                      await evaluate();
+                    });
+                }}
+              >
+                <label>
+                  <span>{t("sync.key.password.label")}</span>
+                  <input type="password" name="wrapPassword" autoComplete="current-password" value={passwordInput} onChange={(event) => setPasswordInput(event.target.value)} data-autofocus="" />
+                </label>
+                <button type="submit" className="btn-primary" disabled={busy || !passwordInput}>
+                  {t("sync.key.password.submit")}
+                </button>
+              </form>
+            ) : (
+              <>
+                <p className="sync-hint">{t("sync.key.password.detail")}</p>
+                <button type="button" className="btn-secondary" onClick={() => setEnablingPassword(true)}>
+                  {t("sync.key.password.enable")}
+                </button>
+              </>
+            )}
+          </div>
+        )}
+        {resetSection}
+      </>
+    );
+  else if (state.kind === "legacyMigration" || state.kind === "mismatch")
+    body = (
+      <>
+        <div className="sync-section">
+          <p className="sync-hint">{t("sync.key.aligning")}</p>
+          <button type="button" className="btn-secondary" disabled={busy} onClick={() => void run(() => proceed(state))}>
+            {t("sync.key.retry")}
+          </button>
+        </div>
+        {sync.legacyMigrationBlocked && state.kind === "mismatch" && unlockOptions(state.options)}
+      </>
+    );
+  else
+    body = (
+      <>
+        {unlockOptions(state.options)}
+        {resetSection}
+      </>
+    );
+
+  return (
+    <div className="sync-key-panel">
+      {sync.legacyMigrationBlocked && <p className="sync-banner">{t("sync.key.legacy.blocked", { tables: formatTableCounts(sync.legacyMigrationBlocked) })}</p>}
+      {sync.unreadableLegacyRows && (
+        <div className="sync-banner">
+          <p>{t("sync.key.legacy.unreadable", { tables: formatTableCounts(sync.unreadableLegacyRows) })}</p>
+          <button type="button" className="btn-secondary" onClick={() => setSyncState({ unreadableLegacyRows: null })}>
+            {t("sync.key.legacy.ack")}
+          </button>
+        </div>
+      )}
+      {body}
+      {error && (
+        <p className="sync-error" role="alert">
+          {error}
+        </p>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,122 @@
+// @vitest-environment jsdom
+// Sync in the shell through the real host and the reference service: the footer leads to the
+// activation, the key tab makes the first device's key and runs the first sync, the modules and
+// devices tabs act on the service, another device's request opens the approval prompt on the
+// 5-second poll, and removing this device from its own list signs sync out here.
+import { createElement } from "react";
+import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { startService, type RunningService } from "../../../fakes/service/server";
+import { serviceClient, type ServiceClient } from "../../../fakes/service/testClient";
+import { click, interact, render, type Rendered } from "../../src/testing/render";
+import { startHarness, type Harness } from "../harness";
+import { EMAIL, PASSWORD } from "../syncWorld";
+
+let service: RunningService;
+let host: Harness;
+let client: ServiceClient;
+let view: Rendered | undefined;
+
+beforeAll(async () => {
+  [service, host] = await Promise.all([startService(), startHarness({ privateSession: true, machineId: "0123456789abcdef0123456789abcdef" })]);
+  client = serviceClient(service.origin);
+  vi.doMock("../../src/build-settings", () => ({ APP_VERSION: "0.3.7", SERVICE_BASE_URL: service.origin, FONT_HOST: "", GOOGLE_CLIENT_ID: "", GOOGLE_CLIENT_SECRET: "", PRIVACY_URL: "" }));
+});
+afterAll(async () => {
+  await Promise.all([host.stop(), service.close()]);
+  vi.doUnmock("../../src/build-settings");
+});
+afterEach(async () => {
+  await view?.unmount();
+  view = undefined;
+  vi.useRealTimers();
+});
+
+const $ = <T extends Element = HTMLElement>(selector: string) => document.querySelector<T>(selector);
+const footer = () => $("[data-sync-status]")?.getAttribute("data-sync-status") ?? $(".sync-footer")?.className ?? "none";
+const until = (check: () => unknown, what = "") =>
+  vi.waitFor(() => expect(check(), `${what} footer: ${footer()}; dialog: ${$(".sync-dialog")?.textContent ?? "none"}`).toBeTruthy(), { timeout: 20_000, interval: 25 });
+const button = (text: string) => [...document.querySelectorAll("button")].find((candidate) => candidate.textContent?.trim() === text) ?? null;
+
+async function shellWithSync() {
+  const [{ buildModuleRegistry }, { AppShell }, syncModule, api, age, language] = await Promise.all([
+    import("../../src/shell/moduleRegistry"),
+    import("../../src/shell/AppShell"),
+    import("../../src/account/sync/shellModule"),
+    import("../../src/account/accountApi"),
+    import("../../src/account/agePolicy"),
+    import("../../src/shell/i18n/language"),
+  ]);
+  age.installAgePolicy();
+  language.saveAppLanguage("en");
+  const registry = buildModuleRegistry([syncModule.default, { id: "home", sections: ["home"], View: () => null }]);
+  return { registry, AppShell, api };
+}
+
+describe("sync in the shell", () => {
+  it("activates the first device from the footer, makes the key, syncs, and signs sync out when this device is removed", { timeout: 90_000 }, async () => {
+    const { registry, AppShell, api } = await shellWithSync();
+    const registered = await api.register(EMAIL, PASSWORD, "Ada", { band: "adult", source: "self_declared" });
+    view = await render(createElement(AppShell, { registry }));
+    await until(() => footer() === "disabled", "sync off while not activated;");
+
+    await click($("[data-sync-status]"));
+    await until(() => button("Continue"), "the account has per-device keys;");
+    await click(button("Continue"));
+    // The key tab starts by itself: the account's first device makes the key, then syncs.
+    await until(() => $("[data-key-state='keyed']") && footer() === "ok", "keyed;");
+    expect(localStorage.getItem("kelvara.sync.deviceActivated")).toBe("true");
+    const stored = await client.hook<{ accounts: Record<string, { sync: { keyId: string | null } }> }>("GET", "/state");
+    expect(stored.accounts[registered.userId].sync.keyId).toMatch(/^[0-9a-f]{32}$/);
+
+    await click(button("Create recovery code"));
+    await until(() => $("[data-recovery-code]"), "a recovery code;");
+    expect($("[data-recovery-code]")!.textContent).toMatch(/^([0-9A-HJKMNP-TV-Z]{4}-){5}[0-9A-HJKMNP-TV-Z]{4}$/);
+    await click(button("I saved the code"));
+    await until(() => $("[data-key-state='keyed']") && !$("[data-recovery-code]"));
+
+    await click($("[data-tab='modules']"));
+    await click($("input[data-module='kanban']"));
+    expect(JSON.parse(localStorage.getItem("kelvara.sync.modulePrefs")!)).toMatchObject({ kanban: true, wallet: false });
+    expect(JSON.parse(localStorage.getItem("kelvara.sync.modulesNeedingBootstrap") ?? "[]")).toContain("kanban");
+    await until(() => footer() === "pending", "a switched-on module asks for a sync;");
+    await click(button("Sync now"));
+    await until(() => $(".sync-footer__text")?.textContent === "Synced just now", "synced;");
+
+    await click($("[data-tab='devices']"));
+    await until(() => $(".sync-badge"), "this device marked in the list;");
+    await click(button("Remove"));
+    await click(button("Yes, remove"));
+    await until(() => $(".sync-notice")?.textContent?.includes("removed from the account"), "removed here;");
+    expect(localStorage.getItem("kelvara.sync.deviceActivated")).toBeNull();
+    expect(localStorage.getItem("kelvara.sync.accountId")).toBeNull();
+    await until(() => footer() === "disabled");
+  });
+
+  it("opens the prompt for another device's request on the approval poll, and turns it down", { timeout: 60_000 }, async () => {
+    await client.hook("POST", "/reset");
+    const { registry, AppShell, api } = await shellWithSync();
+    await api.register(EMAIL, PASSWORD, "Ada", { band: "adult", source: "self_declared" });
+    const other = await client.call<{ accessToken: string }>("POST", "/auth/login", {
+      email: EMAIL,
+      password: PASSWORD,
+      deviceId: "b0b0b0b0-0000-4000-8000-000000000000",
+      deviceName: "Laptop di Ada",
+      platform: "linux",
+    });
+    expect(other.status).toBe(200);
+    vi.useFakeTimers({ toFake: ["setInterval", "clearInterval"] });
+    view = await render(createElement(AppShell, { registry }));
+    await until(() => footer() === "disabled");
+    expect($(".approval-device")).toBeNull();
+
+    const created = await client.call<{ approvalId: string }>("POST", "/sync/approvals", undefined, other.body.accessToken);
+    expect(created.body, JSON.stringify(created)).toHaveProperty("approvalId");
+    await interact(async () => void (await vi.advanceTimersByTimeAsync(5_000)));
+    await until(() => $(".approval-device")?.textContent?.includes("Laptop di Ada"), "the prompt after one poll;");
+
+    await click(button("No, it's not me"));
+    await until(() => !$(".approval-device"));
+    const state = await client.hook<{ approvals: Record<string, { status: string }> }>("GET", "/state");
+    expect(state.approvals[created.body.approvalId].status).toBe("DENIED");
+  });
+});
