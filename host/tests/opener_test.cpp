@@ -20,8 +20,11 @@ std::string file_uri(const std::filesystem::path& p) { return "file://" + p.stri
 TEST(OpenerTest, OpensOnlyAddressesInScopeThroughTheDefaultHandler) {
   RecordingDesktop desktop;
   HarnessProcess harness(desktop.env());
-  const char* opened[] = {"https://example.test/a?b=1&c=$(touch x)", "http://example.test/", "mailto:me@example.test",
-                          "tel:+390212345", "HTTPS://EXAMPLE.TEST/UPPER",
+  const char* opened[] = {"https://example.test/a?b=1&c=$(touch x)",
+                          "http://example.test/",
+                          "mailto:me@example.test",
+                          "tel:+390212345",
+                          "HTTPS://EXAMPLE.TEST/UPPER",
                           "otpauth://totp/Kelvara:ada%40example.test?secret=JBSWY3DPEHPK3PXP&issuer=Kelvara"};
   for (const char* url : opened) {
     Json answer = harness.call("plugin:opener|open_url", {{"url", url}});
@@ -37,8 +40,9 @@ TEST(OpenerTest, OpensOnlyAddressesInScopeThroughTheDefaultHandler) {
                            " https://example.test"};
   for (const char* url : refused) {
     Json answer = harness.call("plugin:opener|open_url", {{"url", url}});
-    EXPECT_EQ(answer.value("err", ""), std::string("not allowed to open ") + url +
-                                           ": only mailto:, tel:, http://, https:// and otpauth:// addresses are allowed")
+    EXPECT_EQ(answer.value("err", ""),
+              std::string("not allowed to open ") + url +
+                  ": only mailto:, tel:, http://, https:// and otpauth:// addresses are allowed")
         << answer.dump();
   }
   // Each address reaches the handler as one argument, exactly as given; nothing else is launched.

@@ -67,14 +67,22 @@ TEST(Permissions, OpenerScopeIsMailtoTelHttpHttpsAndOtpauth) {
     const char* url;
     bool in_scope;
   } cases[] = {
-      {"https://example.org/page", true}, {"HTTPS://EXAMPLE.ORG", true},
-      {"http://example.org", true},       {"mailto:someone@example.org", true},
-      {"tel:+390212345", true},           {"file:///etc/passwd", false},
-      {"javascript:alert(1)", false},     {"data:text/html,x", false},
-      {"kelvara://localhost/", false},    {"https:example.org", false},
-      {" https://example.org", false},    {"httpsx://example.org", false},
-      {"ftp://example.org", false},       {"", false},
-      {"otpauth://totp/Kelvara:ada?secret=ABC", true}, {"OTPAUTH://totp/x", true},
+      {"https://example.org/page", true},
+      {"HTTPS://EXAMPLE.ORG", true},
+      {"http://example.org", true},
+      {"mailto:someone@example.org", true},
+      {"tel:+390212345", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"data:text/html,x", false},
+      {"kelvara://localhost/", false},
+      {"https:example.org", false},
+      {" https://example.org", false},
+      {"httpsx://example.org", false},
+      {"ftp://example.org", false},
+      {"", false},
+      {"otpauth://totp/Kelvara:ada?secret=ABC", true},
+      {"OTPAUTH://totp/x", true},
       {"otpauth:totp", false},
   };
   for (const auto& c : cases) EXPECT_EQ(permissions::url_in_opener_scope(c.url), c.in_scope) << c.url;
