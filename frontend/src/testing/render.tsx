@@ -41,3 +41,12 @@ export function click(element: Element | null): Promise<void> {
     (element as HTMLElement).click();
   });
 }
+
+/** Types into a controlled field the way the browser reports it: the value, then an input event. */
+export function typeInto(input: HTMLInputElement | null, value: string): Promise<void> {
+  if (!input) throw new Error("No field to type into");
+  return interact(() => {
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, value);
+    input.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+}

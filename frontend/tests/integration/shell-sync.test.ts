@@ -7,7 +7,7 @@ import { createElement } from "react";
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { startService, type RunningService } from "../../../fakes/service/server";
 import { serviceClient, type ServiceClient } from "../../../fakes/service/testClient";
-import { click, interact, render, type Rendered } from "../../src/testing/render";
+import { click, interact, render, typeInto, type Rendered } from "../../src/testing/render";
 import { startHarness, type Harness } from "../harness";
 import { EMAIL, PASSWORD } from "../syncWorld";
 
@@ -118,5 +118,39 @@ describe("sync in the shell", () => {
     await until(() => !$(".approval-device"));
     const state = await client.hook<{ approvals: Record<string, { status: string }> }>("GET", "/state");
     expect(state.approvals[created.body.approvalId].status).toBe("DENIED");
+  });
+
+  it("activates a password account with its two-factor code and keeps the password for the key's move", { timeout: 60_000 }, async () => {
+    await client.hook("POST", "/reset");
+    const { registry, AppShell, api } = await shellWithSync();
+    const registered = await api.register(EMAIL, PASSWORD, "Ada", { band: "adult", source: "self_declared" });
+    await client.hook("POST", "/account/sync", { email: EMAIL, protocolVersion: 1 });
+    const setup = await client.call("POST", "/auth/totp/setup", { password: PASSWORD }, registered.accessToken);
+    expect(setup.status).toBe(200);
+    const totp = () => client.hook<{ code: string }>("GET", `/totp?email=${encodeURIComponent(EMAIL)}`).then((answer) => answer.code);
+    expect((await client.call("POST", "/auth/totp/verify", { token: await totp() }, registered.accessToken)).status).toBe(200);
+    view = await render(createElement(AppShell, { registry }));
+    await until(() => footer() === "disabled");
+
+    await click($("[data-sync-status]"));
+    await until(() => $(".sync-activation input[name='password']"), "the password step;");
+    await typeInto($(".sync-activation input[name='password']"), "sbagliata-2026");
+    await click(button("Turn on sync"));
+    await until(() => $(".sync-activation [role='alert']")?.textContent === "The password is not correct.", "a wrong password refused;");
+    await typeInto($(".sync-activation input[name='password']"), PASSWORD);
+    await click(button("Turn on sync"));
+    await until(() => $(".sync-activation input[name='totp']"), "the code step;");
+    await typeInto($(".sync-activation input[name='totp']"), "000000");
+    await click(button("Verify and turn on"));
+    await until(() => $(".sync-activation [role='alert']")?.textContent === "The code is wrong or has expired. Try again.", "a wrong code refused;");
+    expect(localStorage.getItem("kelvara.sync.deviceActivated")).toBeNull();
+    // A code is taken once: the next one is a time step later.
+    await client.hook("POST", "/clock", { offsetSeconds: 60 });
+    await typeInto($(".sync-activation input[name='totp']"), await totp());
+    await click(button("Verify and turn on"));
+    await until(() => !$(".sync-activation") && localStorage.getItem("kelvara.sync.deviceActivated") === "true", "activated;");
+    await vi.waitFor(async () => expect(await host.bridge.invoke("keychain_get", { key: "sync-password" })).toBe(PASSWORD), { timeout: 15_000 });
+    await until(() => footer() === "ok" || footer() === "pending", "sync on;");
+    await client.hook("POST", "/clock", { offsetSeconds: 0 });
   });
 });
