@@ -235,7 +235,7 @@ export function SyncSettingsDialog({ onClose, detail }: ShellDialogProps) {
       ) : history.length === 0 ? (
         <p className="sync-hint">{t("sync.settings.noHistory")}</p>
       ) : (
-        <ul className="sync-history">
+        <ul className="sync-list sync-history">
           {history.map((entry, index) => (
             <li key={`${entry.syncedAt}-${entry.module}-${index}`}>
               <div className="sync-history__head">
