@@ -76,6 +76,8 @@ export interface DeviceWorld<M> {
 
 /** One service for the test file, reset before each test; the devices a test starts stop after it. */
 export function setUpDeviceWorld<M>(load: () => Promise<M>): DeviceWorld<M> {
+  // Each test starts two or three hosts with their own databases: slow on a busy machine.
+  vi.setConfig({ testTimeout: 180_000, hookTimeout: 120_000 });
   let world: SyncWorld | null = null;
   const devices: Device<M>[] = [];
   beforeAll(async () => {

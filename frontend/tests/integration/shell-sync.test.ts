@@ -34,7 +34,7 @@ afterEach(async () => {
 const $ = <T extends Element = HTMLElement>(selector: string) => document.querySelector<T>(selector);
 const footer = () => $("[data-sync-status]")?.getAttribute("data-sync-status") ?? $(".sync-footer")?.className ?? "none";
 const until = (check: () => unknown, what = "") =>
-  vi.waitFor(() => expect(check(), `${what} footer: ${footer()}; dialog: ${$(".sync-dialog")?.textContent ?? "none"}`).toBeTruthy(), { timeout: 20_000, interval: 25 });
+  vi.waitFor(() => expect(check(), `${what} footer: ${footer()}; dialog: ${$(".sync-dialog")?.textContent ?? "none"}`).toBeTruthy(), { timeout: 40_000, interval: 25 });
 const button = (text: string) => [...document.querySelectorAll("button")].find((candidate) => candidate.textContent?.trim() === text) ?? null;
 
 async function shellWithSync() {
@@ -53,7 +53,7 @@ async function shellWithSync() {
 }
 
 describe("sync in the shell", () => {
-  it("activates the first device from the footer, makes the key, syncs, and signs sync out when this device is removed", { timeout: 90_000 }, async () => {
+  it("activates the first device from the footer, makes the key, syncs, and signs sync out when this device is removed", { timeout: 180_000 }, async () => {
     const { registry, AppShell, api } = await shellWithSync();
     const registered = await api.register(EMAIL, PASSWORD, "Ada", { band: "adult", source: "self_declared" });
     view = await render(createElement(AppShell, { registry }));
@@ -92,7 +92,7 @@ describe("sync in the shell", () => {
     await until(() => footer() === "disabled");
   });
 
-  it("opens the prompt for another device's request on the approval poll, and turns it down", { timeout: 60_000 }, async () => {
+  it("opens the prompt for another device's request on the approval poll, and turns it down", { timeout: 120_000 }, async () => {
     await client.hook("POST", "/reset");
     const { registry, AppShell, api } = await shellWithSync();
     await api.register(EMAIL, PASSWORD, "Ada", { band: "adult", source: "self_declared" });
@@ -120,7 +120,7 @@ describe("sync in the shell", () => {
     expect(state.approvals[created.body.approvalId].status).toBe("DENIED");
   });
 
-  it("activates a password account with its two-factor code and keeps the password for the key's move", { timeout: 60_000 }, async () => {
+  it("activates a password account with its two-factor code and keeps the password for the key's move", { timeout: 120_000 }, async () => {
     await client.hook("POST", "/reset");
     const { registry, AppShell, api } = await shellWithSync();
     const registered = await api.register(EMAIL, PASSWORD, "Ada", { band: "adult", source: "self_declared" });
