@@ -79,6 +79,8 @@ describe("updates", () => {
     await click(".top-header__settings");
     const check = await app.waitFor('[data-action="check-updates"]');
     assert.equal(await text(".settings-window .settings-note"), null);
+    // The general section scrolls; the updates card may start below its fold.
+    await app.script("arguments[0].scrollIntoView({ block: 'center' })", check);
     await check.click();
     await eventually(async () => (await text(".settings-window .settings-note")) === "Sei gia all'ultima versione disponibile.", {
       message: "the up-to-date note",
