@@ -19,17 +19,22 @@ const measure = `
     await run("DROP TABLE IF EXISTS items");
     await run("CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT NOT NULL, amount REAL)");
     await run("INSERT INTO items (id, name, amount) VALUES (0, 'zero', 0)");
+    // The page's clock ticks in whole milliseconds, finer than one call: each figure is
+    // a block of calls timed together, blocks of the two kinds taking turns.
     const noop = [];
     const select = [];
-    for (let i = 0; i < calls + 200; i++) {
+    const BLOCK = 50;
+    for (let block = 0; block < (calls + 200) / BLOCK; block++) {
       let start = performance.now();
-      await invoke("plugin:app|version", {});
-      const a = performance.now() - start;
+      for (let i = 0; i < BLOCK; i++) await invoke("plugin:app|version", {});
+      const a = (performance.now() - start) / BLOCK;
       start = performance.now();
-      const rows = await invoke("plugin:sql|select", { db, query: "SELECT id, name, amount FROM items WHERE id = $1", values: [0] });
-      const b = performance.now() - start;
-      if (rows.length !== 1) throw new Error("the select found " + rows.length + " rows");
-      if (i >= 200) { noop.push(a); select.push(b); }
+      for (let i = 0; i < BLOCK; i++) {
+        const rows = await invoke("plugin:sql|select", { db, query: "SELECT id, name, amount FROM items WHERE id = $1", values: [0] });
+        if (rows.length !== 1) throw new Error("the select found " + rows.length + " rows");
+      }
+      const b = (performance.now() - start) / BLOCK;
+      if (block >= 200 / BLOCK) { noop.push(a); select.push(b); }
     }
     const start = performance.now();
     await run("BEGIN");
@@ -62,7 +67,7 @@ const median = (key) => [...results.map((r) => r[key])].sort((a, b) => a - b)[Ma
 const noop = median("noop");
 const select = median("select");
 const perInsert = (median("insertMs") * 1000) / INSERTS;
-console.log(`from the page in the real window, median of ${rounds} rounds (${CALLS} calls each):`);
+console.log(`from the page in the real window, median of ${rounds} rounds (${CALLS} calls each, timed in blocks of 50):`);
 console.log(`  no-op command round trip        ${noop.toFixed(0)} us`);
 console.log(`  one-row select                  ${select.toFixed(0)} us (${(select / noop).toFixed(2)}x the no-op; aim <= 1.5x), bridge's own ${(select - noop).toFixed(0)} us`);
 console.log(`  10,000 inserts in turn          ${median("insertMs").toFixed(0)} ms, ${perInsert.toFixed(0)} us each (${(perInsert / noop).toFixed(2)}x the no-op), bridge's own ${(perInsert - noop).toFixed(0)} us each`);
