@@ -1,0 +1,402 @@
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useI18n } from "../../shell/i18n/LanguageProvider";
+import {
+  folderPendingCount,
+  folderStatus,
+  folderTreeRows,
+  folderView,
+  indexFiles,
+  scanAllFolders,
+  scannedBackupStatus,
+  scanRootOf,
+  topLevelFolders,
+  type FolderView,
+  type NodeStatus,
+} from "../coverage";
+import { formatScanTime } from "../formats";
+import { cancelFileScan, deleteFileScan, homeFolder, isDesktopHost, loadFileScans, onFileScanProgress, revealPath, scanBackupFolder } from "../hostCommands";
+import { runScans, type ScanProgressState } from "../scanRun";
+import { filesStore } from "../store";
+import type { FileBackup, FileDevice, FileFolder, FileScanResult } from "../types";
+import { BackupDialog } from "./dialogs/BackupDialog";
+import { ConfirmDeleteDialog } from "./dialogs/ConfirmDeleteDialog";
+import { DeviceDialog } from "./dialogs/DeviceDialog";
+import { FilesGuide } from "./dialogs/FilesGuide";
+import { FolderDialog } from "./dialogs/FolderDialog";
+import { nextSort, type SortState } from "./FileList";
+import { useFilesActions } from "./filesActions";
+import { FolderPane } from "./FolderPane";
+import { DeviceTypeIcon, FolderGlyph, Spinner } from "./icons";
+import { deviceTypeLabel } from "./labels";
+import "../styles/files.css";
+
+type Dialog =
+  | { kind: "device"; device: FileDevice | null }
+  | { kind: "folder"; folder: FileFolder | null; parentId: string | null }
+  | { kind: "backup"; backup: FileBackup | null; folder: FileFolder };
+
+interface Confirmation {
+  label: string;
+  run: () => Promise<void>;
+}
+
+export default function FilesPage() {
+  const { t, locale } = useI18n();
+  const { data } = filesStore.use();
+  const actions = useFilesActions();
+
+  const [home, setHome] = useState<string | null>(null);
+  const [scans, setScans] = useState<ReadonlyMap<string, FileScanResult>>(new Map());
+  const [progress, setProgress] = useState<ScanProgressState | null>(null);
+  const [notice, setNotice] = useState<string | null>(null);
+  const [chosenId, setChosenId] = useState<string | null>(null);
+  const [currentPath, setCurrentPath] = useState("");
+  const [search, setSearch] = useState("");
+  const [onlyStale, setOnlyStale] = useState(false);
+  const [sort, setSort] = useState<SortState>({ key: "name", descending: false });
+  const [dialog, setDialog] = useState<Dialog | null>(null);
+  const [confirmation, setConfirmation] = useState<Confirmation | null>(null);
+  const [guideOpen, setGuideOpen] = useState(false);
+
+  const progressRef = useRef<ScanProgressState | null>(null);
+  const runningRef = useRef(false);
+  const cancelRef = useRef(false);
+
+  // Stored scans, the home folder and the progress events, while the page is open.
+  useEffect(() => {
+    if (!isDesktopHost()) return;
+    let open = true;
+    void loadFileScans().then((results) => {
+      if (open) setScans(new Map(results.filter((r) => r && typeof r.folderId === "string").map((r) => [r.folderId, r])));
+    });
+    void homeFolder().then((path) => open && setHome(path));
+    const listening = onFileScanProgress((event) => {
+      const running = progressRef.current;
+      if (!open || !running || event.folderId !== running.folderId) return;
+      const next = { ...running, files: event.files, phase: event.phase };
+      progressRef.current = next;
+      setProgress(next);
+    }).catch((error: unknown) => {
+      console.error("Listening to scan progress failed", error);
+      return null;
+    });
+    return () => {
+      open = false;
+      void listening.then((stop) => stop?.());
+    };
+  }, []);
+
+  const compareNames = useMemo(() => new Intl.Collator(locale, { numeric: true }).compare, [locale]);
+  const index = useMemo(() => indexFiles(data, home), [data, home]);
+  const views = useMemo(() => new Map(data.folders.map((f) => [f.id, folderView(f, index, scans)])), [data.folders, index, scans]);
+  const statuses = useMemo(
+    () => new Map<string, NodeStatus>(data.folders.map((f) => [f.id, folderStatus(f, views.get(f.id) ?? null, index)])),
+    [data.folders, views, index],
+  );
+  const treeRows = useMemo(() => folderTreeRows(index, compareNames), [index, compareNames]);
+  const scanAll = useMemo(() => scanAllFolders(index), [index]);
+
+  const shown: FileFolder | null = useMemo(() => {
+    const chosen = chosenId ? index.folders.get(chosenId) : undefined;
+    if (chosen) return chosen;
+    const tops = topLevelFolders(index, compareNames);
+    return tops.find((f) => statuses.get(f.id) === "stale") ?? tops[0] ?? null;
+  }, [chosenId, index, compareNames, statuses]);
+
+  const counts = useMemo(() => {
+    const c = { ok: 0, stale: 0, none: 0 };
+    for (const status of statuses.values()) {
+      if (status === "ok") c.ok += 1;
+      else if (status === "stale") c.stale += 1;
+      else c.none += 1;
+    }
+    return c;
+  }, [statuses]);
+  const latestScan = useMemo(() => Math.max(0, ...[...scans.values()].map((s) => s.scannedAt || 0)), [scans]);
+
+  const choose = (id: string) => {
+    setChosenId(id);
+    setCurrentPath("");
+    setSearch("");
+  };
+
+  // Writes what a scan found into the records, one save after another.
+  const applyResult = useCallback(
+    async (folderId: string, result: FileScanResult) => {
+      if (result.root) {
+        for (let i = 0; i < result.destinations.length; i++) {
+          const backup = filesStore.get().data.backups.find((b) => b.id === result.destinations[i].backupId);
+          if (!backup) continue;
+          const status = scannedBackupStatus(result, i, backup);
+          if (status && status !== backup.status) await actions.saveBackup({ ...backup, status });
+        }
+        const modified = result.root.modified;
+        const folder = filesStore.get().data.folders.find((f) => f.id === folderId);
+        if (folder && modified) {
+          const time = new Date(modified).toISOString();
+          if (folder.lastModifiedAt?.slice(0, 10) !== time.slice(0, 10)) await actions.saveFolder({ ...folder, lastModifiedAt: time });
+        }
+      }
+    },
+    [actions],
+  );
+
+  const startRun = useCallback(
+    async (folders: readonly FileFolder[]) => {
+      if (folders.length === 0 || runningRef.current) return;
+      if (!isDesktopHost()) {
+        setNotice(t("files.x.scanDesktopOnly"));
+        return;
+      }
+      runningRef.current = true;
+      cancelRef.current = false;
+      setNotice(null);
+      try {
+        await runScans(folders, {
+          scan: (folder) => {
+            const latest = filesStore.get().data;
+            const current = latest.folders.find((f) => f.id === folder.id) ?? folder;
+            return scanBackupFolder(current, latest.backups.filter((b) => b.folderId === folder.id));
+          },
+          apply: async (folder, result) => {
+            setScans((before) => new Map(before).set(folder.id, result));
+            await applyResult(folder.id, result);
+          },
+          cancelRequested: () => cancelRef.current,
+          setProgress: (next) => {
+            progressRef.current = next;
+            setProgress(next);
+          },
+          failed: (folder, error) => {
+            console.error(`Scan of ${folder.name} failed`, error);
+            setNotice(t("files.x.scanFailed", { name: folder.name }));
+          },
+        });
+      } finally {
+        runningRef.current = false;
+      }
+    },
+    [t, applyResult],
+  );
+
+  const cancelRun = () => {
+    cancelRef.current = true;
+    void cancelFileScan().catch((error: unknown) => console.error("Cancelling the scan failed", error));
+  };
+
+  const scanFolder = (folder: FileFolder) => void startRun([scanRootOf(folder, index)]);
+
+  const confirmDelete = (label: string, run: () => Promise<void>) => setConfirmation({ label, run });
+  const deleteDevice = (device: FileDevice) =>
+    confirmDelete(device.name, async () => {
+      await actions.deleteDevice(device.id);
+      setDialog(null);
+    });
+  const deleteFolder = (folder: FileFolder) =>
+    confirmDelete(folder.name, async () => {
+      await actions.deleteFolder(folder.id);
+      await deleteFileScan(folder.id);
+      setScans((before) => {
+        const next = new Map(before);
+        next.delete(folder.id);
+        return next;
+      });
+      setDialog(null);
+    });
+  const deleteBackup = (backup: FileBackup) => {
+    const folder = index.folders.get(backup.folderId);
+    confirmDelete(folder ? t("files.backupOf", { name: folder.name }) : t("files.thisBackup"), async () => {
+      await actions.deleteBackup(backup.id);
+      setDialog(null);
+    });
+  };
+
+  const shownView: FolderView | null = shown ? (views.get(shown.id) ?? null) : null;
+  const shownScan = shown ? scans.get(shown.id) : undefined;
+
+  return (
+    <div className="fx-page">
+      <header className="fx-header">
+        <div>
+          <h1 className="fx-title">{t("files.title")}</h1>
+          {data.folders.length > 0 ? (
+            <p className="fx-summary">
+              <span className="fx-status--stale">{t("files.x.summaryStale", { count: counts.stale })}</span>
+              <span className="fx-status--ok">{t("files.x.summaryOk", { count: counts.ok })}</span>
+              {counts.none > 0 && <span className="fx-status--none">{t("files.x.summaryNone", { count: counts.none })}</span>}
+              {latestScan > 0 && <span className="fx-muted">{t("files.x.lastScan", { date: formatScanTime(latestScan, locale, t) })}</span>}
+            </p>
+          ) : (
+            <p className="fx-summary fx-muted">{t("files.x.subtitle")}</p>
+          )}
+        </div>
+        <div className="fx-header__actions">
+          {progress ? (
+            <div className="fx-progress" role="status" aria-live="polite">
+              <Spinner />
+              <div>
+                <strong>
+                  {t(progress.phase === "backup" ? "files.x.scanningBackup" : "files.x.scanningSource", { name: progress.folderName })}
+                </strong>
+                <small>
+                  {t("files.x.filesRead", { count: progress.files.toLocaleString(locale) })}
+                  {progress.remaining > 0 && ` · ${t("files.x.remaining", { count: progress.remaining })}`}
+                </small>
+              </div>
+              <button type="button" className="fx-link" onClick={cancelRun}>
+                {t("common.cancel")}
+              </button>
+            </div>
+          ) : (
+            <button type="button" className="fx-button fx-button--primary" disabled={scanAll.length === 0} onClick={() => void startRun(scanAll)}>
+              {t("files.x.scanAll")}
+            </button>
+          )}
+          <button type="button" className="fx-button" onClick={() => setDialog({ kind: "folder", folder: null, parentId: null })}>
+            + {t("files.x.addFolder")}
+          </button>
+          <button type="button" className="fx-icon-button" aria-label={t("files.guide.open")} title={t("files.guide.open")} onClick={() => setGuideOpen(true)}>
+            ?
+          </button>
+        </div>
+      </header>
+
+      {notice && (
+        <p className="fx-page__notice" role="alert">
+          {notice}
+        </p>
+      )}
+
+      <div className="fx-body">
+        <aside className="fx-sidebar">
+          <h2 className="fx-sidebar__heading">{t("files.folders")}</h2>
+          {treeRows.length === 0 ? (
+            <p className="fx-muted">{t("files.x.noFolders")}</p>
+          ) : (
+            <ul className="fx-tree" aria-label={t("files.tree")}>
+              {treeRows.map(({ folder, level }) => {
+                const status = statuses.get(folder.id) ?? "none";
+                const pending = status === "stale" ? folderPendingCount(views.get(folder.id) ?? null) : 0;
+                return (
+                  <li key={folder.id}>
+                    <button
+                      type="button"
+                      className={`fx-tree__item fx-status--${status}${shown?.id === folder.id ? " is-selected" : ""}`}
+                      style={{ paddingLeft: `${0.55 + 0.9 * level}rem` }}
+                      title={folder.path || folder.name}
+                      aria-current={shown?.id === folder.id ? "true" : undefined}
+                      onClick={() => choose(folder.id)}
+                    >
+                      <FolderGlyph />
+                      <span className="fx-tree__name">{folder.name}</span>
+                      {progress?.folderId === folder.id && <Spinner />}
+                      {pending > 0 && <span className="fx-badge">{pending}</span>}
+                    </button>
+                  </li>
+                );
+              })}
+            </ul>
+          )}
+          <h2 className="fx-sidebar__heading">{t("files.devices")}</h2>
+          <ul className="fx-devices">
+            {data.devices.map((device) => (
+              <li key={device.id}>
+                <button type="button" className="fx-device" onClick={() => setDialog({ kind: "device", device })}>
+                  <DeviceTypeIcon type={device.type} color={device.color} />
+                  <span className="fx-device__name">{device.name}</span>
+                  <small className="fx-muted">{deviceTypeLabel(device.type, t)}</small>
+                </button>
+              </li>
+            ))}
+          </ul>
+          <button type="button" className="fx-link" onClick={() => setDialog({ kind: "device", device: null })}>
+            + {t("files.x.addDevice")}
+          </button>
+        </aside>
+
+        <main className="fx-main">
+          {shown ? (
+            <FolderPane
+              folder={shown}
+              view={shownView}
+              unreachableScan={shownScan && !shownScan.root ? shownScan : null}
+              index={index}
+              currentPath={currentPath}
+              search={search}
+              onlyStale={onlyStale}
+              sort={sort}
+              scanning={progress !== null}
+              onPath={(path) => {
+                setCurrentPath(path);
+                setSearch("");
+              }}
+              onSearch={setSearch}
+              onOnlyStale={setOnlyStale}
+              onSort={(key) => setSort((before) => nextSort(before, key))}
+              onScan={() => scanFolder(shown)}
+              onEditFolder={() => setDialog({ kind: "folder", folder: shown, parentId: shown.parentId })}
+              onAddSubfolder={() => setDialog({ kind: "folder", folder: null, parentId: shown.id })}
+              onReveal={(path) => void revealPath(path)}
+              onMarkModified={() => void actions.markFolderModified(shown.id).catch(() => undefined)}
+              onMarkBackupUpdated={(backup) => void actions.markBackupUpdated(backup.id).catch(() => undefined)}
+              onEditBackup={(backup) => setDialog({ kind: "backup", backup, folder: shown })}
+            />
+          ) : (
+            <section className="fx-intro">
+              <h2>{t("files.x.introTitle")}</h2>
+              <ol>
+                <li>{t("files.x.introStep1")}</li>
+                <li>{t("files.x.introStep2")}</li>
+                <li>{t("files.x.introStep3")}</li>
+              </ol>
+              <div className="fx-intro__actions">
+                {data.devices.length === 0 && (
+                  <button type="button" className="fx-button fx-button--primary" onClick={() => setDialog({ kind: "device", device: null })}>
+                    + {t("files.x.addDevice")}
+                  </button>
+                )}
+                <button type="button" className="fx-button" onClick={() => setDialog({ kind: "folder", folder: null, parentId: null })}>
+                  + {t("files.x.addFolder")}
+                </button>
+                <button type="button" className="fx-link" onClick={() => setGuideOpen(true)}>
+                  {t("files.guide.open")}
+                </button>
+              </div>
+            </section>
+          )}
+        </main>
+      </div>
+
+      {dialog?.kind === "device" && (
+        <DeviceDialog device={dialog.device} onSave={actions.saveDevice} onDelete={deleteDevice} onClose={() => setDialog(null)} />
+      )}
+      {dialog?.kind === "folder" && (
+        <FolderDialog
+          folder={dialog.folder}
+          parentId={dialog.parentId}
+          devices={data.devices}
+          folders={data.folders}
+          onSave={async (input) => {
+            const id = await actions.saveFolder(input);
+            if (!dialog.folder) choose(id);
+            return id;
+          }}
+          onDelete={deleteFolder}
+          onClose={() => setDialog(null)}
+        />
+      )}
+      {dialog?.kind === "backup" && (
+        <BackupDialog
+          backup={dialog.backup}
+          folder={dialog.folder}
+          devices={data.devices}
+          onSave={actions.saveBackup}
+          onDelete={deleteBackup}
+          onClose={() => setDialog(null)}
+        />
+      )}
+      {confirmation && <ConfirmDeleteDialog label={confirmation.label} onConfirm={confirmation.run} onClose={() => setConfirmation(null)} />}
+      {guideOpen && <FilesGuide onClose={() => setGuideOpen(false)} />}
+    </div>
+  );
+}
