@@ -29,6 +29,16 @@ void write_line(const kelvara::Json& line) {
   std::fflush(stdout);
 }
 
+// An answer already written as JSON text goes out as it is.
+void write_answer_text(const kelvara::Json& id, const std::string& answer) {
+  std::string text = R"({"id":)" + id.dump() + R"(,"ok":)";
+  std::lock_guard lock(out_mutex);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fwrite(answer.data(), 1, answer.size(), stdout);
+  std::fputs("}\n", stdout);
+  std::fflush(stdout);
+}
+
 class StdoutSink : public kelvara::PageSink {
  public:
   void run_callback(std::uint64_t id, const kelvara::Json& payload) override {
@@ -104,7 +114,9 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     kelvara::Call call{request["cmd"].get<std::string>(), request.value("args", kelvara::Json::object()),
                        request.value("window", std::string("main")),
                        kelvara::Responder([id](const kelvara::Outcome& outcome) {
-                         if (outcome.is_ok())
+                         if (const std::string* text = outcome.json_text())
+                           write_answer_text(id, *text);
+                         else if (outcome.is_ok())
                            write_line({{"id", id}, {"ok", outcome.value()}});
                          else
                            write_line({{"id", id}, {"err", outcome.error()}});

@@ -68,6 +68,8 @@ TEST_F(FileScanCommands, ScanAnswersAndStoresTheResult) {
   EXPECT_EQ(o.value()["folderId"], "3f1c-ab_9");
   EXPECT_EQ(o.value()["root"]["dest"][0]["present"], 1);
   EXPECT_EQ(Json::parse(read_file(stored("3f1c-ab_9.json"))), o.value());
+  ASSERT_NE(o.json_text(), nullptr) << "the answer leaves as the stored text, without being written again";
+  EXPECT_EQ(*o.json_text(), read_file(stored("3f1c-ab_9.json")));
   struct stat st {};
   ASSERT_EQ(::stat(stored("3f1c-ab_9.json").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u) << "results list private folders";

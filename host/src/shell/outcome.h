@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -9,22 +10,42 @@
 namespace kelvara {
 
 // The answer to one call: a JSON value, or an error text that reaches the page unchanged.
+// A large answer may be handed over already written as compact JSON text, which the
+// transports pass on as it is instead of building and writing the value again.
 class Outcome {
  public:
   static Outcome ok(Json value = nullptr) { return Outcome(std::move(value)); }
+  static Outcome ok_json_text(std::string text) { return Outcome(Text{std::move(text), {}}); }
   static Outcome error(std::string message) { return Outcome(Error{std::move(message)}); }
 
-  bool is_ok() const { return std::holds_alternative<Json>(state_); }
-  const Json& value() const { return std::get<Json>(state_); }
+  bool is_ok() const { return !std::holds_alternative<Error>(state_); }
+  // The value; an answer given as text is parsed on first use.
+  const Json& value() const {
+    if (const auto* text = std::get_if<Text>(&state_)) {
+      if (!text->parsed) text->parsed = Json::parse(text->json);
+      return *text->parsed;
+    }
+    return std::get<Json>(state_);
+  }
+  // The answer's JSON text when it was given as text.
+  const std::string* json_text() const {
+    const auto* text = std::get_if<Text>(&state_);
+    return text ? &text->json : nullptr;
+  }
   const std::string& error() const { return std::get<Error>(state_).message; }
 
  private:
   struct Error {
     std::string message;
   };
+  struct Text {
+    std::string json;
+    mutable std::optional<Json> parsed;
+  };
   explicit Outcome(Json value) : state_(std::move(value)) {}
   explicit Outcome(Error error) : state_(std::move(error)) {}
-  std::variant<Json, Error> state_;
+  explicit Outcome(Text text) : state_(std::move(text)) {}
+  std::variant<Json, Error, Text> state_;
 };
 
 }  // namespace kelvara

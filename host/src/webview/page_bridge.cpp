@@ -59,8 +59,20 @@ std::shared_ptr<PendingReply> keep_reply(WebKitScriptMessageReply* reply, JSCVal
   return std::shared_ptr<PendingReply>(pending, [](PendingReply* p) { on_main_thread([p] { delete p; }); });
 }
 
+std::string reply_text(const Outcome& outcome) {
+  if (const std::string* answer = outcome.json_text()) {
+    std::string text;
+    text.reserve(answer->size() + 7);
+    text += R"({"ok":)";
+    text += *answer;
+    text += '}';
+    return text;
+  }
+  return json_text(outcome.is_ok() ? Json{{"ok", outcome.value()}} : Json{{"err", outcome.error()}});
+}
+
 void send_reply(const std::shared_ptr<PendingReply>& pending, const Outcome& outcome) {
-  std::string text = json_text(outcome.is_ok() ? Json{{"ok", outcome.value()}} : Json{{"err", outcome.error()}});
+  std::string text = reply_text(outcome);
   on_main_thread([pending, text = std::move(text)] {
     GObjectPtr<JSCValue> value(jsc_value_new_string(pending->context, text.c_str()));
     webkit_script_message_reply_return_value(pending->reply, value.get());

@@ -1,7 +1,5 @@
 #include "commands/file_scan/file_scan_commands.h"
 
-#include <thread>
-
 #include "commands/file_scan/backup_scan.h"
 #include "commands/file_scan/home_prefix.h"
 #include "commands/file_scan/scan_cancel.h"
@@ -52,11 +50,10 @@ Outcome scan_backup_folder(AppHandle& app, const std::string& folder_id, const s
   for (const auto& d : result.destinations) cancelled = cancelled || d.error == "cancelled";
   if (cancelled) return Outcome::error("cancelled");
 
-  // Stored while the answer is built; both end before the answer leaves.
-  std::jthread saver([&] { save_scan_result(app.paths.data_dir, folder_id, scan_result_json(result)); });
-  Json answer = scan_result_value(result);
-  saver.join();
-  return Outcome::ok(std::move(answer));
+  // The stored text is the answer; it is stored before the answer leaves.
+  std::string answer = scan_result_json(result);
+  save_scan_result(app.paths.data_dir, folder_id, answer);
+  return Outcome::ok_json_text(std::move(answer));
 }
 
 }  // namespace kelvara::commands
