@@ -149,6 +149,7 @@ const stored = [];
 for (let run = 1; run <= runs; run++) {
   app = await startApp();
   try {
+    await app.driver.manage().setTimeouts({ script: 120_000 });
     await pause(2000); // the start's loaders
     const a = await app.driver.executeAsyncScript(chooseFiles, folders);
     await app.script(goHome);

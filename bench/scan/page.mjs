@@ -7,6 +7,7 @@ const [source, copy1, copy2] = process.argv.slice(2);
 const runs = Number(process.env.SCAN_BENCH_PAGE_RUNS ?? 4);
 const app = await startApp();
 try {
+  await app.driver.manage().setTimeouts({ script: 600_000 });
   for (let run = 0; run < runs; run++) {
     const result = await app.driver.executeAsyncScript(
       `const done = arguments[arguments.length - 1];

@@ -10,9 +10,6 @@ export interface FilesState {
 
 export const filesStore = createExternalStore<FilesState>(() => ({ data: EMPTY_FILES_DATA, loaded: false }));
 
-export const RELOAD_FILES = "reloadFiles";
-export const RELOAD_FILES_FAILURE = "Non sono riuscito a caricare la mappa file.";
-
 export async function reloadFiles(): Promise<void> {
   filesStore.update({ data: await loadFilesData(), loaded: true });
 }

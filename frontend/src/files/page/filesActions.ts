@@ -3,7 +3,7 @@
 import { useMemo } from "react";
 import { useShell } from "../../shell/ShellContext";
 import * as repository from "../repository";
-import { RELOAD_FILES } from "../store";
+import { RELOAD_FILES } from "../constants";
 
 export interface FilesActions {
   saveDevice: (device: repository.FileDeviceInput) => Promise<string>;
