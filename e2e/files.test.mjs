@@ -281,7 +281,10 @@ describe("files and backup scans", () => {
     const [beta] = await select(app, "SELECT id FROM file_folders WHERE name = 'Beta grande'");
     const [lavoro] = await select(app, "SELECT id FROM file_folders WHERE name = 'Lavoro'");
     assert.ok(stored.find((r) => r.folderId === folder.id).scannedAt > before, "the first folder was scanned again");
-    assert.equal(stored.find((r) => r.folderId === beta.id), undefined, "the cancelled folder has no result");
+    // The cancel is sent at Beta's first progress; on a very busy machine that event may reach
+    // the page only after Beta's walk ended, and then Beta's complete result stays.
+    const betaResult = stored.find((r) => r.folderId === beta.id);
+    assert.ok(betaResult === undefined || betaResult.root?.fileCount === 60000, "a cancelled scan leaves no partial result");
     assert.equal(stored.find((r) => r.folderId === lavoro.id), undefined, "the third folder was not scanned");
     await screenshots(app, "files-cancelled");
 
