@@ -76,7 +76,7 @@ describe("wardrobe", () => {
       await clickText(app, ".wardrobe-compose button[type=submit]", "Salva outfit");
       await app.waitFor(".wardrobe-outfit");
       assert.deepEqual(await texts(app, ".wardrobe-outfit .wardrobe-card__meta"), ["Serata · 2 capi", `Camicia ${tag}, Felpa ${tag}`]);
-      assert.equal(await app.script("return document.querySelector('.wardrobe-compose input').value"), "", "the panel is cleared");
+      await eventually(async () => (await app.script("return document.querySelector('.wardrobe-compose input').value")) === "", { message: "the panel to be cleared" });
       await screenshots(app, "wardrobe-outfits");
 
       // Deleting an item takes it out of the outfit; the outfit stays.
