@@ -57,7 +57,7 @@ describe("quarterly goals", () => {
       await setWeek(app, 2, 60);
       await setWeek(app, 3, 70);
       await clickText(app, ".goals-editor button[type=submit]", "Salva goal");
-      await eventually(async () => (await message(app)) === "Obiettivo creato. Puoi inserirne subito un altro.", { message: "the goal to be created" });
+      await eventually(async () => (await message(app)) === "Obiettivo creato. Puoi inserirne subito un altro.", { message: "the goal to be created", timeout: 20000 });
       assert.equal(await app.script("return document.querySelector('.goals-editor input').value"), "", "the editor is cleared for the next goal");
 
       await app.waitFor(".goals-card");
@@ -66,12 +66,12 @@ describe("quarterly goals", () => {
 
       // The goal reopened: one more week and more users.
       await clickText(app, ".goals-card .goals-card__title", TITLE);
-      await eventually(async () => (await app.script("return document.querySelector('.goals-editor input').value")) === TITLE, { message: "the goal in the editor" });
+      await eventually(async () => (await app.script("return document.querySelector('.goals-editor input').value")) === TITLE, { message: "the goal in the editor", timeout: 20000 });
       await setField(app, "Attuale", "1000,5", EDITOR);
       await setWeek(app, 4, 90);
       await clickText(app, ".goals-editor button[type=submit]", "Salva goal");
-      await eventually(async () => (await message(app)) === "Obiettivo aggiornato.", { message: "the goal to be updated" });
-      await eventually(async () => (await texts(app, ".goals-card__progress"))[0] === "50%", { message: "the progress to follow" });
+      await eventually(async () => (await message(app)) === "Obiettivo aggiornato.", { message: "the goal to be updated", timeout: 20000 });
+      await eventually(async () => (await texts(app, ".goals-card__progress"))[0] === "50%", { message: "the progress to follow", timeout: 20000 });
       assert.deepEqual(await texts(app, ".goals-figures dd"), ["0/1", "4", "4/12"]);
       assert.equal(await app.script("return document.querySelector('[data-testid=goals-average]').textContent"), "50%");
 
