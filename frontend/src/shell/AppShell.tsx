@@ -24,7 +24,8 @@ import { MODULE_REGISTRY, type ModuleRegistry } from "./moduleRegistry";
 import { useModalOpen } from "./ModalPortal";
 import { ModuleViewFrame } from "./ModuleViewFrame";
 import type { ModuleLoader, SettingsSectionId, ShellDialogId } from "./moduleTypes";
-import { ShellContext, type ShellApi } from "./ShellContext";
+import { ShellContext, type ShellApi, type SignInFollowUp } from "./ShellContext";
+import { AI_BUTTON_SECTIONS, type AiAssistantKind } from "../assistant/scope";
 import { START_SECTION, type HeaderSectionId, type SectionId } from "./sections";
 import { removeStored } from "./storage";
 import { useDayChange } from "./dayChange";
@@ -42,6 +43,8 @@ const UpdateDialog = lazyView(() => import("./updates/UpdateDialog").then((modul
 const UpdateBanner = lazyView(() => import("./updates/UpdateBanner").then((module) => ({ default: module.UpdateBanner })));
 const SyncFooter = lazyView(() => import("../account/sync/views/ShellSyncFooter"));
 const ApprovalPromptDialog = lazyView(() => import("../account/sync/views/ApprovalPromptDialog"));
+const AiFloatingButton = lazyView(() => import("../assistant/AiFloatingButton"));
+const AiAssistantHost = lazyView(() => import("../assistant/AiAssistantHost"));
 const DebugOverlay = lazyView(() => import("./debug/DebugOverlay").then((module) => ({ default: module.DebugOverlay })));
 
 export const SYNC_APPLIED_EVENT = "kelvara:sync-applied";
@@ -85,6 +88,8 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
   );
 
   const [signInOpen, setSignInOpen] = useState(false);
+  const signInFollowUp = useRef<SignInFollowUp | null>(null);
+  const [aiRequest, setAiRequest] = useState<{ kind: AiAssistantKind; id: number } | null>(null);
   const { account, loading: accountLoading, serverUnreachable, signedInAs, signOut } = useAccountSession(
     () => void runLoaders(registry.loaders.filter((loader) => loader.atStart !== false)),
   );
@@ -95,6 +100,9 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
       if (options.syncMfaVerified)
         void import("../account/sync/deviceTrust").then((trust) => trust.markSyncTwoFactorVerifiedForSession(accessToken));
       signedInAs({ userId, email, accessToken });
+      const followUp = signInFollowUp.current;
+      signInFollowUp.current = null;
+      followUp?.onSignedIn?.(accessToken);
     },
     [signedInAs],
   );
@@ -103,6 +111,12 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
   useEffect(() => {
     if (!signedIn) setOpenDialog((open) => (open && (open.id === "syncActivation" || open.id === "syncSettings") ? null : open));
   }, [signedIn]);
+  const dismissSignIn = useCallback(() => {
+    setSignInOpen(false);
+    const followUp = signInFollowUp.current;
+    signInFollowUp.current = null;
+    followUp?.onDismiss?.();
+  }, []);
 
   useEffect(() => {
     for (const key of OBSOLETE_KEYS) removeStored(key);
@@ -193,7 +207,12 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
       account,
       accountLoading,
       serverUnreachable,
-      openSignIn: () => setSignInOpen(true),
+      openSignIn: (after) => {
+        signInFollowUp.current?.onDismiss?.();
+        signInFollowUp.current = after ?? null;
+        setSignInOpen(true);
+      },
+      openAiAssistant: (kind = "default") => setAiRequest((current) => ({ kind, id: (current?.id ?? 0) + 1 })),
       signOut,
       adoptAccount: signedInAs,
       openSettings: (next) => {
@@ -247,7 +266,19 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
     <LanguageProvider language={language}>
       <ShellContext.Provider value={shell}>
         <div className={fills ? "page-shell page-shell--fixed" : "page-shell"} data-section={section}>
-          <Header entries={entries} section={section} onNavigate={navigate} onOpenSettings={() => shell.openSettings()} />
+          <Header
+            entries={entries}
+            section={section}
+            onNavigate={navigate}
+            onOpenSettings={() => shell.openSettings()}
+            actions={
+              AI_BUTTON_SECTIONS.includes(section) && (
+                <Suspense fallback={null}>
+                  <AiFloatingButton onClick={() => shell.openAiAssistant()} />
+                </Suspense>
+              )
+            }
+          />
           <main className={fills ? "content-shell content-shell--flush" : "content-shell"}>
             {error !== null && !modalOpen && <ErrorBanner message={error} onDismiss={() => setError(null)} />}
             {View && (
@@ -284,7 +315,12 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
         )}
         {signInOpen && (
           <Suspense fallback={null}>
-            <LoginDialog onSuccess={onSignedIn} onDismiss={() => setSignInOpen(false)} />
+            <LoginDialog onSuccess={onSignedIn} onDismiss={dismissSignIn} />
+          </Suspense>
+        )}
+        {aiRequest && (
+          <Suspense fallback={null}>
+            <AiAssistantHost request={aiRequest} section={section} onFinished={() => setAiRequest(null)} />
           </Suspense>
         )}
         {showUpdateDialog && (

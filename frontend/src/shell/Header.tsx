@@ -1,4 +1,4 @@
-import { useEffect, useRef } from "react";
+import { useEffect, useRef, type ReactNode } from "react";
 import { BrandMark } from "./BrandMark";
 import { HEADER_ARROW_STEP, wheelScrollLeft } from "./headerScroll";
 import { useI18n } from "./i18n/LanguageProvider";
@@ -12,11 +12,14 @@ export function Header({
   section,
   onNavigate,
   onOpenSettings,
+  actions,
 }: {
   entries: readonly HeaderSectionId[];
   section: SectionId;
   onNavigate: (section: SectionId) => void;
   onOpenSettings: () => void;
+  /** Buttons before the settings button. */
+  actions?: ReactNode;
 }) {
   const { t } = useI18n();
   const stripRef = useRef<HTMLDivElement>(null);
@@ -96,6 +99,7 @@ export function Header({
         </button>
       </nav>
       <div className="top-header__actions">
+        {actions}
         <button type="button" className="top-header__settings" aria-label={t("common.settings")} title={t("common.settings")} onClick={onOpenSettings}>
           <svg viewBox="0 0 24 24" width="20" height="20" aria-hidden="true" focusable="false">
             <circle cx="12" cy="12" r="3.2" fill="none" stroke="currentColor" strokeWidth="1.8" />

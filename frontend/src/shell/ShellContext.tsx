@@ -1,4 +1,5 @@
 import { createContext, useContext } from "react";
+import type { AiAssistantKind } from "../assistant/scope";
 import type { HeaderVisibility } from "./headerPreferences";
 import type { AppLanguage } from "./i18n/language";
 import type { SettingsSectionId, ShellDialogId } from "./moduleTypes";
@@ -35,8 +36,10 @@ export interface ShellApi {
   accountLoading: boolean;
   /** A request to the service failed without an answer, and none has answered since. */
   serverUnreachable: boolean;
-  /** Opens the sign-in dialog. */
-  openSignIn: () => void;
+  /** Opens the sign-in dialog; `after` hears how it ended. */
+  openSignIn: (after?: SignInFollowUp) => void;
+  /** Opens the assistant (signing in and asking for consent first when needed). */
+  openAiAssistant: (kind?: AiAssistantKind) => void;
   /** Signs out here (and on the service when it answers). */
   signOut: () => Promise<void>;
   /** Takes over a session signed in outside the sign-in dialog (the sync activation's password step). */
@@ -56,6 +59,11 @@ export interface ShellApi {
   replayOnboarding: () => void;
   /** Starts the tutorials and quick-guide cards afresh (closes the settings). */
   resetTutorials: () => void;
+}
+
+export interface SignInFollowUp {
+  onSignedIn?: (accessToken: string) => void;
+  onDismiss?: () => void;
 }
 
 export const ShellContext = createContext<ShellApi | null>(null);

@@ -28,7 +28,7 @@ export function GeneralSection() {
           email={account?.email ?? null}
           accessToken={account?.accessToken ?? null}
           onLogout={shell.signOut}
-          onOpenAccountModal={shell.openSignIn}
+          onOpenAccountModal={() => shell.openSignIn()}
           keyUpdateFor={keyUpdateFor}
         />
         <LanguageCard />

@@ -15,7 +15,7 @@ export function SecuritySection() {
       ) : (
         <SettingsCard className="settings-security" title={t("settings.security.title")} description={t("settings.security.signedOut")}>
           <div className="settings-card__actions">
-            <button type="button" className="btn-primary" onClick={shell.openSignIn}>
+            <button type="button" className="btn-primary" onClick={() => shell.openSignIn()}>
               {t("settings.security.signIn")}
             </button>
           </div>

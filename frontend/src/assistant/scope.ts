@@ -1,0 +1,11 @@
+// Which sections offer the assistant and the scope of their conversations.
+import type { SectionId } from "../shell/sections";
+
+/** "workoutRoutine": opened by the workouts page to create a routine with the assistant. */
+export type AiAssistantKind = "default" | "workoutRoutine";
+
+export const AI_BUTTON_SECTIONS: readonly SectionId[] = ["board", "timeline", "todo", "recipes", "workout", "subscriptions"];
+
+export function aiScopeForSection(section: string): string {
+  return section === "timeline" || section === "todo" ? "board" : section;
+}
