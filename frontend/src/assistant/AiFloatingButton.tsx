@@ -9,7 +9,7 @@ export default function AiFloatingButton({ onClick }: { onClick: () => void }) {
       <span className="ai-floating-button__spark" aria-hidden="true">
         ✦
       </span>
-      Kelvara AI
+      <span className="ai-floating-button__label">Kelvara AI</span>
     </button>
   );
 }
