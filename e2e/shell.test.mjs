@@ -25,6 +25,12 @@ const reloadWith = async (entries) => {
     10_000,
   );
 };
+// The header's strip scrolls smoothly: bring an entry into view at once before clicking it.
+const clickEntry = async (id) => {
+  const entry = await driver.findElement(By.css(`.top-header__entry[data-section="${id}"]`));
+  await driver.executeScript("arguments[0].scrollIntoView({ behavior: 'instant', inline: 'nearest', block: 'nearest' })", entry);
+  await entry.click();
+};
 const section = () => driver.findElement(By.css(".page-shell")).getAttribute("data-section");
 const entryIds = async () =>
   Promise.all((await driver.findElements(By.css(".top-header__entry"))).map((entry) => entry.getAttribute("data-section")));
@@ -47,7 +53,7 @@ describe("shell", () => {
     const ids = await entryIds();
     assert.ok(ids.includes("home"));
     for (const id of ids) {
-      await driver.findElement(By.css(`.top-header__entry[data-section="${id}"]`)).click();
+      await clickEntry(id);
       assert.equal(await section(), id);
       // The section's module view is drawn (its code and texts loaded), not just chosen.
       await driver.wait(() => driver.executeScript("return document.querySelector('.content-shell > :not(.app-error-banner)') !== null"), 10_000);
@@ -103,9 +109,7 @@ describe("shell", () => {
         return [".top-header__brand", ".top-header__arrow"].every((s) => hit(document.querySelector(s)));`);
       assert.equal(reachable, true);
       for (const id of await entryIds()) {
-        const entry = await driver.findElement(By.css(`.top-header__entry[data-section="${id}"]`));
-        await driver.executeScript("arguments[0].scrollIntoView({ inline: 'nearest', block: 'nearest' })", entry);
-        await entry.click();
+        await clickEntry(id);
         assert.equal(await section(), id);
       }
     } finally {
@@ -135,7 +139,7 @@ describe("shell", () => {
       assert.equal(answer.err, undefined, answer.err);
     };
     await reloadWith([]);
-    await driver.findElement(By.css('.top-header__entry[data-section="board"]')).click();
+    await clickEntry("board");
     await app.waitFor(".board-column__add", 20_000);
     await sql("CREATE TRIGGER e2e_refuse_tasks BEFORE INSERT ON tasks BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
     try {
