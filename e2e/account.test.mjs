@@ -52,7 +52,7 @@ async function type(css, value) {
 }
 
 async function still() {
-  await eventually(() => app.script("return document.getAnimations().every((a) => a.playState !== 'running')"), { message: "animations to end" });
+  await eventually(() => app.script("return document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity)"), { message: "animations to end" });
 }
 
 async function shot(name) {

@@ -77,7 +77,7 @@ async function addTask(app, phase, title) {
 
 // Waits until no animation runs (a modal that is still scaling in moves under the pointer).
 const still = (app) =>
-  eventually(async () => app.script("return document.getAnimations().every((a) => a.playState !== 'running')"), {
+  eventually(async () => app.script("return document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity)"), {
     message: "animations to end",
   });
 

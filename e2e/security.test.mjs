@@ -65,7 +65,7 @@ describe("the page's confinement", () => {
     }
     await app.find(".top-header__brand").click();
     await app.waitFor(".home-hero__greeting");
-    await eventually(() => app.script("return document.getAnimations().every((a) => a.playState !== 'running');"), {
+    await eventually(() => app.script("return document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity);"), {
       message: "the page's transitions to end",
     });
     await app.screenshot("security-home");

@@ -26,7 +26,7 @@ async function reloaded(change) {
 
 // Waits until no animation runs (a window that is still scaling in moves under the pointer).
 const still = () =>
-  eventually(() => app.script("return document.getAnimations().every((a) => a.playState !== 'running')"), {
+  eventually(() => app.script("return document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity)"), {
     message: "animations to end",
   });
 
