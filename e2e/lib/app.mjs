@@ -181,15 +181,24 @@ export class App {
   }
 }
 
-// The test files share one desktop session and so the page's local storage: a file that
-// stopped half-way through in another language must not leave the next one starting in it.
-async function startInDefaultLanguage(app, ready) {
-  const stored = await app.script("return localStorage.getItem('kelvara.app-language');");
-  if (stored === null || stored === "it") return;
-  await app.script("window.__e2eStale = true; localStorage.removeItem('kelvara.app-language'); location.reload();");
+// The test files share one desktop session and so the page's local storage, which the web
+// view writes to disk only now and then: a file that stopped half-way through, or whose
+// clean-up was not yet written when its window closed, must not leave the next one starting
+// in another language, signed in, with sync on or in debug mode.
+const SESSION_KEYS = ["kelvara.app-language", "kelvara.authState", "kelvara.debugMode", "kelvara_ai_consent_v1"];
+const SESSION_PREFIXES = ["kelvara.sync", "kelvara.age"];
+
+async function startFromCleanSlate(app, ready) {
+  const found = await app.script(
+    `return Object.keys(localStorage).filter((key) => arguments[0].includes(key) ? key !== "kelvara.app-language" || localStorage.getItem(key) !== "it" : arguments[1].some((prefix) => key.startsWith(prefix)));`,
+    SESSION_KEYS,
+    SESSION_PREFIXES,
+  );
+  if (found.length === 0) return;
+  await app.script("window.__e2eStale = true; for (const key of arguments[0]) localStorage.removeItem(key); location.reload();", found);
   await eventually(() => app.script("return !window.__e2eStale && document.querySelector(arguments[0]) !== null;", ready), {
     timeout: 20000,
-    message: "the page to reload in the default language",
+    message: "the page to reload from a clean slate",
   });
 }
 
@@ -219,7 +228,7 @@ export async function startApp({ args = [], automation = true, program = {} } = 
     });
     const app = new App(driver, driverProcess, pid);
     await app.waitFor(ready, 20000);
-    if (!program.binary) await startInDefaultLanguage(app, ready);
+    if (!program.binary) await startFromCleanSlate(app, ready);
     return app;
   } catch (error) {
     if (driver) await driver.quit().catch(() => {});
