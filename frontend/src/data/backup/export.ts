@@ -1,0 +1,43 @@
+// Export of chosen sections of the active database to one backup object.
+import { openRepositoryDatabase } from "../active-database";
+import { nowIso } from "../clock";
+import { BACKUP_FORMAT, BACKUP_SECTIONS, BACKUP_VERSION, backupSectionsOf, type BackupFile, type BackupRow } from "./sections";
+import { BACKUP_TABLES, type BackupTable } from "./tables";
+
+function exportSelect(table: BackupTable): string {
+  const columns = table.columns.map((column) => (table.table === "reading_items" && column === "notes" ? "COALESCE(notes, '[]') AS notes" : column));
+  return `SELECT ${columns.join(", ")} FROM ${table.table} ORDER BY ${table.order}`;
+}
+
+/** The rows with their fields in the table's column order. */
+function ordered(table: BackupTable, rows: readonly Record<string, unknown>[]): BackupRow[] {
+  return rows.map((row) => {
+    const out: BackupRow = {};
+    for (const column of table.columns) out[column] = row[column] ?? null;
+    return out;
+  });
+}
+
+/** The backup object of the given sections (default: all), tables in section order. */
+export async function exportBackup(sections: readonly unknown[] = BACKUP_SECTIONS): Promise<BackupFile> {
+  const database = await openRepositoryDatabase();
+  const chosen = backupSectionsOf(sections);
+  const tables = chosen.flatMap((section) => BACKUP_TABLES.filter((table) => table.section === section));
+  const rows = await Promise.all(tables.map((table) => database.select<Record<string, unknown>>(exportSelect(table))));
+  return {
+    format: BACKUP_FORMAT,
+    version: BACKUP_VERSION,
+    exportedAt: nowIso(),
+    sections: chosen,
+    tables: Object.fromEntries(tables.map((table, index) => [table.key, ordered(table, rows[index])])),
+  };
+}
+
+/** The file's text: JSON with two-space indentation. */
+export const backupJson = (backup: BackupFile): string => JSON.stringify(backup, null, 2);
+
+/** "quorvel-" + the section (one chosen) or "backup" + "-" + the UTC date + ".json". */
+export function backupFileName(sections: readonly string[], now: Date = new Date()): string {
+  const name = sections.length === 1 ? sections[0] : "backup";
+  return `quorvel-${name}-${now.toISOString().slice(0, 10)}.json`;
+}
