@@ -8,6 +8,7 @@ export function DialogFrame({
   closeLabel,
   onClose,
   className = "",
+  titleClassName = "dialog-frame__title",
   children,
 }: {
   title: string;
@@ -16,6 +17,8 @@ export function DialogFrame({
   onClose: () => void;
   /** Extra classes of the card (its module's, `modal-card--wide`). */
   className?: string;
+  /** The title's class, where a module styles it. */
+  titleClassName?: string;
   children: ReactNode;
 }) {
   return (
@@ -24,7 +27,7 @@ export function DialogFrame({
         <header className="modal-card__header">
           <div>
             {eyebrow && <p className="eyebrow">{eyebrow}</p>}
-            <h2 className="dialog-frame__title">{title}</h2>
+            <h2 className={titleClassName}>{title}</h2>
           </div>
           <button type="button" className="modal-close" aria-label={closeLabel} onClick={onClose}>
             ×
