@@ -5,7 +5,6 @@ import { formatQuantity, formatTimer, scaleIngredientQuantity } from "../scaling
 import type { Recipe } from "../types";
 import { timerProgress, type RunningTimer } from "./useStepTimers";
 
-const localeOf = (language: string) => (language === "en" ? "en-US" : "it-IT");
 
 /** A recipe scaled to the chosen servings: totals, ingredients, steps with timers, notes. */
 export function RecipeDetail({
@@ -27,8 +26,7 @@ export function RecipeDetail({
   actions?: ReactNode;
   pictures?: ReactNode;
 }) {
-  const { t, language } = useI18n();
-  const locale = localeOf(language);
+  const { t, locale } = useI18n();
   const factor = servings / Math.max(1, recipe.baseServings);
   const scaled = (value: number) => Math.round(value * factor).toLocaleString(locale);
   return (

@@ -3,12 +3,10 @@ import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { buildShoppingList, formatQuantity } from "../scaling";
 import type { Recipe } from "../types";
 
-const localeOf = (language: string) => (language === "en" ? "en-US" : "it-IT");
 
 /** Picked recipes with their servings; the merged list below. Nothing is stored. */
 export function ShoppingTab({ recipes, picks, onPicksChange }: { recipes: readonly Recipe[]; picks: ReadonlyMap<string, number>; onPicksChange: (picks: Map<string, number>) => void }) {
-  const { t, language } = useI18n();
-  const locale = localeOf(language);
+  const { t, locale } = useI18n();
   const groups = useMemo(
     () =>
       buildShoppingList(

@@ -5,7 +5,7 @@ import type { Recipe } from "../../../recipes/types";
 import { RECIPE_SERVING_GRAMS } from "../../constants";
 import { lookupFoodBarcode, onlineErrorKey, servingGrams, type OnlineFood } from "../../online/onlineFoods";
 import type { NutrientAmounts, NutritionFood } from "../../types";
-import { amountsOf, formatKcal, formatMacro, isRecipeFood, localeOf, matchingFoods, matchingRecipes } from "../model";
+import { amountsOf, formatKcal, formatMacro, isRecipeFood, matchingFoods, matchingRecipes } from "../model";
 import { NutritionDialog } from "./NutritionDialog";
 import { useOnlineFoodSearch } from "./useOnlineFoodSearch";
 
@@ -67,8 +67,7 @@ export function AddFoodDialog({
   onInsert: (pick: FoodPick, amount: number) => Promise<boolean>;
   onClose: () => void;
 }) {
-  const { t, language } = useI18n();
-  const locale = localeOf(language);
+  const { t, language, locale } = useI18n();
   const online = mode === "meal";
   const [query, setQuery] = useState("");
   const [barcode, setBarcode] = useState("");

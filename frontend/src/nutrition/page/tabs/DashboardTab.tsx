@@ -5,7 +5,7 @@ import { MACRO_COLORS } from "../../../shell/macroColors";
 import { OverflowMenu } from "../../../shell/OverflowMenu";
 import { DIARY_MEALS, type DiaryMeal, type PlannerMealSlot, type PlannerMealTimes } from "../../constants";
 import type { MealEntry, NutritionFood, NutritionGoals, PlannerEntry } from "../../types";
-import { amountsOf, formatAmount, formatKcal, formatMacro, goalPercent, highlightedSlot, localeOf, totalsOf, visibleSlotsInOrder, weekdayOf } from "../model";
+import { amountsOf, formatAmount, formatKcal, formatMacro, goalPercent, highlightedSlot, totalsOf, visibleSlotsInOrder, weekdayOf } from "../model";
 
 export interface DashboardProps {
   date: string;
@@ -26,8 +26,7 @@ export interface DashboardProps {
 }
 
 export function DashboardTab(props: DashboardProps) {
-  const { t, language } = useI18n();
-  const locale = localeOf(language);
+  const { t, language, locale } = useI18n();
   const { date, entries, foodsById, goals } = props;
   const totals = totalsOf(entries, foodsById);
   const today = todayText(props.now);

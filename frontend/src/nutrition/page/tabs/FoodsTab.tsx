@@ -2,7 +2,7 @@ import { useMemo, useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { FOOD_CATEGORIES, foodCategoryLabelKey } from "../../constants";
 import type { NutritionFood } from "../../types";
-import { formatKcal, formatMacro, formatSalt, isRecipeFood, localeOf } from "../model";
+import { formatKcal, formatMacro, formatSalt, isRecipeFood } from "../model";
 
 export interface FoodGroup {
   id: string;
@@ -57,8 +57,7 @@ export function FoodsTab({
   onEdit: (food: NutritionFood) => void;
   onToggleFavorite: (food: NutritionFood, on: boolean) => void;
 }) {
-  const { t, language } = useI18n();
-  const locale = localeOf(language);
+  const { t, locale } = useI18n();
   const [filter, setFilter] = useState("");
   const groups = useMemo(() => foodGroups(foods, favoriteIds, recentIds, filter, t), [foods, favoriteIds, recentIds, filter, t]);
   const favorites = new Set(favoriteIds);

@@ -1,11 +1,10 @@
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { DIARY_MEALS } from "../../constants";
 import type { MealEntry, NutritionFood } from "../../types";
-import { amountsOf, formatAmount, formatKcal, localeOf } from "../model";
+import { amountsOf, formatAmount, formatKcal } from "../model";
 
 export function ImportTab({ entries, foodsById, busy, onImport }: { entries: readonly MealEntry[]; foodsById: ReadonlyMap<string, NutritionFood>; busy: boolean; onImport: () => void }) {
-  const { t, language } = useI18n();
-  const locale = localeOf(language);
+  const { t, locale } = useI18n();
   return (
     <div className="nutrition-import">
       <header className="nutrition-section-header">

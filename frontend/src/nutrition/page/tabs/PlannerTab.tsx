@@ -3,7 +3,7 @@ import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { useScrollEdges } from "../../../shell/useScrollEdges";
 import type { PlannerMealSlot, PlannerMealTimes } from "../../constants";
 import type { NutritionFood, PlannerEntry } from "../../types";
-import { amountsOf, formatAmount, formatKcal, formatMacro, highlightedSlot, localeOf, totalsOf, visibleSlotsInOrder, weekdayOf } from "../model";
+import { amountsOf, formatAmount, formatKcal, formatMacro, highlightedSlot, totalsOf, visibleSlotsInOrder, weekdayOf } from "../model";
 
 export type PlannerMode = "entry" | "summary";
 const WEEKDAYS = [1, 2, 3, 4, 5, 6, 7] as const;
@@ -54,8 +54,7 @@ export function PlannerTab(props: PlannerProps) {
 }
 
 function PlannerEntryView(props: PlannerProps & { slots: PlannerMealSlot[] }) {
-  const { language } = useI18n();
-  const locale = localeOf(language);
+  const { locale } = useI18n();
   const todayWeekday = weekdayOf(props.now);
   const highlighted = highlightedSlot(props.slots, props.mealTimes, props.now);
   return (
@@ -122,8 +121,7 @@ function PlannerDayRow({ weekday, isToday, highlighted, locale, ...props }: Plan
 }
 
 function PlannerSummaryView(props: PlannerProps & { slots: PlannerMealSlot[] }) {
-  const { t, language } = useI18n();
-  const locale = localeOf(language);
+  const { t, locale } = useI18n();
   const figures = (entries: readonly PlannerEntry[]) => {
     const totals = totalsOf(entries, props.foodsById);
     return `${formatKcal(totals.kcal, locale)} kcal · ${t("nutrition.macro.carbsShort")} ${formatMacro(totals.carbs, locale)} g · ${t("nutrition.macro.protein")} ${formatMacro(totals.protein, locale)} g · ${t("nutrition.macro.fats")} ${formatMacro(totals.fats, locale)} g`;
