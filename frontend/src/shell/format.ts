@@ -1,5 +1,5 @@
-// Dates and numbers as the tracker shows them, in the interface's locale.
-import { parseDateText } from "../../shell/dates";
+// Dates and numbers as the pages show them, in the interface's locale.
+import { parseDateText } from "./dates";
 
 export const capitalize = (text: string) => (text ? text[0].toLocaleUpperCase() + text.slice(1) : text);
 

@@ -1,5 +1,7 @@
 import { useCallback, useEffect, useState } from "react";
+import { numberOrNull } from "../../data/rows";
 import { todayText } from "../../shell/dates";
+import { fullDate } from "../../shell/format";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { useShell } from "../../shell/ShellContext";
 import { RELOAD_TRACKER_MONTH } from "../../tracker/page/trackerMessages";
@@ -13,7 +15,6 @@ import type { MealEntry, NutritionFood, NutritionFoodInput, PlannerEntry } from 
 import { AddFoodDialog, onlineDefaultGrams, type FoodPick } from "./dialogs/AddFoodDialog";
 import { FoodEditorDialog } from "./dialogs/FoodEditorDialog";
 import { QuantityDialog } from "./dialogs/QuantityDialog";
-import { localeOf, longDate } from "./model";
 import { DashboardTab } from "./tabs/DashboardTab";
 import { FoodsTab } from "./tabs/FoodsTab";
 import { GoalsTab } from "./tabs/GoalsTab";
@@ -33,7 +34,6 @@ type Dialog =
   | { kind: "food"; food: NutritionFood | null };
 
 const numberOr = (value: unknown, fallback: number) => (typeof value === "number" && Number.isFinite(value) ? value : fallback);
-const numberOrNull = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : null);
 
 function useMinuteClock(): Date {
   const [now, setNow] = useState(() => new Date());
@@ -45,7 +45,7 @@ function useMinuteClock(): Date {
 }
 
 export default function NutritionPage() {
-  const { t, language } = useI18n();
+  const { t, locale } = useI18n();
   const shell = useShell();
   const preferences = nutritionStore.use();
   const now = useMinuteClock();
@@ -128,7 +128,7 @@ export default function NutritionPage() {
     if (outcome.kind === "notLinked") setStatus(t("nutrition.status.connectFatSecret"));
     else if (outcome.kind === "failed") setStatus(t("nutrition.status.syncFailed", { message: outcome.message ?? t("nutrition.status.syncUnknown") }));
     else if (week) setStatus(t("nutrition.status.syncWeekCompleted", { count: outcome.count }));
-    else if (outcome.count === 0) setStatus(t("nutrition.status.syncEmpty", { date: longDate(day, localeOf(language)) }));
+    else if (outcome.count === 0) setStatus(t("nutrition.status.syncEmpty", { date: fullDate(locale, day) }));
     else setStatus(t("nutrition.status.syncCompleted", { count: outcome.count }));
   };
 
@@ -138,7 +138,7 @@ export default function NutritionPage() {
     setStatus(null);
     try {
       const outcome = week
-        ? await importFatSecretWeek(day, preferences.isFatSecretLinkEnabled, (current) => setStatus(t("nutrition.dashboard.syncingWeekDay", { date: longDate(current, localeOf(language)) })))
+        ? await importFatSecretWeek(day, preferences.isFatSecretLinkEnabled, (current) => setStatus(t("nutrition.dashboard.syncingWeekDay", { date: fullDate(locale, current) })))
         : await importFatSecretDay(day, preferences.isFatSecretLinkEnabled);
       if (outcome.kind !== "notLinked") {
         await Promise.all([reload.foods(), reload.day(date), reload.recents(), reload.library()]);

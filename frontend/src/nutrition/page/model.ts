@@ -1,5 +1,6 @@
 // What the nutrition page computes from its records: amounts, totals, matches, the current slot.
 import type { Recipe } from "../../recipes/types";
+import { formatNumber } from "../../shell/format";
 import { PLANNER_MEAL_SLOTS, RECIPE_CATEGORY, RECIPE_FOOD_PREFIX, RECIPE_SERVING_GRAMS, type PlannerMealSlot, type PlannerMealTimes } from "../constants";
 import type { NutrientAmounts, NutritionFood } from "../types";
 
@@ -34,24 +35,18 @@ export function totalsOf(entries: readonly { foodId: string; grams: number }[], 
   return sumAmounts(entries.map((entry) => amountsOf(foods.get(entry.foodId), entry.grams)));
 }
 
-export const localeOf = (language: string) => (language === "en" ? "en-US" : "it-IT");
-
-export function formatNumber(value: number, decimals: number, locale: string): string {
-  return value.toLocaleString(locale, { minimumFractionDigits: decimals, maximumFractionDigits: decimals });
-}
-
-export const formatKcal = (value: number, locale: string) => formatNumber(value, 0, locale);
-export const formatMacro = (value: number, locale: string) => formatNumber(value, 1, locale);
-export const formatSalt = (value: number, locale: string) => formatNumber(value, 2, locale);
+export const formatKcal = (value: number, locale: string) => formatNumber(locale, value, 0);
+export const formatMacro = (value: number, locale: string) => formatNumber(locale, value, 1);
+export const formatSalt = (value: number, locale: string) => formatNumber(locale, value, 2);
 
 /** An amount as the user reads it: servings for a recipe food, whole grams otherwise. */
 export function formatAmount(food: NutritionFood | undefined, grams: number, servingsWord: string, locale: string): string {
   if (food && isRecipeFood(food)) {
     const servings = grams / RECIPE_SERVING_GRAMS;
     const decimals = Number.isInteger(servings) ? 0 : 1;
-    return `${formatNumber(servings, decimals, locale)} ${servingsWord.toLocaleLowerCase(locale)}`;
+    return `${formatNumber(locale, servings, decimals)} ${servingsWord.toLocaleLowerCase(locale)}`;
   }
-  return `${formatNumber(grams, 0, locale)} g`;
+  return `${formatNumber(locale, grams, 0)} g`;
 }
 
 /** A part of a goal in percent, 0 to 100 (0 without a goal). */
@@ -97,11 +92,4 @@ export function matchingRecipes(recipes: readonly Recipe[], query: string, limit
   const needle = query.trim().toLowerCase();
   if (needle === "") return [];
   return recipes.filter((recipe) => recipe.name.toLowerCase().includes(needle)).slice(0, limit);
-}
-
-/** The long form of a date: weekday, day, month name and year, first letter capitalised. */
-export function longDate(date: string, locale: string): string {
-  const [year, month, day] = date.split("-").map(Number);
-  const text = new Date(year, month - 1, day).toLocaleDateString(locale, { weekday: "long", day: "numeric", month: "long", year: "numeric" });
-  return text.charAt(0).toLocaleUpperCase(locale) + text.slice(1);
 }

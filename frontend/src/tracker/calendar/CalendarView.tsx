@@ -5,7 +5,7 @@ import { habitLabel } from "../model/habits";
 import type { Habit } from "../model/types";
 import { HabitIcon } from "../icons/HabitIcon";
 import { durationText } from "../time/timer";
-import { dateWith, formatUpTo } from "../page/format";
+import { dateWith, formatUpTo } from "../../shell/format";
 import { periodDates } from "../dashboard/periodDays";
 import { dayChips, daySportMinutes, type DayRecords } from "./dayRow";
 import { dayRecords, type PeriodIndex } from "./periodIndex";

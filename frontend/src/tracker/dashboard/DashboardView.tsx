@@ -3,7 +3,7 @@ import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { MACRO_COLORS } from "../../shell/macroColors";
 import { habitLabel } from "../model/habits";
 import { useTrackerState } from "../store/trackerStore";
-import { dateWith, formatNumber, formatUpTo, monthName } from "../page/format";
+import { dateWith, formatNumber, formatUpTo, monthName } from "../../shell/format";
 import { buildPeriodDays } from "./periodDays";
 import { SleepCard } from "./SleepCard";
 import { SportBars } from "./SportBars";

@@ -1,7 +1,7 @@
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import type { SleepEntry } from "../model/types";
 import { durationText } from "../time/timer";
-import { dateWith } from "../page/format";
+import { dateWith } from "../../shell/format";
 import { minutesClock, sleepSummary } from "./sleepStats";
 
 /** The period's nights: average, typical times, a bar per night, nights of seven hours and regularity. */

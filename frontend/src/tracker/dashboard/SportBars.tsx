@@ -1,5 +1,5 @@
 import { useI18n } from "../../shell/i18n/LanguageProvider";
-import { monthName } from "../page/format";
+import { monthName } from "../../shell/format";
 import { barHeights, seriesSummary, type SeriesPoint } from "./stats";
 
 /** One bar per month or day, the largest 108 pixels high, captioned with the average over active points. */

@@ -1,6 +1,6 @@
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { lineChart, slotPosition, spreadIndexes, weightAxis } from "../charts/lineChart";
-import { formatNumber, monthName } from "../page/format";
+import { formatNumber, monthName } from "../../shell/format";
 import type { SeriesPoint } from "./stats";
 
 const BOX = { width: 680, height: 220, left: 34, right: 34, top: 18, bottom: 18 };

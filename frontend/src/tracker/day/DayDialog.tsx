@@ -11,7 +11,7 @@ import { minutesClock } from "../dashboard/sleepStats";
 import { durationText } from "../time/timer";
 import type { SectionVisibility } from "../store/sectionVisibility";
 import type { TrackerActions } from "../page/trackerActions";
-import { decimalSeparator, fullDate } from "../page/format";
+import { decimalSeparator, fullDate } from "../../shell/format";
 import { TrackerModal } from "../page/TrackerModal";
 import { NOTES_MAX_LENGTH } from "../repository/entries";
 import type { TrackerEntry } from "../model/types";

@@ -1,7 +1,7 @@
 import { useMemo, useState } from "react";
 import { DatePicker } from "../../boards/DatePicker";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
-import { dateWith, formatNumber } from "../page/format";
+import { dateWith, formatNumber } from "../../shell/format";
 import type { MeasurementEntry } from "./metrics";
 import { metricLabelKey } from "./metrics";
 import { MetricChart } from "./MetricChart";

@@ -2,7 +2,7 @@ import { useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { DialogFooter, useDialogSave } from "../page/DialogFooter";
 import { TrackerModal } from "../page/TrackerModal";
-import { dateWith, formatNumber } from "../page/format";
+import { dateWith, formatNumber } from "../../shell/format";
 import { METRICS, metricShortKey, metricValue, type MeasurementEntry } from "./metrics";
 
 /** Every row, newest first, with edit and a confirmed delete. */

@@ -3,7 +3,7 @@ import { useShell } from "../../shell/ShellContext";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { errorText } from "../../shell/errorText";
 import { todayText } from "../../shell/dates";
-import { decimalSeparator } from "../page/format";
+import { decimalSeparator } from "../../shell/format";
 import { DashboardMode } from "./DashboardMode";
 import { EntryMode } from "./EntryMode";
 import { ListMode } from "./ListMode";

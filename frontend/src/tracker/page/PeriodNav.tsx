@@ -3,7 +3,7 @@ import { useDismiss } from "../../shell/useDismiss";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { addNextYear, removeYear, showPeriod } from "../store/trackerStore";
 import { canGoBack, nextPeriod, previousPeriod, type Period } from "../store/trackerYears";
-import { monthName } from "./format";
+import { monthName } from "../../shell/format";
 
 /** The period's title with the steps back and forward, the whole-year switch and the list of years. */
 export function PeriodNav({ period, years }: { period: Period; years: readonly number[] }) {

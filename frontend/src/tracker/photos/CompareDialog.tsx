@@ -3,7 +3,7 @@ import { useI18n } from "../../shell/i18n/LanguageProvider";
 import type { TrackerImage } from "../model/types";
 import { loadTrackerImages } from "../repository/images";
 import { TrackerModal } from "../page/TrackerModal";
-import { fullDate } from "../page/format";
+import { fullDate } from "../../shell/format";
 import { newestFirst } from "./archive";
 import { TrackerPhoto } from "./TrackerPhoto";
 

@@ -4,7 +4,7 @@ import type { TrackerImage } from "../model/types";
 import { loadTrackerImages, loadTrackerImagesBetween, periodRange } from "../repository";
 import { useTrackerState } from "../store/trackerStore";
 import { useTrackerActions } from "../page/trackerActions";
-import { fullDate } from "../page/format";
+import { fullDate } from "../../shell/format";
 import { AddPhotosDialog } from "./AddPhotosDialog";
 import { archiveGroups, type ArchiveOrder } from "./archive";
 import { CompareDialog } from "./CompareDialog";

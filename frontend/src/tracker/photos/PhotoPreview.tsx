@@ -3,7 +3,7 @@ import { useI18n } from "../../shell/i18n/LanguageProvider";
 import type { ImageTag, TrackerImage } from "../model/types";
 import { TrackerModal } from "../page/TrackerModal";
 import type { TrackerActions } from "../page/trackerActions";
-import { fullDate } from "../page/format";
+import { fullDate } from "../../shell/format";
 import { TrackerPhoto } from "./TrackerPhoto";
 
 /** A photo large, with its tag to change and a delete button. */

@@ -4,7 +4,7 @@ import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { addDays } from "../../shell/dates";
 import { createTimeDurnixBlock, BLOCK_NOTE_MAX_LENGTH, type TimeBlock } from "../repository/timeDurnix";
 import { RELOAD_TIME_DURNIX, TRACKER_MESSAGES } from "../page/trackerMessages";
-import { capitalize, dateWith } from "../page/format";
+import { capitalize, dateWith } from "../../shell/format";
 import { autoStopEnd, clearStoredTimer, clockText, durationText, elapsedText, storeTimer } from "./timer";
 import { activeActivities, chosenActivity, timeStore, useTimeState } from "./timeStore";
 import { activityShares, blockMinutes, currentWeekStart, weekDates } from "./week";
