@@ -2,7 +2,7 @@ import { useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { DialogFooter, useDialogSave } from "../page/DialogFooter";
 import { TrackerModal } from "../page/TrackerModal";
-import { dateWith, formatNumber } from "../../shell/format";
+import { dateWith, formatNumber, shortDateTime } from "../../shell/format";
 import { METRICS, metricShortKey, metricValue, type MeasurementEntry } from "./metrics";
 
 /** Every row, newest first, with edit and a confirmed delete. */
@@ -19,10 +19,7 @@ export function ListMode({
   const [confirm, setConfirm] = useState<string | null>(null);
   const { saving: deleting, failure, run } = useDialogSave(() => setConfirm(null));
   const medium = (date: string) => dateWith(locale, date, { dateStyle: "medium" });
-  const updated = (time: string) => {
-    const parsed = new Date(time);
-    return Number.isNaN(parsed.getTime()) ? time : new Intl.DateTimeFormat(locale, { dateStyle: "short", timeStyle: "short" }).format(parsed);
-  };
+  const updated = (time: string) => shortDateTime(locale, time);
 
   if (entries.length === 0) return <p className="empty-panel">{t("measurements.emptyList")}</p>;
   return (

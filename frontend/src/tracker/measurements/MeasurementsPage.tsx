@@ -3,7 +3,7 @@ import { useShell } from "../../shell/ShellContext";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { errorText } from "../../shell/errorText";
 import { todayText } from "../../shell/dates";
-import { decimalSeparator } from "../../shell/format";
+import { decimalSeparator, shortDateTime } from "../../shell/format";
 import { DashboardMode } from "./DashboardMode";
 import { EntryMode } from "./EntryMode";
 import { ListMode } from "./ListMode";
@@ -76,7 +76,7 @@ export default function MeasurementsPage() {
     if (removed === date) load(todayText(), rowOf(todayText()));
   };
 
-  const lastSaved = row ? new Intl.DateTimeFormat(locale, { dateStyle: "short", timeStyle: "short" }).format(new Date(row.updatedAt)) : null;
+  const lastSaved = row ? shortDateTime(locale, row.updatedAt) : null;
   const status =
     mode === "entry"
       ? dirty

@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from "react";
+import { shortDateTime } from "../../../shell/format";
 import { ModalPortal } from "../../../shell/ModalPortal";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import type { ShellDialogProps } from "../../../shell/moduleTypes";
@@ -34,7 +35,7 @@ const messageOf = (error: unknown) => (error instanceof Error ? error.message : 
 
 /** Manages sync on this device: modules, key, devices, history and disconnecting. */
 export function SyncSettingsDialog({ onClose, detail }: ShellDialogProps) {
-  const { t, language } = useI18n();
+  const { t, locale } = useI18n();
   const shell = useShell();
   const options = (detail ?? {}) as SyncSettingsDetail;
   const sync = useSyncState();
@@ -155,10 +156,7 @@ export function SyncSettingsDialog({ onClose, detail }: ShellDialogProps) {
     }
   };
 
-  const dateTime = (iso: string) => {
-    const date = new Date(iso);
-    return Number.isNaN(date.getTime()) ? iso : date.toLocaleString(language === "en" ? "en-US" : "it-IT", { dateStyle: "short", timeStyle: "short" });
-  };
+  const dateTime = (iso: string) => shortDateTime(locale, iso);
   const moduleLabel = (module: string) => ((SYNC_MODULES as readonly string[]).includes(module) ? t(`sync.module.${module}.label`) : module);
 
   let panel;
