@@ -1,5 +1,8 @@
 // The service's food catalogue: text search and barcode lookup.
 import { createServerError, serverRequest } from "../../account/serverRequest";
+import { numberOrNull } from "../../data/rows";
+import { UNCATEGORIZED } from "../constants";
+import type { NutrientAmounts, NutritionFoodInput } from "../types";
 
 /** A catalogue record as the service sends it (other fields pass through). */
 export interface OnlineFood {
@@ -74,4 +77,38 @@ export function servingGrams(servingSize: string | null | undefined): number | n
   if (!found) return null;
   const grams = Number(found[1]);
   return grams > 0 ? grams : null;
+}
+
+/** The grams an online record starts with: its serving when it names grams, else 100. */
+export function onlineDefaultGrams(record: OnlineFood): number {
+  return servingGrams(record.serving_size) ?? 100;
+}
+
+/** The trimmed barcode of a record, "" without one. */
+export function onlineBarcode(record: OnlineFood): string {
+  return typeof record.barcode === "string" ? record.barcode.trim() : "";
+}
+
+/** What `grams` of a record hold; a value the record lacks counts as 0. */
+export function onlineAmounts(record: OnlineFood, grams: number): NutrientAmounts {
+  const part = grams / 100;
+  const per100 = (value: unknown) => (numberOrNull(value) ?? 0) * part;
+  return { kcal: per100(record.kcal_100g), carbs: per100(record.carbs_100g), protein: per100(record.protein_100g), fats: per100(record.fat_100g), sugars: 0 };
+}
+
+/** A record as a new food of the own list; `unknownName` names a record without a name. */
+export function onlineFoodInput(record: OnlineFood, unknownName: string): NutritionFoodInput {
+  return {
+    name: (typeof record.name === "string" && record.name.trim()) || unknownName,
+    brand: typeof record.brand === "string" ? record.brand.trim() || null : null,
+    barcode: onlineBarcode(record) || null,
+    category: UNCATEGORIZED,
+    kcalPer100g: numberOrNull(record.kcal_100g) ?? 0,
+    carbsPer100g: numberOrNull(record.carbs_100g) ?? 0,
+    proteinPer100g: numberOrNull(record.protein_100g) ?? 0,
+    fatsPer100g: numberOrNull(record.fat_100g) ?? 0,
+    sugarsPer100g: numberOrNull(record.sugars_100g),
+    saltPer100g: numberOrNull(record.salt_100g),
+    defaultGrams: onlineDefaultGrams(record),
+  };
 }

@@ -1,18 +1,18 @@
 import { useCallback, useEffect, useState } from "react";
-import { numberOrNull } from "../../data/rows";
 import { todayText } from "../../shell/dates";
 import { fullDate } from "../../shell/format";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { useShell } from "../../shell/ShellContext";
 import { RELOAD_TRACKER_MONTH } from "../../tracker/page/trackerMessages";
 import { markSyncUpdateRequested, type SyncModuleId } from "../../account/syncRequests";
-import { FATSECRET_LIBRARY_DATE, UNCATEGORIZED, type DiaryMeal, type PlannerMealSlot } from "../constants";
+import { FATSECRET_LIBRARY_DATE, type DiaryMeal, type PlannerMealSlot } from "../constants";
 import { importFatSecretDay, importFatSecretWeek, type ImportOutcome } from "../fatsecret/importDay";
+import { onlineBarcode, onlineFoodInput } from "../online/onlineFoods";
 import * as repository from "../repository";
 import { NUTRITION_MESSAGES } from "../loaderNames";
 import { nutritionStore } from "../store";
 import type { MealEntry, NutritionFood, NutritionFoodInput, PlannerEntry } from "../types";
-import { AddFoodDialog, onlineDefaultGrams, type FoodPick } from "./dialogs/AddFoodDialog";
+import { AddFoodDialog, type FoodPick } from "./dialogs/AddFoodDialog";
 import { FoodEditorDialog } from "./dialogs/FoodEditorDialog";
 import { QuantityDialog } from "./dialogs/QuantityDialog";
 import { DashboardTab } from "./tabs/DashboardTab";
@@ -32,8 +32,6 @@ type Dialog =
   | { kind: "mealQuantity"; entry: MealEntry }
   | { kind: "plannerQuantity"; entry: PlannerEntry }
   | { kind: "food"; food: NutritionFood | null };
-
-const numberOr = (value: unknown, fallback: number) => (typeof value === "number" && Number.isFinite(value) ? value : fallback);
 
 function useMinuteClock(): Date {
   const [now, setNow] = useState(() => new Date());
@@ -82,23 +80,10 @@ export default function NutritionPage() {
   const foodFromPick = async (pick: FoodPick): Promise<string> => {
     if (pick.kind === "food") return pick.food.id;
     if (pick.kind === "recipe") return repository.saveRecipeAsFood(pick.recipe);
-    const { record } = pick;
-    const barcode = typeof record.barcode === "string" ? record.barcode.trim() : "";
+    const barcode = onlineBarcode(pick.record);
     const known = barcode === "" ? undefined : data.foods.find((food) => food.barcode === barcode);
     if (known) return known.id;
-    return repository.saveNutritionFood({
-      name: (typeof record.name === "string" && record.name.trim()) || t("nutrition.online.unknownName"),
-      brand: typeof record.brand === "string" ? record.brand.trim() || null : null,
-      barcode: barcode || null,
-      category: UNCATEGORIZED,
-      kcalPer100g: numberOr(record.kcal_100g, 0),
-      carbsPer100g: numberOr(record.carbs_100g, 0),
-      proteinPer100g: numberOr(record.protein_100g, 0),
-      fatsPer100g: numberOr(record.fat_100g, 0),
-      sugarsPer100g: numberOrNull(record.sugars_100g),
-      saltPer100g: numberOrNull(record.salt_100g),
-      defaultGrams: onlineDefaultGrams(record),
-    });
+    return repository.saveNutritionFood(onlineFoodInput(pick.record, t("nutrition.online.unknownName")));
   };
 
   /** Grams of an insert: servings of a recipe become grams; a food's amount is already grams. */

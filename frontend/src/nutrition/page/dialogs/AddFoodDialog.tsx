@@ -3,7 +3,7 @@ import { decimalOrNull } from "../../../shell/decimal";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import type { Recipe } from "../../../recipes/types";
 import { RECIPE_SERVING_GRAMS } from "../../constants";
-import { lookupFoodBarcode, onlineErrorKey, servingGrams, type OnlineFood } from "../../online/onlineFoods";
+import { lookupFoodBarcode, onlineAmounts, onlineDefaultGrams, onlineErrorKey, type OnlineFood } from "../../online/onlineFoods";
 import type { NutrientAmounts, NutritionFood } from "../../types";
 import { amountsOf, formatKcal, formatMacro, isRecipeFood, matchingFoods, matchingRecipes } from "../model";
 import { NutritionDialog } from "./NutritionDialog";
@@ -13,13 +13,6 @@ export type FoodPick = { kind: "food"; food: NutritionFood } | { kind: "recipe";
 
 const LOCAL_LIMIT = 8;
 const RECIPE_LIMIT = 3;
-
-const numberOr = (value: unknown, fallback: number) => (typeof value === "number" && Number.isFinite(value) ? value : fallback);
-
-/** The grams an online record starts with: its serving when it names grams, else 100. */
-export function onlineDefaultGrams(record: OnlineFood): number {
-  return servingGrams(record.serving_size) ?? 100;
-}
 
 function recipePerServing(recipe: Recipe): NutrientAmounts {
   const servings = recipe.baseServings > 0 ? recipe.baseServings : 1;
@@ -33,9 +26,7 @@ function previewOf(pick: FoodPick, amount: number): NutrientAmounts {
     const servings = (amount * RECIPE_SERVING_GRAMS) / RECIPE_SERVING_GRAMS;
     return { kcal: perServing.kcal * servings, carbs: perServing.carbs * servings, protein: perServing.protein * servings, fats: perServing.fats * servings, sugars: 0 };
   }
-  const part = amount / 100;
-  const { record } = pick;
-  return { kcal: numberOr(record.kcal_100g, 0) * part, carbs: numberOr(record.carbs_100g, 0) * part, protein: numberOr(record.protein_100g, 0) * part, fats: numberOr(record.fat_100g, 0) * part, sugars: 0 };
+  return onlineAmounts(pick.record, amount);
 }
 
 function initialAmount(pick: FoodPick): number {
