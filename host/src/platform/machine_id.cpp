@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/unicode_space.h"
 #include "platform/uuid.h"
 
@@ -19,19 +20,12 @@ namespace {
 constexpr std::array<unsigned char, 16> kAppId{0x6b, 0x3e, 0x91, 0x0c, 0xd4, 0x57, 0x4a, 0x2f,
                                                0xb8, 0x15, 0xe2, 0x7d, 0x90, 0xc6, 0x3a, 0x41};
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // 32 hex digits, lower-cased; empty when the text is not a machine id.
 std::string parse_machine_id(const std::string& content) {
   std::string text = trim_unicode_space(content);
   if (text.size() != 32) return {};
   for (char& c : text) {
-    if (hex_value(c) < 0) return {};
+    if (ascii_hex_value(c) < 0) return {};
     if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
   }
   if (text.find_first_not_of('0') == std::string::npos) return {};  // all zero: not initialised
@@ -70,7 +64,8 @@ std::variant<std::string, std::string> read_machine_id(std::span<const std::file
 std::string app_specific_machine_id(std::string_view machine_id_hex) {
   std::array<unsigned char, 16> key{};
   for (std::size_t i = 0; i < key.size() && 2 * i + 1 < machine_id_hex.size(); ++i)
-    key[i] = static_cast<unsigned char>(hex_value(machine_id_hex[2 * i]) << 4 | hex_value(machine_id_hex[2 * i + 1]));
+    key[i] = static_cast<unsigned char>(ascii_hex_value(machine_id_hex[2 * i]) << 4 |
+                                        ascii_hex_value(machine_id_hex[2 * i + 1]));
   std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
   unsigned int mac_length = 0;
   HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), kAppId.data(), kAppId.size(), mac.data(), &mac_length);

@@ -1,5 +1,6 @@
 #include "platform/http/form_encoding.h"
 
+#include "platform/ascii.h"
 #include "platform/utf8_lossy.h"
 
 namespace kelvara::http {
@@ -22,13 +23,6 @@ void encode_into(std::string& out, std::string_view text) {
   }
 }
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::string form_urlencode(const FormPairs& pairs) {
@@ -49,8 +43,9 @@ std::string percent_decode(std::string_view text, bool plus_as_space) {
     char c = text[i];
     if (c == '+' && plus_as_space) {
       bytes.push_back(' ');
-    } else if (c == '%' && i + 2 < text.size() && hex_value(text[i + 1]) >= 0 && hex_value(text[i + 2]) >= 0) {
-      bytes.push_back(static_cast<char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2])));
+    } else if (c == '%' && i + 2 < text.size() && ascii_hex_value(text[i + 1]) >= 0 &&
+               ascii_hex_value(text[i + 2]) >= 0) {
+      bytes.push_back(static_cast<char>(ascii_hex_value(text[i + 1]) * 16 + ascii_hex_value(text[i + 2])));
       i += 2;
     } else {
       bytes.push_back(c);
