@@ -1,23 +1,20 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useMemo, useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import {
-  folderPendingCount,
   folderStatus,
   folderTreeRows,
   folderView,
   indexFiles,
   scanAllFolders,
-  scannedBackupStatus,
   scanRootOf,
   topLevelFolders,
   type FolderView,
   type NodeStatus,
 } from "../coverage";
 import { formatScanTime } from "../formats";
-import { cancelFileScan, deleteFileScan, homeFolder, isDesktopHost, loadFileScans, onFileScanProgress, revealPath, scanBackupFolder } from "../hostCommands";
-import { runScans, type ScanProgressState } from "../scanRun";
+import { revealPath } from "../hostCommands";
 import { filesStore } from "../store";
-import type { FileBackup, FileDevice, FileFolder, FileScanResult } from "../types";
+import type { FileBackup, FileDevice, FileFolder } from "../types";
 import { BackupDialog } from "./dialogs/BackupDialog";
 import { ConfirmDeleteDialog } from "./dialogs/ConfirmDeleteDialog";
 import { DeviceDialog } from "./dialogs/DeviceDialog";
@@ -26,8 +23,9 @@ import { FolderDialog } from "./dialogs/FolderDialog";
 import { nextSort, type SortState } from "./FileList";
 import { useFilesActions } from "./filesActions";
 import { FolderPane } from "./FolderPane";
-import { DeviceTypeIcon, FolderGlyph, Spinner } from "./icons";
-import { deviceTypeLabel } from "./labels";
+import { FilesSidebar } from "./FilesSidebar";
+import { Spinner } from "./icons";
+import { useFileScans } from "./useFileScans";
 import "../styles/files.css";
 
 type Dialog =
@@ -45,10 +43,6 @@ export default function FilesPage() {
   const { data } = filesStore.use();
   const actions = useFilesActions();
 
-  const [home, setHome] = useState<string | null>(null);
-  const [scans, setScans] = useState<ReadonlyMap<string, FileScanResult>>(new Map());
-  const [progress, setProgress] = useState<ScanProgressState | null>(null);
-  const [notice, setNotice] = useState<string | null>(null);
   const [chosenId, setChosenId] = useState<string | null>(null);
   const [currentPath, setCurrentPath] = useState("");
   const [search, setSearch] = useState("");
@@ -57,34 +51,7 @@ export default function FilesPage() {
   const [dialog, setDialog] = useState<Dialog | null>(null);
   const [confirmation, setConfirmation] = useState<Confirmation | null>(null);
   const [guideOpen, setGuideOpen] = useState(false);
-
-  const progressRef = useRef<ScanProgressState | null>(null);
-  const runningRef = useRef(false);
-  const cancelRef = useRef(false);
-
-  // Stored scans, the home folder and the progress events, while the page is open.
-  useEffect(() => {
-    if (!isDesktopHost()) return;
-    let open = true;
-    void loadFileScans().then((results) => {
-      if (open) setScans(new Map(results.filter((r) => r && typeof r.folderId === "string").map((r) => [r.folderId, r])));
-    });
-    void homeFolder().then((path) => open && setHome(path));
-    const listening = onFileScanProgress((event) => {
-      const running = progressRef.current;
-      if (!open || !running || event.folderId !== running.folderId) return;
-      const next = { ...running, files: event.files, phase: event.phase };
-      progressRef.current = next;
-      setProgress(next);
-    }).catch((error: unknown) => {
-      console.error("Listening to scan progress failed", error);
-      return null;
-    });
-    return () => {
-      open = false;
-      void listening.then((stop) => stop?.());
-    };
-  }, []);
+  const { home, scans, progress, notice, startRun, cancelRun, forgetScan } = useFileScans(actions);
 
   const compareNames = useMemo(() => new Intl.Collator(locale, { numeric: true }).compare, [locale]);
   const index = useMemo(() => indexFiles(data, home), [data, home]);
@@ -120,70 +87,6 @@ export default function FilesPage() {
     setSearch("");
   };
 
-  // Writes what a scan found into the records, one save after another.
-  const applyResult = useCallback(
-    async (folderId: string, result: FileScanResult) => {
-      if (result.root) {
-        for (let i = 0; i < result.destinations.length; i++) {
-          const backup = filesStore.get().data.backups.find((b) => b.id === result.destinations[i].backupId);
-          if (!backup) continue;
-          const status = scannedBackupStatus(result, i, backup);
-          if (status && status !== backup.status) await actions.saveBackup({ ...backup, status });
-        }
-        const modified = result.root.modified;
-        const folder = filesStore.get().data.folders.find((f) => f.id === folderId);
-        if (folder && modified) {
-          const time = new Date(modified).toISOString();
-          if (folder.lastModifiedAt?.slice(0, 10) !== time.slice(0, 10)) await actions.saveFolder({ ...folder, lastModifiedAt: time });
-        }
-      }
-    },
-    [actions],
-  );
-
-  const startRun = useCallback(
-    async (folders: readonly FileFolder[]) => {
-      if (folders.length === 0 || runningRef.current) return;
-      if (!isDesktopHost()) {
-        setNotice(t("files.x.scanDesktopOnly"));
-        return;
-      }
-      runningRef.current = true;
-      cancelRef.current = false;
-      setNotice(null);
-      try {
-        await runScans(folders, {
-          scan: (folder) => {
-            const latest = filesStore.get().data;
-            const current = latest.folders.find((f) => f.id === folder.id) ?? folder;
-            return scanBackupFolder(current, latest.backups.filter((b) => b.folderId === folder.id));
-          },
-          apply: async (folder, result) => {
-            setScans((before) => new Map(before).set(folder.id, result));
-            await applyResult(folder.id, result);
-          },
-          cancelRequested: () => cancelRef.current,
-          setProgress: (next) => {
-            progressRef.current = next;
-            setProgress(next);
-          },
-          failed: (folder, error) => {
-            console.error(`Scan of ${folder.name} failed`, error);
-            setNotice(t("files.x.scanFailed", { name: folder.name }));
-          },
-        });
-      } finally {
-        runningRef.current = false;
-      }
-    },
-    [t, applyResult],
-  );
-
-  const cancelRun = () => {
-    cancelRef.current = true;
-    void cancelFileScan().catch((error: unknown) => console.error("Cancelling the scan failed", error));
-  };
-
   const scanFolder = (folder: FileFolder) => void startRun([scanRootOf(folder, index)]);
 
   const confirmDelete = (label: string, run: () => Promise<void>) => setConfirmation({ label, run });
@@ -195,12 +98,7 @@ export default function FilesPage() {
   const deleteFolder = (folder: FileFolder) =>
     confirmDelete(folder.name, async () => {
       await actions.deleteFolder(folder.id);
-      await deleteFileScan(folder.id);
-      setScans((before) => {
-        const next = new Map(before);
-        next.delete(folder.id);
-        return next;
-      });
+      await forgetScan(folder.id);
       setDialog(null);
     });
   const deleteBackup = (backup: FileBackup) => {
@@ -268,51 +166,16 @@ export default function FilesPage() {
       )}
 
       <div className="fx-body">
-        <aside className="fx-sidebar">
-          <h2 className="fx-sidebar__heading">{t("files.folders")}</h2>
-          {treeRows.length === 0 ? (
-            <p className="fx-muted">{t("files.x.noFolders")}</p>
-          ) : (
-            <ul className="fx-tree" aria-label={t("files.tree")}>
-              {treeRows.map(({ folder, level }) => {
-                const status = statuses.get(folder.id) ?? "none";
-                const pending = status === "stale" ? folderPendingCount(views.get(folder.id) ?? null) : 0;
-                return (
-                  <li key={folder.id}>
-                    <button
-                      type="button"
-                      className={`fx-tree__item fx-status--${status}${shown?.id === folder.id ? " is-selected" : ""}`}
-                      style={{ paddingLeft: `${0.55 + 0.9 * level}rem` }}
-                      title={folder.path || folder.name}
-                      aria-current={shown?.id === folder.id ? "true" : undefined}
-                      onClick={() => choose(folder.id)}
-                    >
-                      <FolderGlyph />
-                      <span className="fx-tree__name">{folder.name}</span>
-                      {progress?.folderId === folder.id && <Spinner />}
-                      {pending > 0 && <span className="fx-badge">{pending}</span>}
-                    </button>
-                  </li>
-                );
-              })}
-            </ul>
-          )}
-          <h2 className="fx-sidebar__heading">{t("files.devices")}</h2>
-          <ul className="fx-devices">
-            {data.devices.map((device) => (
-              <li key={device.id}>
-                <button type="button" className="fx-device" onClick={() => setDialog({ kind: "device", device })}>
-                  <DeviceTypeIcon type={device.type} color={device.color} />
-                  <span className="fx-device__name">{device.name}</span>
-                  <small className="fx-muted">{deviceTypeLabel(device.type, t)}</small>
-                </button>
-              </li>
-            ))}
-          </ul>
-          <button type="button" className="fx-link" onClick={() => setDialog({ kind: "device", device: null })}>
-            + {t("files.x.addDevice")}
-          </button>
-        </aside>
+        <FilesSidebar
+          treeRows={treeRows}
+          statuses={statuses}
+          views={views}
+          shownId={shown?.id ?? null}
+          scanningId={progress?.folderId ?? null}
+          devices={data.devices}
+          onChoose={choose}
+          onDevice={(device) => setDialog({ kind: "device", device })}
+        />
 
         <main className="fx-main">
           {shown ? (
