@@ -79,6 +79,20 @@ TEST_F(FileScanCommands, ScanAnswersAndStoresTheResult) {
   EXPECT_EQ(loaded.value(), Json::array({o.value()}));
 }
 
+TEST_F(FileScanCommands, TheResultOfADeepFolderTreeLoadsBack) {
+  // 400 nested folders: the stored result nests far deeper than JSON read from outside may.
+  std::filesystem::path deepest = dir / "src";
+  for (int i = 0; i < 400; ++i) deepest /= "d";
+  std::filesystem::create_directories(deepest);
+  make_file(deepest / "f", 1, kT);
+  Outcome o = scan_backup_folder(app, "deep", (dir / "src").string(), destinations({(dir / "dst").string()}));
+  ASSERT_TRUE(o.is_ok()) << o.error();
+  Outcome loaded = load_file_scans(app);
+  ASSERT_TRUE(loaded.is_ok());
+  ASSERT_EQ(loaded.value().size(), 1u) << "the stored result is left out";
+  EXPECT_TRUE(loaded.value()[0] == o.value());
+}
+
 TEST_F(FileScanCommands, ScanLoadAndDeleteRefuseAnIdThatCannotBeStoredAsItself) {
   make_file(dir / "src/a.txt", 1, kT);
   const std::string src = (dir / "src").string();

@@ -2,7 +2,7 @@
 
 namespace kelvara {
 
-bool json_too_deep(std::string_view text) {
+bool json_too_deep(std::string_view text, std::size_t max_depth) {
   std::size_t depth = 0;
   bool in_string = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -15,7 +15,7 @@ bool json_too_deep(std::string_view text) {
     } else if (c == '"') {
       in_string = true;
     } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth) return true;
+      if (++depth > max_depth) return true;
     } else if ((c == ']' || c == '}') && depth > 0) {
       --depth;
     }
@@ -23,8 +23,8 @@ bool json_too_deep(std::string_view text) {
   return false;
 }
 
-std::optional<Json> try_parse_json(std::string_view text) {
-  if (json_too_deep(text)) return std::nullopt;
+std::optional<Json> try_parse_json(std::string_view text, std::size_t max_depth) {
+  if (json_too_deep(text, max_depth)) return std::nullopt;
   Json value = Json::parse(text, nullptr, false);
   if (value.is_discarded()) return std::nullopt;
   return value;

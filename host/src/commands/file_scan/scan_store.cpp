@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -16,6 +17,10 @@ namespace kelvara::commands {
 namespace {
 
 constexpr std::size_t kMaxFolderIdLength = 200;
+// The deepest a stored result nests: the result, its root node and a node's list of statuses
+// with one status (4 levels), and two more (children, node) for each folder below the root.
+// A walked path fits in PATH_MAX bytes and each folder adds at least two ("/" and a name).
+constexpr std::size_t kMaxStoredResultDepth = 4 + 2 * (PATH_MAX / 2);
 constexpr std::string_view kExtension = ".json";
 constexpr std::size_t kTemporarySuffix = 7;  // "." and mkostemp's six characters
 
@@ -27,14 +32,6 @@ bool is_id_character(char c) {
 
 bool storable_folder_id(std::string_view id) {
   return !id.empty() && id.size() <= kMaxFolderIdLength && std::all_of(id.begin(), id.end(), is_id_character);
-}
-
-// The folder id a stored result's file name gives ("<id>.json"), or nothing.
-std::optional<std::string_view> stored_folder_id(std::string_view name) {
-  if (!name.ends_with(kExtension)) return std::nullopt;
-  name.remove_suffix(kExtension.size());
-  if (!storable_folder_id(name)) return std::nullopt;
-  return name;
 }
 
 // Whether `name` is a temporary file of a save: "<id>.json." and six letters or digits.
@@ -120,6 +117,25 @@ Fd create_locked_temporary(const std::filesystem::path& folder, const std::strin
 
 }  // namespace
 
+std::optional<std::string_view> stored_folder_id(std::string_view file_name) {
+  if (!file_name.ends_with(kExtension)) return std::nullopt;
+  file_name.remove_suffix(kExtension.size());
+  if (!storable_folder_id(file_name)) return std::nullopt;
+  return file_name;
+}
+
+std::optional<Json> read_stored_scan_result(std::string_view folder_id, std::string_view content) {
+  auto value = try_parse_json(content, kMaxStoredResultDepth);
+  if (!value) return std::nullopt;
+  // Earlier versions stored some ids under a shortened name; such a result is not this id's.
+  if (value->is_object()) {
+    auto owner = value->find("folderId");
+    if (owner != value->end() && owner->is_string() && owner->get_ref<const std::string&>() != folder_id)
+      return std::nullopt;
+  }
+  return value;
+}
+
 std::variant<std::filesystem::path, std::string> file_scans_dir(const std::filesystem::path& data_dir) {
   if (data_dir.empty()) return std::string("the application's data folder is not known");
   std::filesystem::path dir = data_dir / "file-scans";
@@ -175,13 +191,8 @@ std::variant<Json, std::string> load_scan_results(const std::filesystem::path& d
     if (!id) continue;
     auto content = read_regular_file(path);
     if (!content) continue;
-    auto value = try_parse_json(*content);
+    auto value = read_stored_scan_result(*id, *content);
     if (!value) continue;
-    // Earlier versions stored some ids under a shortened name; such a result is not this id's.
-    if (value->is_object()) {
-      auto owner = value->find("folderId");
-      if (owner != value->end() && owner->is_string() && owner->get_ref<const std::string&>() != *id) continue;
-    }
     results.push_back(std::move(*value));
   }
   return results;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,6 +17,14 @@ std::variant<std::filesystem::path, std::string> file_scans_dir(const std::files
 // ASCII letters, digits, "-" and "_" can name a file as itself; any other is refused with
 // an error that begins "invalid folder id" (scan, load and delete all treat ids this way).
 std::variant<std::string, std::string> scan_file_name(std::string_view folder_id);
+
+// The folder id a stored result's file name gives ("<id>.json" with an id that
+// scan_file_name accepts), or nothing for any other name.
+std::optional<std::string_view> stored_folder_id(std::string_view file_name);
+
+// A stored result's content as the store loads it: its JSON value, or nothing when the text is
+// not JSON (or nests too deeply) or holds the result of another folder id.
+std::optional<Json> read_stored_scan_result(std::string_view folder_id, std::string_view content);
 
 // Replaces the stored result of `folder_id` with `json`: written to a temporary file in the
 // same folder (locked while it is written), flushed to disk and renamed over the old one, so
