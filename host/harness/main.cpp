@@ -14,7 +14,7 @@
 
 #include "app/host_core.h"
 #include "facilities/updater/updater_facility.h"
-#include "platform/json_parse.h"
+#include "harness/request_line.h"
 #include "platform/machine_id.h"
 
 namespace {
@@ -96,24 +96,14 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.empty()) continue;
-    if (kelvara::json_too_deep(line)) {
-      write_line(
-          {{"id", nullptr},
-           {"err", "harness: request nested deeper than " + std::to_string(kelvara::kMaxJsonDepth) + " levels"}});
+    auto read = kelvara::harness::read_request_line(line);
+    if (auto* error = std::get_if<std::string>(&read)) {
+      write_line({{"id", nullptr}, {"err", *error}});
       continue;
     }
-    auto parsed = kelvara::try_parse_json(line);
-    if (!parsed || !parsed->is_object() || !parsed->contains("id") ||
-        !parsed->value("cmd", kelvara::Json()).is_string() ||
-        !parsed->value("window", kelvara::Json("main")).is_string()) {
-      write_line({{"id", nullptr}, {"err", "harness: malformed request line"}});
-      continue;
-    }
-    kelvara::Json& request = *parsed;
-    kelvara::Json id = request["id"];
-    kelvara::Call call{request["cmd"].get<std::string>(), request.value("args", kelvara::Json::object()),
-                       request.value("window", std::string("main")),
-                       kelvara::Responder([id](const kelvara::Outcome& outcome) {
+    auto& request = std::get<kelvara::harness::Request>(read);
+    kelvara::Call call{std::move(request.cmd), std::move(request.args), std::move(request.window),
+                       kelvara::Responder([id = std::move(request.id)](const kelvara::Outcome& outcome) {
                          if (const std::string* text = outcome.json_text())
                            write_answer_text(id, *text);
                          else if (outcome.is_ok())

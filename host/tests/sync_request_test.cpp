@@ -84,7 +84,7 @@ TEST(PostSyncRequest, ReturnsEveryStatusWithItsBody) {
                               {500, "{\"error\":\"BOOM\"}"},
                               {204, ""},
                               {200, std::string("bad \xFF byte")}}) {
-    server.reply([status, body](const auto&, httplib::Response& res) {
+    server.reply([status = status, body = body](const auto&, httplib::Response& res) {
       res.status = status;
       if (!body.empty()) res.set_content(body, "text/plain");
     });

@@ -55,6 +55,8 @@ Json convert(const Json& v, const FieldSpec& field) {
       for (const auto& e : v) out.push_back(text_pair(e));
       return out;
     }
+    case FieldKind::Record:
+      return read_record(v, *field.nested);
     case FieldKind::Records: {
       if (!v.is_array()) invalid_type(v, "a sequence");
       Json out = Json::array();
@@ -120,22 +122,17 @@ Json ArgReader::list(const char* key) const {
   return v;
 }
 
-Json ArgReader::record(const char* key, const RecordSpec& spec) const {
-  const Json& v = require(key);
-  try {
-    return read_record(v, spec);
-  } catch (const std::invalid_argument& e) {
-    fail(key, e.what());
+Json ArgReader::arguments(const std::vector<FieldSpec>& fields) const {
+  Json out = Json::object();
+  for (const auto& field : fields) {
+    const Json& v = require(field.name);
+    try {
+      out[field.name] = convert(v, field);
+    } catch (const std::invalid_argument& e) {
+      fail(field.name, e.what());
+    }
   }
-}
-
-Json ArgReader::records(const char* key, const RecordSpec& spec) const {
-  const Json& v = require(key);
-  try {
-    return convert(v, FieldSpec{key, FieldKind::Records, false, &spec});
-  } catch (const std::invalid_argument& e) {
-    fail(key, e.what());
-  }
+  return out;
 }
 
 }  // namespace kelvara::commands

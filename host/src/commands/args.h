@@ -18,6 +18,7 @@ enum class FieldKind {
   Any,        // any JSON value
   List,       // JSON array of any values
   TextPairs,  // array of [text, text]
+  Record,     // a record of `nested`
   Records,    // array of records of `nested`
 };
 
@@ -44,11 +45,10 @@ class ArgReader {
   std::string text(const char* key) const;
   // A JSON array of any values.
   Json list(const char* key) const;
-  // A record from an object by field name or an array in field order; returns an object
-  // with every field of the record (absent optional fields as null).
-  Json record(const char* key, const RecordSpec& spec) const;
-  // A list whose every element is such a record.
-  Json records(const char* key, const RecordSpec& spec) const;
+  // Every argument of `fields` in order, as an object by name. A record is read from an
+  // object by field name or an array in field order, and has every field of its spec
+  // (absent optional fields as null).
+  Json arguments(const std::vector<FieldSpec>& fields) const;
 
  private:
   const Json& require(const char* key) const;

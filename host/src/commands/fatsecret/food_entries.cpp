@@ -1,3 +1,5 @@
+#include "commands/fatsecret/food_entries.h"
+
 #include <cmath>
 
 #include "commands/fatsecret/fatsecret_commands.h"
@@ -44,22 +46,11 @@ double nutrient(const Json& entry, const char* key) {
 
 }  // namespace
 
-Outcome fetch_fatsecret_food_entries_for_date(const std::string& consumer_key, const std::string& consumer_secret,
-                                              const std::string& oauth_token, const std::string& oauth_token_secret,
-                                              const std::string& date, const FatSecretService& service) {
-  using namespace fatsecret;
-  const Credentials c{trim_unicode_space(consumer_key), trim_unicode_space(consumer_secret),
-                      trim_unicode_space(oauth_token), trim_unicode_space(oauth_token_secret)};
-  if (c.consumer_key.empty() || c.consumer_secret.empty() || c.token.empty() || c.token_secret.empty())
-    return Outcome::error("FatSecret non è collegato correttamente.");
-  auto day_number = fatsecret_date_int(trim_unicode_space(date));
-  if (!day_number) return Outcome::error(day_number.error());
+namespace fatsecret {
 
-  auto day = signed_get(service, "/rest/food-entries/v1", c, {{"date", day_number.value()}, {"format", "json"}});
-  if (!day) return Outcome::error(day.error());
-
+Outcome read_food_entries(const Json& day, const FoodLookup& food_of) {
   Json result = Json::array();
-  for (const Json* entry : json_items(member(member(&day.value(), "food_entries"), "food_entry"))) {
+  for (const Json* entry : json_items(member(member(&day, "food_entries"), "food_entry"))) {
     if (!entry->is_object()) continue;
     auto entry_id = json_text(member(entry, "food_entry_id"));
     if (!entry_id) return Outcome::error("FatSecret non ha restituito food_entry_id.");
@@ -69,7 +60,7 @@ Outcome fetch_fatsecret_food_entries_for_date(const std::string& consumer_key, c
     if (!serving_id) return Outcome::error("FatSecret non ha restituito serving_id.");
 
     // Details only refine the entry: without them it is still produced.
-    auto food = signed_get(service, "/rest/food/v1", c, {{"food_id", *food_id}, {"format", "json"}});
+    auto food = food_of(*food_id);
     const Json* food_object = food ? member(&food.value(), "food") : nullptr;
     if (food_object && !food_object->is_object()) food_object = nullptr;
     const Json* serving = nullptr;
@@ -101,6 +92,26 @@ Outcome fetch_fatsecret_food_entries_for_date(const std::string& consumer_key, c
                       {"sugars", sugar ? finite_or_null(*sugar) : Json(nullptr)}});
   }
   return Outcome::ok(std::move(result));
+}
+
+}  // namespace fatsecret
+
+Outcome fetch_fatsecret_food_entries_for_date(const std::string& consumer_key, const std::string& consumer_secret,
+                                              const std::string& oauth_token, const std::string& oauth_token_secret,
+                                              const std::string& date, const FatSecretService& service) {
+  using namespace fatsecret;
+  const Credentials c{trim_unicode_space(consumer_key), trim_unicode_space(consumer_secret),
+                      trim_unicode_space(oauth_token), trim_unicode_space(oauth_token_secret)};
+  if (c.consumer_key.empty() || c.consumer_secret.empty() || c.token.empty() || c.token_secret.empty())
+    return Outcome::error("FatSecret non è collegato correttamente.");
+  auto day_number = fatsecret_date_int(trim_unicode_space(date));
+  if (!day_number) return Outcome::error(day_number.error());
+
+  auto day = signed_get(service, "/rest/food-entries/v1", c, {{"date", day_number.value()}, {"format", "json"}});
+  if (!day) return Outcome::error(day.error());
+  return read_food_entries(day.value(), [&](const std::string& food_id) {
+    return signed_get(service, "/rest/food/v1", c, {{"food_id", food_id}, {"format", "json"}});
+  });
 }
 
 }  // namespace kelvara::commands

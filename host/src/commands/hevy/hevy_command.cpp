@@ -27,6 +27,21 @@ std::uint64_t page_count(const Json& answer) {
 
 }  // namespace
 
+Result<HevyPage> read_hevy_page(std::string_view body) {
+  auto answer = parse_json(body);
+  if (!answer) return Result<HevyPage>::fail(answer.error());
+  HevyPage page;
+  page.pages = page_count(answer.value());
+  if (page.pages > kMaxHevyPages)
+    return Result<HevyPage>::fail("Hevy API reported " + std::to_string(page.pages) + " pages, more than the " +
+                                  std::to_string(kMaxHevyPages) + " this import reads");
+  if (answer->is_object()) {
+    auto list = answer->find("workouts");
+    if (list != answer->end() && list->is_array()) page.workouts = std::move(*list);
+  }
+  return Result<HevyPage>::ok(std::move(page));
+}
+
 Outcome fetch_hevy_workouts(const std::string& api_key) { return fetch_hevy_workouts(api_key, build::kHevyApiBase); }
 
 Outcome fetch_hevy_workouts(const std::string& api_key, const std::string& api_base,
@@ -49,17 +64,10 @@ Outcome fetch_hevy_workouts(const std::string& api_key, const std::string& api_b
       return Outcome::error("Hevy API error " + http::status_line(response->status) + ": " +
                             (response->body_error.empty() ? utf8_lossy(response->body) : std::string()));
 
-    auto answer = parse_json(response->body);
+    auto answer = read_hevy_page(response->body);
     if (!answer) return Outcome::error(answer.error());
-    pages = page_count(answer.value());
-    if (pages > kMaxHevyPages)
-      return Outcome::error("Hevy API reported " + std::to_string(pages) + " pages, more than the " +
-                            std::to_string(kMaxHevyPages) + " this import reads");
-    if (answer->is_object()) {
-      auto list = answer->find("workouts");
-      if (list != answer->end() && list->is_array())
-        for (auto& workout : *list) workouts.push_back(std::move(workout));
-    }
+    pages = answer->pages;
+    for (auto& workout : answer->workouts) workouts.push_back(std::move(workout));
   }
   return Outcome::ok(std::move(workouts));
 }
