@@ -3,6 +3,7 @@
 # Build-time generator of the asset table (a host tool).
 add_executable(embedgen tools/embedgen.cpp)
 target_link_libraries(embedgen PRIVATE PkgConfig::BROTLI Threads::Threads)
+kelvara_sanitizer_defaults(embedgen)
 
 # Folders embedded under the site root, as PREFIX=FOLDER; what the build produces them
 # from goes in KELVARA_ASSET_DEPENDS (files below the folders are tracked by a depfile).
@@ -45,6 +46,7 @@ file(GLOB_RECURSE KELVARA_WINDOW_SOURCES CONFIGURE_DEPENDS
 list(REMOVE_ITEM KELVARA_WINDOW_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/src/app/host_core.cpp)
 add_executable(kelvara src/main.cpp ${KELVARA_WINDOW_SOURCES} ${CMAKE_CURRENT_BINARY_DIR}/window_icon.S)
 target_link_libraries(kelvara PRIVATE kelvara_assets kelvara_core PkgConfig::GTK)
+kelvara_sanitizer_defaults(kelvara)
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
   target_compile_definitions(kelvara PRIVATE KELVARA_DEVELOPER_EXTRAS=1)
 endif()

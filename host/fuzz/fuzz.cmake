@@ -1,0 +1,17 @@
+# Fuzz targets (libFuzzer, clang, sanitizer build only): host/fuzz/<name>_fuzz.cpp builds
+# fuzz-<name>, seeded from host/fuzz/corpus/<name>; `fuzz` builds them all; bench/fuzz/run runs them.
+target_compile_options(kelvara_core PRIVATE -fsanitize=fuzzer-no-link)
+add_custom_target(fuzz)
+file(GLOB KELVARA_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_fuzz.cpp)
+foreach(source ${KELVARA_FUZZ_SOURCES})
+  get_filename_component(name ${source} NAME_WE)
+  string(REGEX REPLACE "_fuzz$" "" name ${name})
+  string(REPLACE "_" "-" name ${name})
+  add_executable(fuzz-${name} ${source})
+  target_include_directories(fuzz-${name} PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+  target_compile_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz-${name} PRIVATE kelvara_core)
+  kelvara_sanitizer_defaults(fuzz-${name})
+  add_dependencies(fuzz fuzz-${name})
+endforeach()
