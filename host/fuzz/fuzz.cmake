@@ -15,3 +15,6 @@ foreach(source ${KELVARA_FUZZ_SOURCES})
   kelvara_sanitizer_defaults(fuzz-${name})
   add_dependencies(fuzz fuzz-${name})
 endforeach()
+# The harness's request-line reader is part of the harness, not of the core.
+target_sources(fuzz-request-line PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/harness/request_line.cpp)
+target_include_directories(fuzz-request-line PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

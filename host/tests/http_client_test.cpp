@@ -195,8 +195,8 @@ TEST(HttpClient, RedirectLimitsAndPolicy) {
 }
 
 TEST(HttpClient, TimeLimitCoversTheWholeExchange) {
+  std::atomic<bool> stop{false};  // outlives the server, whose threads may still be answering
   LoopbackServer server;
-  std::atomic<bool> stop{false};
   server.server().Get("/slow-head", [&](const auto&, httplib::Response& res) {
     for (int i = 0; i < 30 && !stop; ++i) std::this_thread::sleep_for(50ms);
     res.set_content("late", "text/plain");
