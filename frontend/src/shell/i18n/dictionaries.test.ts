@@ -2,7 +2,10 @@ import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { beforeAll, describe, expect, it } from "vitest";
 import { britishSpellings } from "../../testing/spelling";
+import { SUBSCRIPTION_STATUSES } from "../../wallet/subscriptions/types";
+import { INVESTMENT_TYPES } from "../../wallet/types";
 import { allDictionaryParts, type Dictionary, type TextLanguage } from "./dictionaries";
+import { keySegment } from "./translator";
 
 const SOURCE_ROOT = join(__dirname, "..", "..");
 
@@ -81,6 +84,43 @@ describe("dictionaries", () => {
       }
       expect(twice).toEqual([]);
     }
+  });
+
+  it("name each key by its file's area, in dotted lower camel case", () => {
+    // Desktop keys are the English wording in lower-case words; a stored value names one key.
+    const segment = /^[a-z0-9][A-Za-z0-9]*$/;
+    const storedValueKeys = new Set(["files.deviceType.Altro"]);
+    const faults = parts.it.flatMap(([file, part]) =>
+      Object.keys(part).filter((key) => {
+        const [area, ...rest] = key.split(".");
+        return area !== file || rest.length === 0 || (!storedValueKeys.has(key) && !rest.every((name) => segment.test(name)));
+      }),
+    );
+    expect(faults).toEqual([]);
+  });
+
+  it.each([
+    ["wallet.investment.type", INVESTMENT_TYPES],
+    ["subscriptions.status", SUBSCRIPTION_STATUSES],
+  ])("label every stored value under %s", (prefix, values) => {
+    const keys = values.map((value) => `${prefix}.${keySegment(value)}`);
+    expect(keys.filter((key) => !ITALIAN_DICTIONARY[key] || !ENGLISH_DICTIONARY[key])).toEqual([]);
+  });
+
+  it.each([
+    ["common.appName", "Kelvara", "Kelvara"],
+    ["nav.board", "Bacheca", "Board"],
+    ["nav.wallet", "Portafoglio", "Wallet"],
+    ["settings.sidebar.backup", "Esporta/Importa", "Export/Import"],
+    ["board.deleteConfirm.keyword", "ELIMINA", "DELETE"],
+    ["board.deleteConfirm.message", "Per confermare, scrivi {keyword} nel campo qui sotto.", "To confirm, type {keyword} in the field below."],
+    ["tracker.activities.error.load", "Non sono riuscito a caricare la lista delle attività sportive.", "Could not load the sport activity list."],
+    ["recipes.meal.snack", "Snack", "Snack"],
+    ["recipes.macro.protein", "Proteine", "Protein"],
+    ["recipes.macro.carbs", "Carboidrati", "Carbs"],
+    ["recipes.macro.fats", "Grassi", "Fats"],
+  ])("hold the fixed texts of %s", (key, italian, english) => {
+    expect([ITALIAN_DICTIONARY[key], ENGLISH_DICTIONARY[key]]).toEqual([italian, english]);
   });
 
   it("spell English the American way and name shortcuts with Ctrl only", () => {

@@ -21,6 +21,9 @@ export function fillMarkers(text: string, values: TranslationValues): string {
   );
 }
 
+/** A stored value ("date-desc", "stock_etf") as a key segment in lower camel case. */
+export const keySegment = (value: string): string => value.replace(/[-_]+([A-Za-z0-9])/g, (_match, next: string) => next.toUpperCase());
+
 function entry(dictionary: Dictionary, key: string): string | undefined {
   return Object.prototype.hasOwnProperty.call(dictionary, key) ? dictionary[key] : undefined;
 }

@@ -1,5 +1,5 @@
 // How wallet records are named and amounts are written in the interface language.
-import type { Translate } from "../../shell/i18n/translator";
+import { keySegment, type Translate } from "../../shell/i18n/translator";
 import { DEFAULT_CASH_ACCOUNT_ID, DEFAULT_EXPENSE_CATEGORIES, DEFAULT_INCOME_CATEGORIES } from "../constants";
 import type { AccountType, ForecastFrequency, InvestmentType, WalletAccount, WalletCategory } from "../types";
 
@@ -39,7 +39,7 @@ export const FREQUENCY_KEYS: Readonly<Record<ForecastFrequency, string>> = {
   yearly: "wallet.forecast.frequency.yearly",
 };
 
-export const investmentTypeLabel = (type: InvestmentType, t: Translate) => t(`wallet.investment.type.${type}`);
+export const investmentTypeLabel = (type: InvestmentType, t: Translate) => t(`wallet.investment.type.${keySegment(type)}`);
 
 /** The icon that goes with an account type. */
 export function accountIconFor(type: AccountType | "credit_card"): string {

@@ -193,6 +193,4 @@ export default {
   "files.deviceType.Altro": "Other",
   "files.x.customColor": "Custom color",
   "files.x.breadcrumbs": "Location in the folder",
-  "files.x.cancelScan": "Cancel the scan",
-  "files.x.tooltipPending": "{count} files to update",
 };

@@ -59,7 +59,7 @@ export default {
   "recipes.macro.kcalTotal": "Energy",
   "recipes.macro.perServing": "per serving",
   "recipes.macro.protein": "Protein",
-  "recipes.macro.carbs": "Carbohydrates",
+  "recipes.macro.carbs": "Carbs",
   "recipes.macro.fats": "Fats",
   "recipes.timer.start": "Start",
   "recipes.timer.stop": "Stop",

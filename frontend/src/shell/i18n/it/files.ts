@@ -193,6 +193,4 @@ export default {
   "files.deviceType.Altro": "Altro",
   "files.x.customColor": "Colore personalizzato",
   "files.x.breadcrumbs": "Posizione nella cartella",
-  "files.x.cancelScan": "Annulla la scansione",
-  "files.x.tooltipPending": "{count} file da aggiornare",
 };

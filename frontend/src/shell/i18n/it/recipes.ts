@@ -22,7 +22,7 @@ export default {
   "recipes.meal.breakfast": "Colazione",
   "recipes.meal.lunch": "Pranzo",
   "recipes.meal.dinner": "Cena",
-  "recipes.meal.snack": "Spuntino",
+  "recipes.meal.snack": "Snack",
   "recipes.meal.dessert": "Dessert",
   "recipes.tag.highProtein": "Alta proteina",
   "recipes.tag.fast": "Veloce",

@@ -6,6 +6,7 @@ import { walletCategoryLabel, type MoneyFormat } from "../labels";
 import { groupByDay, type MovementFilters, type MovementSort } from "../walletView";
 import { MovementRow, type MovementContext } from "./MovementRow";
 import { accountOptions } from "../fields/Fields";
+import { keySegment } from "../../../shell/i18n/translator";
 
 const PAGE = 60;
 const SORTS: readonly MovementSort[] = ["date-desc", "date-asc", "amount-desc", "amount-asc"];
@@ -66,7 +67,7 @@ export function MovementList({
         <select value={filters.sort} aria-label={t("wallet.movements.sort")} onChange={(event) => onFilters({ ...filters, sort: event.target.value as MovementSort })}>
           {SORTS.map((sort) => (
             <option key={sort} value={sort}>
-              {t(`wallet.movements.sort.${sort}`)}
+              {t(`wallet.movements.sort.${keySegment(sort)}`)}
             </option>
           ))}
         </select>

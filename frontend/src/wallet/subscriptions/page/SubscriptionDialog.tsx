@@ -9,6 +9,7 @@ import { walletCategoryLabel } from "../../page/labels";
 import type { WalletData } from "../../types";
 import { isDateDue, nextRenewalDate } from "../renewal";
 import type { SubscriptionInput } from "../repository/subscriptions";
+import { keySegment } from "../../../shell/i18n/translator";
 import {
   SUBSCRIPTION_FREQUENCIES,
   SUBSCRIPTION_STATUSES,
@@ -143,7 +144,7 @@ export function SubscriptionDialog({
             <select value={status} onChange={(event) => setStatus(event.target.value as SubscriptionStatus)}>
               {SUBSCRIPTION_STATUSES.map((option) => (
                 <option key={option} value={option}>
-                  {t(`subscriptions.status.${option}`)}
+                  {t(`subscriptions.status.${keySegment(option)}`)}
                 </option>
               ))}
             </select>

@@ -13,6 +13,7 @@ import { useSubscriptionActions } from "./subscriptionsActions";
 import { categoryCosts, monthPayments, showsNextRenewal, SUBSCRIPTION_SORTS, subscriptionFigures, subscriptionList, type SubscriptionSort } from "./subscriptionsView";
 import "../../styles/wallet-common.css";
 import "../../styles/subscriptions.css";
+import { keySegment } from "../../../shell/i18n/translator";
 
 const RING_RADIUS = 78;
 const FALLBACK_LABEL_KEYS: Readonly<Record<string, string>> = {
@@ -157,7 +158,7 @@ export default function SubscriptionsPage() {
                       </span>
                       <span className="subscriptions-row__text">
                         <strong>{subscription.name}</strong>
-                        {subscription.status !== "attivo" && <span className="wallet-badge">{t(`subscriptions.status.${subscription.status}`)}</span>}
+                        {subscription.status !== "attivo" && <span className="wallet-badge">{t(`subscriptions.status.${keySegment(subscription.status)}`)}</span>}
                         <span className="wallet-hint">
                           {showsNextRenewal(subscription, today) ? t("subscriptions.renewsOn", { date: format.date(subscription.renewalDate) }) : t("subscriptions.noNextRenewal")}
                         </span>
