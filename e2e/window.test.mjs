@@ -33,6 +33,28 @@ describe("the main window", () => {
     await app.screenshot("window-start");
   });
 
+  test("lets the end of a long page scroll clear of the footer at the minimum window size", async () => {
+    await app.driver.manage().window().setRect({ width: 1120, height: 760 });
+    const view = await app.driver.wait(() => app.driver.findElement(By.css(".content-shell > :last-child")), 10_000);
+    try {
+      // A page far taller than the window.
+      await app.driver.executeScript("arguments[0].style.minHeight = '2400px'", view);
+      const place = await app.driver.executeAsyncScript(`
+        const done = arguments[arguments.length - 1];
+        window.scrollTo(0, document.documentElement.scrollHeight);
+        requestAnimationFrame(() => requestAnimationFrame(() => done({
+          end: arguments[0].getBoundingClientRect().bottom,
+          footer: document.querySelector(".app-mini-footer-stack").getBoundingClientRect().top,
+          scrolled: window.scrollY > 0,
+        })));`, view);
+      assert.ok(place.scrolled, "the page scrolls");
+      assert.ok(place.end <= place.footer, `the page ends at ${place.end}, under the footer from ${place.footer}`);
+    } finally {
+      await app.driver.executeScript("arguments[0].style.minHeight = ''; window.scrollTo(0, 0)", view);
+      await app.driver.manage().window().setRect({ width: 1480, height: 920 });
+    }
+  });
+
   test("serves assets with their types and answers deep links with the page", async () => {
     const answers = await app.driver.executeAsyncScript(`
       const done = arguments[arguments.length - 1];

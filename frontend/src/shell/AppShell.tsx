@@ -33,6 +33,7 @@ import { createAppUpdateController } from "./updates/appUpdates";
 import type { UpdateController } from "./updates/updateController";
 import { applyWalletMood, loadWalletMood, saveWalletMood, type WalletMood } from "./walletMood";
 import { useAccountSession } from "./useAccountSession";
+import { useFooterRoom } from "./useFooterRoom";
 import { useSyncSession } from "./useSyncSession";
 import { performWrite, type WriteRequest } from "./writeHandler";
 import { moduleCodeLoads, runWhenIdle } from "./prefetch";
@@ -255,6 +256,10 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
     ],
   );
 
+  const pageRef = useRef<HTMLDivElement>(null);
+  const footerRef = useRef<HTMLDivElement>(null);
+  useFooterRoom(pageRef, footerRef);
+
   const entries = visibleHeaderEntries(headerOrder, headerVisibility, registry.builtHeaderEntries);
   const module = registry.moduleForSection(section);
   const View = module?.View;
@@ -265,7 +270,7 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
   return (
     <LanguageProvider language={language}>
       <ShellContext.Provider value={shell}>
-        <div className={fills ? "page-shell page-shell--fixed" : "page-shell"} data-section={section}>
+        <div ref={pageRef} className={fills ? "page-shell page-shell--fixed" : "page-shell"} data-section={section}>
           <Header
             entries={entries}
             section={section}
@@ -287,7 +292,7 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
               </ModuleViewFrame>
             )}
           </main>
-          <div className="app-mini-footer-stack">
+          <div ref={footerRef} className="app-mini-footer-stack">
             {updateState.bannerShown && updateState.availableVersion !== null && (
               <Suspense fallback={null}>
                 <UpdateBanner
