@@ -3,9 +3,6 @@ export {
   ARCHIVE_COLUMN_NAME,
   DEFAULT_BOARD_COLUMNS,
   DEFAULT_COLUMN_COLOR,
-  PROJECT_ICONS,
-  defaultColumnColor,
-  defaultColumnIcon,
   defaultProjectIcon,
 } from "../data/schema/board-defaults";
 import { ARCHIVE_COLUMN_NAME } from "../data/schema/board-defaults";

@@ -27,10 +27,6 @@ export function parseCalendarDate(text: unknown): CalendarDate | null {
   return { year, month, day };
 }
 
-export function isCalendarDate(text: unknown): text is string {
-  return parseCalendarDate(text) !== null;
-}
-
 export function formatDate(year: number, month: number, day: number): string {
   return `${pad(year, 4)}-${pad(month)}-${pad(day)}`;
 }
@@ -92,5 +88,3 @@ export function monthsBetween(from: string, to: string, limit = 1200): string[] 
 
 /** The later of two date texts. */
 export const laterDate = (a: string, b: string): string => (a >= b ? a : b);
-/** The earlier of two date texts. */
-export const earlierDate = (a: string, b: string): string => (a <= b ? a : b);

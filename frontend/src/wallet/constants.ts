@@ -1,5 +1,5 @@
 // Fixed ids, keys and names of the wallet.
-export { DEFAULT_CASH_ACCOUNT_ID, DEFAULT_EXPENSE_CATEGORIES, DEFAULT_INCOME_CATEGORIES, WALLET_CATEGORY_PALETTE } from "../data/schema/seeds/wallet-seeds";
+export { DEFAULT_CASH_ACCOUNT_ID, DEFAULT_EXPENSE_CATEGORIES, DEFAULT_INCOME_CATEGORIES } from "../data/schema/seeds/wallet-seeds";
 
 /** The one account the page shows for all investments together; never a stored row. */
 export const INVESTMENTS_ACCOUNT_ID = "__wallet-investments-account";

@@ -74,7 +74,6 @@ export const IDLE_WORKOUT: LiveWorkoutState = {
 };
 
 export const isOpen = (state: LiveWorkoutState) => state.phase !== "idle";
-export const isRunning = (state: LiveWorkoutState) => state.phase === "active" || state.phase === "saving";
 export const completedSets = (state: LiveWorkoutState) => state.sets.filter((set) => set.completed).length;
 
 const numberText = (value: number | null) => (value === null ? "" : String(value));
