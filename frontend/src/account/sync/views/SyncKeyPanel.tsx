@@ -13,6 +13,7 @@ import { ensureAccessToken, getSyncState, setKeyState, setSyncState } from "../s
 import { syncErrorMessage } from "../syncErrors";
 import { useSyncState } from "../useSyncState";
 import { ApprovalRequesterWait } from "./ApprovalRequesterWait";
+import { ConfirmBox, RecoveryCodeView, UnlockOptionsSection } from "./SyncKeySections";
 import { formatTableCounts, keyErrorText, syncSettingsErrorText } from "./viewTexts";
 
 export interface SyncKeyPanelProps {
@@ -163,44 +164,10 @@ export function SyncKeyPanel({ accountId, autoStart = false, onKeyReady }: SyncK
         }}
       />
     );
-  if (recoveryCode)
-    return (
-      <div className="sync-section">
-        <h3>{t("sync.key.recovery.yourCode")}</h3>
-        <p className="sync-recovery-code" data-recovery-code="">
-          {recoveryCode}
-        </p>
-        <div className="sync-actions">
-          <button type="button" className="btn-secondary" onClick={() => void copy(recoveryCode)}>
-            {t("sync.key.recovery.copy")}
-          </button>
-        </div>
-        {copied && <p className="sync-hint">{copied}</p>}
-        <ul className="sync-warnings">
-          <li>{t("sync.key.recovery.warnLoss")}</li>
-          <li>{t("sync.key.recovery.warnSecret")}</li>
-          <li>{t("sync.key.recovery.warnOnce")}</li>
-        </ul>
-        <div className="sync-actions">
-          <button type="button" className="btn-primary" onClick={() => setRecoveryCode(null)}>
-            {t("sync.key.recovery.saved")}
-          </button>
-        </div>
-      </div>
-    );
+  if (recoveryCode) return <RecoveryCodeView code={recoveryCode} copied={copied} onCopy={() => void copy(recoveryCode)} onSaved={() => setRecoveryCode(null)} />;
 
   const confirmBox = (question: string, action: () => void) => (
-    <div className="sync-section" role="alertdialog" aria-label={question}>
-      <p>{question}</p>
-      <div className="sync-actions">
-        <button type="button" className="btn-danger" disabled={busy} onClick={action}>
-          {t("sync.key.confirm")}
-        </button>
-        <button type="button" className="btn-secondary" onClick={() => setConfirming(null)}>
-          {t("sync.key.cancel")}
-        </button>
-      </div>
-    </div>
+    <ConfirmBox question={question} busy={busy} onConfirm={action} onCancel={() => setConfirming(null)} />
   );
 
   const resetSection = (
@@ -218,58 +185,17 @@ export function SyncKeyPanel({ accountId, autoStart = false, onKeyReady }: SyncK
   );
 
   const unlockOptions = (options: UnlockOptions) => (
-    <div className="sync-section">
-      <h3>{t("sync.key.unlock.title")}</h3>
-      <p className="sync-hint">{t("sync.key.unlock.detail")}</p>
-      {options.approveFromDevice && (
-        <button type="button" className="btn-primary" disabled={busy} onClick={() => void startApproval("KEY_ONLY")}>
-          {t("sync.key.unlock.approve")}
-        </button>
-      )}
-      {options.recoveryCode && (
-        <form
-          className="sync-form"
-          onSubmit={(event: FormEvent) => {
-            event.preventDefault();
-            if (recoveryInput.trim()) void keyAction(() => manager().unlockWithRecoveryCode(recoveryInput));
-          }}
-        >
-          <label>
-            <span>{t("sync.key.unlock.recoveryLabel")}</span>
-            <input
-              name="recoveryCode"
-              autoComplete="off"
-              spellCheck={false}
-              placeholder="XXXX-XXXX-XXXX-XXXX-XXXX-XXXX"
-              value={recoveryInput}
-              onChange={(event) => setRecoveryInput(event.target.value.toUpperCase())}
-            />
-          </label>
-          <button type="submit" className="btn-primary" disabled={busy || !recoveryInput.trim()}>
-            {t("sync.key.unlock.recoverySubmit")}
-          </button>
-        </form>
-      )}
-      {options.password && (
-        <form
-          className="sync-form"
-          onSubmit={(event: FormEvent) => {
-            event.preventDefault();
-            if (passwordInput) void keyAction(() => manager().unlockWithPassword(passwordInput));
-          }}
-        >
-          <label>
-            <span>{t("sync.key.unlock.passwordLabel")}</span>
-            <input type="password" name="unlockPassword" autoComplete="current-password" value={passwordInput} onChange={(event) => setPasswordInput(event.target.value)} />
-          </label>
-          <p className="sync-hint">{t("sync.key.unlock.passwordHint")}</p>
-          <button type="submit" className="btn-primary" disabled={busy || !passwordInput}>
-            {t("sync.key.unlock.passwordSubmit")}
-          </button>
-        </form>
-      )}
-      {!options.approveFromDevice && !options.recoveryCode && !options.password && <p className="sync-hint">{t("sync.key.unlock.none")}</p>}
-    </div>
+    <UnlockOptionsSection
+      options={options}
+      busy={busy}
+      recoveryInput={recoveryInput}
+      passwordInput={passwordInput}
+      onRecoveryInput={setRecoveryInput}
+      onPasswordInput={setPasswordInput}
+      onApprove={() => void startApproval("KEY_ONLY")}
+      onRecoveryCode={() => void keyAction(() => manager().unlockWithRecoveryCode(recoveryInput))}
+      onPassword={() => void keyAction(() => manager().unlockWithPassword(passwordInput))}
+    />
   );
 
   let body;
