@@ -1,14 +1,4 @@
-// Runs the schema benchmark with the front end's toolchain (root: frontend/).
-import { fileURLToPath } from "node:url";
+// Runs the schema benchmark with the front end's toolchain.
+import { benchConfig } from "../lib/vitest-config.mjs";
 
-const here = fileURLToPath(new URL(".", import.meta.url));
-
-export default {
-  root: `${here}../../frontend`,
-  test: {
-    include: [`${here}*.bench-run.ts`],
-    globals: true,
-    testTimeout: 600000,
-    hookTimeout: 60000,
-  },
-};
+export default benchConfig(import.meta.url);

@@ -1,16 +1,5 @@
-// Runs the sync benchmark with the front end's toolchain (root: frontend/).
-import { fileURLToPath } from "node:url";
+// Runs the sync benchmark with the front end's toolchain.
+import { benchConfig } from "../lib/vitest-config.mjs";
 
-const here = fileURLToPath(new URL(".", import.meta.url));
-
-export default {
-  root: `${here}../../frontend`,
-  test: {
-    include: [`${here}*.bench-run.ts`],
-    globals: true,
-    // Each device keeps its session in the page's local storage.
-    environment: "jsdom",
-    testTimeout: 600000,
-    hookTimeout: 60000,
-  },
-};
+// Each device keeps its session in the page's local storage.
+export default benchConfig(import.meta.url, { environment: "jsdom" });
