@@ -10,29 +10,9 @@ import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { binary, eventually, startApp } from "./lib/app.mjs";
+import { clickText, screenshots, select } from "./lib/page.mjs";
 
-const DB = "sqlite:quorvel.db";
 const home = process.env.HOME;
-
-async function select(app, query, values = []) {
-  const answer = await app.invoke("plugin:sql|select", { db: DB, query, values });
-  assert.ok(!answer.err, answer.err);
-  return answer.ok;
-}
-
-async function click(app, css, text) {
-  await eventually(
-    () =>
-      app.script(
-        `const match = [...document.querySelectorAll(arguments[0])].find((el) => el.textContent.trim() === arguments[1] && !el.disabled);
-         if (match) match.click();
-         return Boolean(match);`,
-        css,
-        text,
-      ),
-    { message: `${css} "${text}"` },
-  );
-}
 
 // Sets a field of the topmost dialog by its label, as typing or choosing would.
 async function setField(app, label, value) {
@@ -68,7 +48,7 @@ const fieldValue = (app, label) =>
   );
 
 async function saveDialog(app) {
-  await click(app, "[role=dialog] button[type=submit]", "Salva");
+  await clickText(app, "[role=dialog] button[type=submit]", "Salva");
   await eventually(async () => (await app.script("return document.querySelectorAll('[role=dialog]').length")) === 0, {
     message: "the dialog to close",
   });
@@ -89,18 +69,6 @@ async function openRow(app, name) {
 }
 
 const text = (app, css) => app.script("const el = document.querySelector(arguments[0]); return el ? el.textContent : null;", css);
-
-async function screenshots(app, name) {
-  for (const [width, height] of [
-    [1480, 920],
-    [1120, 760],
-  ]) {
-    await app.driver.manage().window().setRect({ width, height });
-    await new Promise((resolve) => setTimeout(resolve, 250));
-    await app.screenshot(`${name}-${width}x${height}`);
-  }
-  await app.driver.manage().window().setRect({ width: 1480, height: 920 });
-}
 
 function write(file, content, mtimeSeconds) {
   mkdirSync(path.dirname(file), { recursive: true });
@@ -166,18 +134,18 @@ describe("files and backup scans", () => {
     await screenshots(app, "files-start");
 
     // A device.
-    await click(app, ".fx-sidebar .fx-link", "+ Aggiungi dispositivo");
+    await clickText(app, ".fx-sidebar .fx-link", "+ Aggiungi dispositivo");
     await setField(app, "Nome", "  Disco e2e ");
-    await click(app, "[role=dialog] .fx-type", "USB");
+    await clickText(app, "[role=dialog] .fx-type", "USB");
     await saveDialog(app);
     const [device] = await select(app, "SELECT id, name, type, color FROM file_devices WHERE name = 'Disco e2e'");
     assert.deepEqual({ ...device, id: undefined }, { id: undefined, name: "Disco e2e", type: "USB", color: "#8fa6ff" });
 
     // A folder chosen in the native picker: "~" opens the picker in the home folder's child.
-    await click(app, ".fx-header button", "+ Aggiungi cartella");
+    await clickText(app, ".fx-header button", "+ Aggiungi cartella");
     const relative = `~/${path.basename(root)}/Alfa e2e`;
     await setField(app, "Cartella originale", relative);
-    await click(app, "[role=dialog] .fx-path button", "Sfoglia…");
+    await clickText(app, "[role=dialog] .fx-path button", "Sfoglia…");
     const chooser = await eventually(
       () => execFileSync("xdotool", ["search", "--onlyvisible", "--name", "^Seleziona una cartella$"], { encoding: "utf8" }).trim().split("\n")[0],
       { message: "the folder chooser" },
@@ -192,14 +160,14 @@ describe("files and backup scans", () => {
     assert.equal(folder.path, src);
 
     // Two copies: a full one on the new device and a partial one on the sample NAS.
-    await click(app, ".fx-route .fx-link", "+ Aggiungi destinazione di backup");
+    await clickText(app, ".fx-route .fx-link", "+ Aggiungi destinazione di backup");
     await setField(app, "Cartella del backup", path.join(root, "copia completa"));
     await setField(app, "Dispositivo di destinazione", "Disco e2e");
     await saveDialog(app);
-    await click(app, ".fx-route .fx-link", "+ Aggiungi destinazione di backup");
+    await clickText(app, ".fx-route .fx-link", "+ Aggiungi destinazione di backup");
     await setField(app, "Cartella del backup", path.join(root, "copia parziale"));
     await setField(app, "Dispositivo di destinazione", "NAS Casa");
-    await click(app, "[role=dialog] .fx-segmented button", "Parziale");
+    await clickText(app, "[role=dialog] .fx-segmented button", "Parziale");
     await saveDialog(app);
     const backups = await select(app, "SELECT backup_type, status, last_backup_at FROM file_backups WHERE folder_id = $1 ORDER BY backup_type", [folder.id]);
     // A new backup has no date until the user gives one.
@@ -209,10 +177,10 @@ describe("files and backup scans", () => {
     ]);
 
     // The second folder, given with "~", without the picker, and its empty copy.
-    await click(app, ".fx-header button", "+ Aggiungi cartella");
+    await clickText(app, ".fx-header button", "+ Aggiungi cartella");
     await setField(app, "Cartella originale", `~/${path.basename(root)}/Beta grande`);
     await saveDialog(app);
-    await click(app, ".fx-route .fx-link", "+ Aggiungi destinazione di backup");
+    await clickText(app, ".fx-route .fx-link", "+ Aggiungi destinazione di backup");
     await setField(app, "Cartella del backup", `~/${path.basename(root)}/copia beta`);
     await setField(app, "Dispositivo di destinazione", "Disco e2e");
     await saveDialog(app);
@@ -226,8 +194,8 @@ describe("files and backup scans", () => {
       }).observe(document.body, { subtree: true, childList: true, characterData: true });`);
 
     // Scan the first folder from its own button.
-    await click(app, ".fx-tree__name", "Alfa e2e");
-    await click(app, ".fx-pane__head button", "Scansiona");
+    await clickText(app, ".fx-tree__name", "Alfa e2e");
+    await clickText(app, ".fx-pane__head button", "Scansiona");
     await eventually(async () => (await text(app, ".fx-route")).includes("2 file da aggiornare"), { message: "the full copy's chip", timeout: 30000 });
     const route = await text(app, ".fx-route");
     assert.match(route, /2 file da aggiornare\s*1 solo nel backup/);
@@ -268,7 +236,7 @@ describe("files and backup scans", () => {
         }
       }).observe(document.body, { subtree: true, childList: true, characterData: true });`);
     const before = (await app.invoke("load_file_scans", {})).ok.find((r) => r.folderId === folder.id).scannedAt;
-    await click(app, ".fx-header button", "Scansiona tutto");
+    await clickText(app, ".fx-header button", "Scansiona tutto");
     await eventually(async () => (await app.script("return document.querySelector('.fx-progress') === null")) && (await text(app, ".fx-header button.fx-button--primary")) === "Scansiona tutto", {
       message: "the run to end",
       timeout: 60000,
@@ -289,10 +257,10 @@ describe("files and backup scans", () => {
     await screenshots(app, "files-cancelled");
 
     // Reveal: the current tree folder from the menu, then a file by double click.
-    await click(app, ".fx-tree__name", "Alfa e2e");
+    await clickText(app, ".fx-tree__name", "Alfa e2e");
     await openRow(app, "docs");
     await app.script(`document.querySelector(".fx-pane__head [aria-label^='Altre azioni']").click();`);
-    await click(app, "[role=menuitem]", "Mostra nel file manager");
+    await clickText(app, "[role=menuitem]", "Mostra nel file manager");
     await eventually(() => existsSync(shown) && readFileSync(shown, "utf8").includes(pathToFileURL(path.join(src, "docs")).href), {
       message: "the folder shown in the file manager",
     });
@@ -304,9 +272,9 @@ describe("files and backup scans", () => {
       message: "the file shown in the file manager",
     });
     // A folder stored with "~" is shown at its place in the home folder.
-    await click(app, ".fx-tree__name", "Beta grande");
+    await clickText(app, ".fx-tree__name", "Beta grande");
     await app.script(`document.querySelector(".fx-pane__head [aria-label^='Altre azioni']").click();`);
-    await click(app, "[role=menuitem]", "Mostra nel file manager");
+    await clickText(app, "[role=menuitem]", "Mostra nel file manager");
     await eventually(() => readFileSync(shown, "utf8").includes(pathToFileURL(path.join(root, "Beta grande")).href), {
       message: "the ~ folder shown in the file manager",
     });

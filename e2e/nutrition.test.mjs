@@ -11,10 +11,10 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { eventually, openedUrls, startApp } from "./lib/app.mjs";
+import { clickText, noDialog, openSection, screenshots, select } from "./lib/page.mjs";
 
 const ROOT = new URL("..", import.meta.url).pathname;
 const BASE = Number(process.env.KELVARA_TEST_PORT_BASE ?? 47810);
-const DB = "sqlite:quorvel.db";
 const tag = randomUUID().slice(0, 6);
 const RECIPE = `Insalata ${tag}`;
 const CONSUMER = { key: `ck-${tag}`, secret: `cs-${tag}` };
@@ -29,26 +29,6 @@ async function loadFake(file) {
   return (await runnerImport(path.join(ROOT, file))).module;
 }
 
-const rows = async (query, values = []) => {
-  const answer = await app.invoke("plugin:sql|select", { db: DB, query, values });
-  assert.ok(!answer.err, answer.err);
-  return answer.ok;
-};
-
-/** Clicks the first enabled element under `css` whose text is `label` (trimmed). */
-async function press(css, label) {
-  await eventually(
-    () =>
-      app.script(
-        `const hit = [...document.querySelectorAll(arguments[0])].find((node) => node.textContent.trim() === arguments[1] && !node.disabled);
-         hit?.click();
-         return Boolean(hit);`,
-        css,
-        label,
-      ),
-    { message: `"${label}" under ${css}`, timeout: 15000 },
-  );
-}
 
 /** Types into the field of the top dialog (or the page) whose label text starts with `label`. */
 async function type(label, value, scope = "[role=dialog]") {
@@ -85,24 +65,6 @@ const textOf = (css) =>
   );
 const waitText = (css, wanted, message) =>
   eventually(async () => (await textOf(css)).some((text) => text.includes(wanted)), { message: message ?? `"${wanted}" in ${css}`, timeout: 20000 });
-const dialogClosed = () => eventually(() => app.script("return document.querySelector('[data-modal-root]') === null"), { message: "the dialog to close", timeout: 15000 });
-
-async function openSection(label, css) {
-  await press(".top-header button", label);
-  await app.waitFor(css, 20000);
-}
-
-async function screenshots(name) {
-  for (const [width, height] of [
-    [1480, 920],
-    [1120, 760],
-  ]) {
-    await app.driver.manage().window().setRect({ width, height });
-    await new Promise((resolve) => setTimeout(resolve, 400));
-    await app.screenshot(`${name}-${width}x${height}`);
-  }
-  await app.driver.manage().window().setRect({ width: 1480, height: 920 });
-}
 
 const today = () => {
   const now = new Date();
@@ -136,33 +98,33 @@ after(async () => {
 
 describe("nutrition", () => {
   test("goals, the online catalogue and a barcode in two meals, with the day's totals and goal bars", async () => {
-    await openSection("Alimentazione", ".nutrition-page .nutrition-daybar");
-    await press(".nutrition-tab", "Obiettivi");
+    await openSection(app, "Alimentazione", ".nutrition-page .nutrition-daybar");
+    await clickText(app, ".nutrition-tab", "Obiettivi");
     await type("Energia (kcal)", "2000", ".nutrition-goals");
     await type("Proteine", "100", ".nutrition-goals");
-    await press(".nutrition-goals button", "Salva obiettivi");
+    await clickText(app, ".nutrition-goals button", "Salva obiettivi");
     await waitText(".nutrition-status", "Obiettivi nutrizionali aggiornati.");
 
-    await press(".nutrition-tab", "Dashboard");
-    await press(".nutrition-meal[data-meal=breakfast] button", "+ Aggiungi");
+    await clickText(app, ".nutrition-tab", "Dashboard");
+    await clickText(app, ".nutrition-meal[data-meal=breakfast] button", "+ Aggiungi");
     await type("Cerca alimento", "yo");
     await waitText(".nutrition-add__message", "Inserisci almeno 3 caratteri per cercare.");
     await type("Cerca alimento", "yogurt greco");
-    await press(".nutrition-result .nutrition-result__name", "Yogurt greco bianco");
+    await clickText(app, ".nutrition-result .nutrition-result__name", "Yogurt greco bianco");
     await app.screenshot("nutrition-add-online-1480x920");
-    await press(".nutrition-add__amount button", "Inserisci");
-    await dialogClosed();
+    await clickText(app, ".nutrition-add__amount button", "Inserisci");
+    await noDialog(app);
 
-    await press(".nutrition-meal[data-meal=lunch] button", "+ Aggiungi");
+    await clickText(app, ".nutrition-meal[data-meal=lunch] button", "+ Aggiungi");
     await type("Codice a barre", "1234567");
-    await press(".nutrition-add__barcode button", "Cerca codice");
+    await clickText(app, ".nutrition-add__barcode button", "Cerca codice");
     await waitText(".nutrition-add__message", "Codice a barre non valido.");
     await type("Codice a barre", "2000000012345");
-    await press(".nutrition-add__barcode button", "Cerca codice");
+    await clickText(app, ".nutrition-add__barcode button", "Cerca codice");
     await waitText(".nutrition-result.is-active", "Petto di pollo");
     await type("Grammi", "200");
-    await press(".nutrition-add__amount button", "Inserisci");
-    await dialogClosed();
+    await clickText(app, ".nutrition-add__amount button", "Inserisci");
+    await noDialog(app);
 
     // 170 g of yogurt (its serving) and 200 g of chicken.
     await waitText(".nutrition-meal[data-meal=breakfast] .nutrition-entry", "Yogurt greco bianco 170 g 165 kcal");
@@ -171,7 +133,8 @@ describe("nutrition", () => {
     await waitText(".nutrition-macro[data-macro=protein]", "61,9 g / 100 g");
     const width = await app.script("return parseFloat(document.querySelector('.nutrition-macro[data-macro=protein] .nutrition-bar__fill').style.width)");
     assert.ok(Math.abs(width - 61.9) < 0.01, `protein bar at ${width}%`);
-    const stored = await rows(
+    const stored = await select(
+      app,
       "SELECT f.name, f.barcode, e.meal_type, e.grams FROM nutrition_meal_entries e JOIN nutrition_foods f ON f.id = e.food_id WHERE e.date = $1 ORDER BY e.created_at",
       [today()],
     );
@@ -179,12 +142,12 @@ describe("nutrition", () => {
       { name: "Yogurt greco bianco", barcode: "8001234567890", meal_type: "breakfast", grams: 170 },
       { name: "Petto di pollo", barcode: "2000000012345", meal_type: "lunch", grams: 200 },
     ]);
-    await screenshots("nutrition-dashboard");
+    await screenshots(app, "nutrition-dashboard");
   });
 
   test("a recipe from the editor, a shopping list from two recipes, and a recipe in the planner", async () => {
-    await openSection("Ricette", ".recipes-page");
-    await press(".recipes-list__header button", "Nuova ricetta");
+    await openSection(app, "Ricette", ".recipes-page");
+    await clickText(app, ".recipes-list__header button", "Nuova ricetta");
     await type("Nome", RECIPE);
     await type("Porzioni base", "2");
     await type("Energia", "800");
@@ -192,45 +155,45 @@ describe("nutrition", () => {
     await type("Quantità", "200");
     await type("Passaggio", "Lava e taglia.");
     await type("Timer (min)", "2");
-    await press("[role=dialog] button[type=submit]", "Salva");
-    await dialogClosed();
+    await clickText(app, "[role=dialog] button[type=submit]", "Salva");
+    await noDialog(app);
     await waitText(".recipes-detail h2", RECIPE);
     await waitText(".recipes-timer__time", "02:00");
-    await press(".recipes-servings button", "4");
+    await clickText(app, ".recipes-servings button", "4");
     await waitText(".recipes-ingredients li", "400 g Lattuga");
-    await screenshots("recipes-detail");
+    await screenshots(app, "recipes-detail");
 
-    await press(".recipes-tab", "Lista spesa");
-    await press(".recipes-pick-list label", RECIPE);
-    await press(".recipes-pick-list label", "Ricetta di esempio");
+    await clickText(app, ".recipes-tab", "Lista spesa");
+    await clickText(app, ".recipes-pick-list label", RECIPE);
+    await clickText(app, ".recipes-pick-list label", "Ricetta di esempio");
     await waitText("[data-testid=shopping-item]", "200 g Lattuga");
     await waitText("[data-testid=shopping-item]", "1 pz ingrediente 1");
-    await screenshots("recipes-shopping");
+    await screenshots(app, "recipes-shopping");
 
-    await press(".recipes-tab", "Ricette");
-    await press(".recipes-card--pick strong", RECIPE);
-    await press(".recipes-detail__actions button", "Aggiungi al piano alimentare");
+    await clickText(app, ".recipes-tab", "Ricette");
+    await clickText(app, ".recipes-card--pick strong", RECIPE);
+    await clickText(app, ".recipes-detail__actions button", "Aggiungi al piano alimentare");
     await type("Giorno", "2");
     await type("Pasto", "dinner");
-    await press("[role=dialog] button[type=submit]", "Aggiungi");
-    await dialogClosed();
-    const [recipe] = await rows("SELECT id FROM recipes WHERE name = $1", [RECIPE]);
-    const planned = await rows("SELECT p.weekday, p.meal_slot, p.grams, f.kcal_per_100g FROM nutrition_planner_entries p JOIN nutrition_foods f ON f.id = p.food_id WHERE f.id = $1", [`recipe:${recipe.id}`]);
+    await clickText(app, "[role=dialog] button[type=submit]", "Aggiungi");
+    await noDialog(app);
+    const [recipe] = await select(app, "SELECT id FROM recipes WHERE name = $1", [RECIPE]);
+    const planned = await select(app, "SELECT p.weekday, p.meal_slot, p.grams, f.kcal_per_100g FROM nutrition_planner_entries p JOIN nutrition_foods f ON f.id = p.food_id WHERE f.id = $1", [`recipe:${recipe.id}`]);
     assert.deepEqual(planned, [{ weekday: 2, meal_slot: "dinner", grams: 100, kcal_per_100g: 400 }]);
 
-    await openSection("Alimentazione", ".nutrition-page");
-    await press(".nutrition-tab", "Planner");
+    await openSection(app, "Alimentazione", ".nutrition-page");
+    await clickText(app, ".nutrition-tab", "Planner");
     await waitText(".nutrition-planner-day[data-weekday='2'] .nutrition-planner-slot[data-slot=dinner]", `${RECIPE} 1 porzioni · 400 kcal`);
-    await screenshots("nutrition-planner");
+    await screenshots(app, "nutrition-planner");
   });
 
   test("explores the public library read-only", async () => {
-    await openSection("Ricette", ".recipes-page");
-    await press(".recipes-tab", "Esplora");
-    await press(".recipes-card--pick strong", "Pasta al pesto");
+    await openSection(app, "Ricette", ".recipes-page");
+    await clickText(app, ".recipes-tab", "Esplora");
+    await clickText(app, ".recipes-card--pick strong", "Pasta al pesto");
     await waitText(".recipes-detail-pane .recipes-steps", "Cuoci la pasta in acqua salata.");
     assert.equal(await app.script("return document.querySelector('.recipes-detail-pane .recipes-detail__actions')"), null);
-    await screenshots("recipes-explore");
+    await screenshots(app, "recipes-explore");
   });
 
   test("links FatSecret in the settings and imports the week ending today", async () => {
@@ -241,13 +204,13 @@ describe("nutrition", () => {
     await type("Consumer key FatSecret", CONSUMER.key, ".nutrition-settings");
     await type("Consumer secret FatSecret", CONSUMER.secret, ".nutrition-settings");
     const before = openedUrls().length;
-    await press(".nutrition-settings button", "Connetti il tuo account FatSecret");
+    await clickText(app, ".nutrition-settings button", "Connetti il tuo account FatSecret");
     const authorize = await eventually(() => openedUrls().slice(before).find((url) => url.includes("/oauth/authorize")), { message: "the browser to open FatSecret", timeout: 20000 });
     await fetch(authorize);
     const verifier = fatSecret.verifierFor(new URL(authorize).searchParams.get("oauth_token"));
     assert.ok(verifier);
     await type("Verifier code", verifier);
-    await press("[role=dialog] button[type=submit]", "Completa collegamento");
+    await clickText(app, "[role=dialog] button[type=submit]", "Completa collegamento");
     await waitText("[data-testid=fatsecret-status]", "Stato collegamento: account collegato");
     await app.screenshot("nutrition-settings-1480x920");
     await app.script("document.querySelector('.settings-window .modal-close').click()");
@@ -256,18 +219,18 @@ describe("nutrition", () => {
     fatSecret.setDay(today(), [
       { food_entry_id: `fs-${tag}`, food_id: "900", serving_id: "901", food_entry_name: "Porridge FS", number_of_units: "2", meal: "Dinner", calories: "300", carbohydrate: "50", protein: "10", fat: "6", sugar: "4" },
     ]);
-    await openSection("Alimentazione", ".nutrition-page");
-    await press(".nutrition-tab", "Dashboard");
+    await openSection(app, "Alimentazione", ".nutrition-page");
+    await clickText(app, ".nutrition-tab", "Dashboard");
     await (await app.find(".nutrition-daybar__menu .app-overflow-menu__toggle")).click();
-    await press(".app-overflow-menu__item", "Sinc. settimana con FatSecret");
+    await clickText(app, ".app-overflow-menu__item", "Sinc. settimana con FatSecret");
     await waitText(".nutrition-status", "Settimana sincronizzata. Totale voci importate: 1.");
     await waitText(".nutrition-meal[data-meal=dinner] .nutrition-entry", "Porridge FS 80 g 300 kcal");
-    const imported = await rows("SELECT id, grams FROM nutrition_meal_entries WHERE id = $1", [`fatsecret:entry:fs-${tag}`]);
+    const imported = await select(app, "SELECT id, grams FROM nutrition_meal_entries WHERE id = $1", [`fatsecret:entry:fs-${tag}`]);
     assert.deepEqual(imported, [{ id: `fatsecret:entry:fs-${tag}`, grams: 80 }]);
-    await screenshots("nutrition-imported");
+    await screenshots(app, "nutrition-imported");
 
     // The tracker shows the day's diary totals (165 + 220 + 300 kcal), locked against editing.
-    await openSection("Tracker", ".tracker-calendar .tracker-row");
+    await openSection(app, "Tracker", ".tracker-calendar .tracker-row");
     await (await app.find(`.tracker-row[data-date="${today()}"] .tracker-row__open`)).click();
     await app.waitFor(".tracker-day__nutrition input", 20000);
     const kcal = await eventually(

@@ -7,8 +7,8 @@ import { randomUUID } from "node:crypto";
 import { describe, test } from "node:test";
 
 import { eventually, startApp } from "./lib/app.mjs";
+import { DB, clickText, noDialog, openSection, screenshots, select, setField } from "./lib/page.mjs";
 
-const DB = "sqlite:quorvel.db";
 const tag = randomUUID().slice(0, 6);
 const BANK = `Conto ${tag}`;
 const CARD = `Visa ${tag}`;
@@ -17,41 +17,6 @@ async function sql(app, kind, query, values = []) {
   const answer = await app.invoke(`plugin:sql|${kind}`, { db: DB, query, values });
   assert.ok(!answer.err, answer.err);
   return answer.ok;
-}
-const select = (app, query, values) => sql(app, "select", query, values);
-
-// Clicks the enabled element matching css with the text, once it shows up (a dialog may still be drawing).
-async function clickText(app, css, text) {
-  await eventually(
-    () =>
-      app.script(
-        `const match = [...document.querySelectorAll(arguments[0])].find((el) => el.textContent.trim() === arguments[1] && !el.disabled);
-         if (!match) return false;
-         match.click();
-         return true;`,
-        css,
-        text,
-      ),
-    { message: `something enabled matching ${css} with the text "${text}"` },
-  );
-}
-
-// Sets a field of the open dialog by its label, as typing or choosing would.
-async function setField(app, label, value) {
-  const done = await app.script(
-    `const dialogs = [...document.querySelectorAll("[role=dialog]")];
-     const dialog = dialogs[dialogs.length - 1];
-     const owner = [...dialog.querySelectorAll("label")].find((el) => el.firstChild && el.firstChild.textContent.trim() === arguments[0]);
-     const field = owner && owner.querySelector("input, select, textarea");
-     if (!field) return false;
-     const proto = field instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
-     Object.getOwnPropertyDescriptor(proto, "value").set.call(field, arguments[1]);
-     field.dispatchEvent(new Event(field instanceof HTMLSelectElement ? "change" : "input", { bubbles: true }));
-     return true;`,
-    label,
-    value,
-  );
-  assert.ok(done, `no field "${label}" in the dialog`);
 }
 
 // The value of an option of a labelled select whose text is given.
@@ -65,8 +30,6 @@ async function optionValue(app, label, text) {
     text,
   );
 }
-
-const noDialog = (app) => eventually(async () => app.script("return document.querySelector('[data-modal-root]') === null"), { message: "the dialog to close", timeout: 15000 });
 
 async function menu(app, item) {
   await app.find(".wallet-topbar .app-overflow-menu__toggle").click();
@@ -99,29 +62,6 @@ async function movement(app, { type, amount, account, target }) {
   await save(app);
 }
 
-async function screenshots(app, name) {
-  await app.driver.manage().window().setRect({ width: 1480, height: 920 });
-  await new Promise((resolve) => setTimeout(resolve, 300));
-  await app.screenshot(`${name}-1480x920`);
-  await app.driver.manage().window().setRect({ width: 1120, height: 760 });
-  await new Promise((resolve) => setTimeout(resolve, 300));
-  await app.screenshot(`${name}-1120x760`);
-  await app.driver.manage().window().setRect({ width: 1480, height: 920 });
-}
-
-async function openSection(app, name, css) {
-  await eventually(
-    () =>
-      app.script(
-        `const entry = [...document.querySelectorAll(".top-header button")].find((el) => el.textContent.trim() === arguments[0]);
-         if (entry) entry.click();
-         return Boolean(entry);`,
-        name,
-      ),
-    { message: `the header entry ${name}`, timeout: 20000 },
-  );
-  await app.waitFor(css, 20000);
-}
 
 const openWallet = (app) => openSection(app, "Portafoglio", ".wallet-page .wallet-chip");
 

@@ -11,37 +11,17 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { eventually, startApp } from "./lib/app.mjs";
+import { clickText, screenshots, select } from "./lib/page.mjs";
 
 const ROOT = new URL("..", import.meta.url).pathname;
 const HEVY_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 47810) + 5;
 const HEVY_KEY = `hevy-e2e-${randomUUID().slice(0, 8)}`;
-const DB = "sqlite:quorvel.db";
 const ROUTINE = `Push ${randomUUID().slice(0, 6)}`;
 const TABS = ["Dashboard", "Workout", "Record", "Esercizi", "Schede", "Preferiti", "Analisi"];
 
 let hevy;
 
-async function select(app, query, values = []) {
-  const answer = await app.invoke("plugin:sql|select", { db: DB, query, values });
-  assert.ok(!answer.err, answer.err);
-  return answer.ok;
-}
-
 const text = (app, css) => app.script("return document.querySelector(arguments[0])?.textContent ?? null;", css);
-
-async function clickText(app, css, wanted) {
-  await eventually(
-    () =>
-      app.script(
-        `const match = [...document.querySelectorAll(arguments[0])].find((el) => el.textContent.trim() === arguments[1] && !el.disabled);
-         if (match) match.click();
-         return Boolean(match);`,
-        css,
-        wanted,
-      ),
-    { message: `something enabled matching ${css} with the text "${wanted}"`, timeout: 15000 },
-  );
-}
 
 const clickLabel = (app, label) =>
   eventually(
@@ -80,18 +60,6 @@ const tab = (app, name) => clickText(app, ".workout-tabs button", name);
 async function menu(app, item) {
   await app.find(".workout-topbar .app-overflow-menu__toggle").click();
   await clickText(app, ".app-overflow-menu__item", item);
-}
-
-async function screenshots(app, name) {
-  for (const [width, height] of [
-    [1480, 920],
-    [1120, 760],
-  ]) {
-    await app.driver.manage().window().setRect({ width, height });
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    await app.screenshot(`workouts-${name}-${width}x${height}`);
-  }
-  await app.driver.manage().window().setRect({ width: 1480, height: 920 });
 }
 
 const liveCount = (app) => text(app, ".workout-live .workout-live__count");
@@ -177,7 +145,7 @@ describe("workouts", () => {
       await eventually(async () => seconds(await text(app, ".workout-live .workout-live__elapsed")) > beforeRestart, { message: "the clock to go on" });
       await clickText(app, ".workout-live button", "Riduci");
       await app.waitFor(".workout-live-banner", 5000);
-      await screenshots(app, "live-banner");
+      await screenshots(app, "workouts-live-banner");
       await clickText(app, ".workout-live-banner button", "Riprendi");
       await clickLabel(app, "Serie 3 completata");
       await eventually(async () => (await liveCount(app)) === "3/3", { message: "three sets done" });
@@ -250,7 +218,7 @@ describe("workouts", () => {
       for (const name of TABS) {
         await tab(app, name);
         await new Promise((resolve) => setTimeout(resolve, 400));
-        await screenshots(app, `tab-${name.toLowerCase()}`);
+        await screenshots(app, `workouts-tab-${name.toLowerCase()}`);
       }
     } finally {
       await app.stop();

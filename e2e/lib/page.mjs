@@ -24,7 +24,7 @@ export async function clickText(app, css, text) {
         css,
         text,
       ),
-    { message: `something enabled matching ${css} with the text "${text}"`, timeout: 10000 },
+    { message: `something enabled matching ${css} with the text "${text}"`, timeout: 15000 },
   );
   assert.ok(done);
 }
