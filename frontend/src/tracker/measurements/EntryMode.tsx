@@ -11,6 +11,7 @@ export function EntryMode({
   date,
   form,
   saving,
+  ready,
   failure,
   onDate,
   onForm,
@@ -19,6 +20,8 @@ export function EntryMode({
   date: string;
   form: MeasurementForm;
   saving: boolean;
+  /** False until the stored rows are in: saving waits for them. */
+  ready: boolean;
   failure: string | null;
   onDate: (date: string) => void;
   onForm: (form: MeasurementForm) => void;
@@ -84,7 +87,7 @@ export function EntryMode({
             {failure}
           </p>
         )}
-        <button type="submit" className="btn-primary measurements-entry__save" disabled={saving}>
+        <button type="submit" className="btn-primary measurements-entry__save" disabled={saving || !ready}>
           {saving ? t("measurements.saving") : t("measurements.save")}
         </button>
       </form>

@@ -116,7 +116,8 @@ export default function MeasurementsPage() {
           <EntryMode
             date={date}
             form={form}
-            saving={saving || !loaded}
+            saving={saving}
+            ready={loaded}
             failure={failure}
             onDate={(next) => load(next, rowOf(next))}
             onForm={(next) => {
