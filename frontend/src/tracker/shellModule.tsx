@@ -3,6 +3,7 @@ import { defineShellModule } from "../shell/moduleTypes";
 import {
   RELOAD_HABIT_PREFERENCES,
   RELOAD_IMAGE_TAGS,
+  RELOAD_RECENT_DAYS,
   RELOAD_TIME_DURNIX,
   RELOAD_TRACKER_ACTIVITIES,
   RELOAD_TRACKER_MONTH,
@@ -29,6 +30,16 @@ export default defineShellModule({
       failureMessage: TRACKER_MESSAGES.loadMonth,
       atStart: false,
       reloadOnSync: ["tracker", "workout", "nutrition"],
+    },
+    // The days the home page reads; it runs the load when it shows.
+    {
+      name: RELOAD_RECENT_DAYS,
+      order: 17.5,
+      load: () => trackerStore().then((store) => store.reloadRecentDays()),
+      failureMessage: TRACKER_MESSAGES.loadMonth,
+      atStart: false,
+      reloadOnSync: ["tracker", "workout", "nutrition"],
+      reloadOnDayChange: true,
     },
     { name: RELOAD_TIME_DURNIX, order: 18, load: () => import("./time/timeStore").then((store) => store.reloadTimeData()), failureMessage: TRACKER_MESSAGES.loadTime, atStart: false, reloadOnSync: ["tracker"] },
   ],

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { formatHomeDate, greetingKeyForHour } from "./greeting";
+import { formatHomeDate, greetingKeyForHour, skyPhaseForHour } from "./greeting";
 
 describe("home greeting", () => {
   it.each([
@@ -13,6 +13,19 @@ describe("home greeting", () => {
     [23, "home.greeting.night"],
   ])("at %i h greets with %s", (hour, key) => {
     expect(greetingKeyForHour(hour)).toBe(key);
+  });
+
+  it.each([
+    [4, "night"],
+    [5, "dawn"],
+    [7, "dawn"],
+    [8, "day"],
+    [16, "day"],
+    [17, "dusk"],
+    [19, "dusk"],
+    [20, "night"],
+  ])("at %i h the sky is %s", (hour, phase) => {
+    expect(skyPhaseForHour(hour)).toBe(phase);
   });
 
   it.each([

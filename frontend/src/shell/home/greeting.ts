@@ -20,3 +20,13 @@ export function formatHomeDate(date: Date, locale: string): { weekday: string; d
     date: capitalize(new Intl.DateTimeFormat(locale, { day: "numeric", month: "long", year: "numeric" }).format(date), locale),
   };
 }
+
+export type SkyPhase = "dawn" | "day" | "dusk" | "night";
+
+/** The colours of the hero's sun or moon: dawn from 5, day from 8, dusk from 17, night from 20. */
+export function skyPhaseForHour(hour: number): SkyPhase {
+  if (hour >= 5 && hour < 8) return "dawn";
+  if (hour >= 8 && hour < 17) return "day";
+  if (hour >= 17 && hour < 20) return "dusk";
+  return "night";
+}

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useId, useRef, useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { errorText } from "../../shell/errorText";
 import { imageFileToDataUrl } from "../../shell/imageFileToDataUrl";
@@ -9,13 +9,27 @@ import { PhotoPreview } from "../photos/PhotoPreview";
 import { TagChip, TrackerPhoto } from "../photos/TrackerPhoto";
 
 /** The day's photos with their tags; a picked picture is reduced and added while the day has room. */
-export function DayPhotos({ date, tags, actions }: { date: string; tags: readonly ImageTag[]; actions: TrackerActions }) {
+export function DayPhotos({
+  date,
+  tags,
+  actions,
+  title,
+  className = "tracker-day__section",
+}: {
+  date: string;
+  tags: readonly ImageTag[];
+  actions: TrackerActions;
+  /** The heading (the day dialog's by default). */
+  title?: string;
+  className?: string;
+}) {
   const { t } = useI18n();
   const [photos, setPhotos] = useState<TrackerImage[]>([]);
   const [preview, setPreview] = useState<TrackerImage | null>(null);
   const [busy, setBusy] = useState(false);
   const [failure, setFailure] = useState<string | null>(null);
   const inputRef = useRef<HTMLInputElement>(null);
+  const headingId = useId();
 
   const reload = useCallback(() => {
     loadTrackerImages(date).then(setPhotos, (error: unknown) => console.error("Loading the day's photos failed", error));
@@ -41,9 +55,9 @@ export function DayPhotos({ date, tags, actions }: { date: string; tags: readonl
   const tagOf = (photo: TrackerImage) => tags.find((tag) => tag.id === photo.tagId) ?? null;
 
   return (
-    <section className="tracker-day__section" aria-labelledby="tracker-day-photos">
+    <section className={className} aria-labelledby={headingId}>
       <header className="tracker-day__section-head">
-        <h3 id="tracker-day-photos">{t("home.tracker.imagesTitle")}</h3>
+        <h3 id={headingId}>{title ?? t("home.tracker.imagesTitle")}</h3>
         <span className="tracker-field__hint">
           {photos.length}/{MAX_IMAGES_PER_DAY}
         </span>

@@ -10,6 +10,7 @@ export function NumberField({
   readOnly = false,
   disabled = false,
   hint,
+  placeholder,
   className = "",
 }: {
   label: string;
@@ -18,6 +19,7 @@ export function NumberField({
   readOnly?: boolean;
   disabled?: boolean;
   hint?: string;
+  placeholder?: string;
   className?: string;
 }) {
   const { t } = useI18n();
@@ -32,6 +34,7 @@ export function NumberField({
         inputMode="decimal"
         autoComplete="off"
         value={value}
+        placeholder={placeholder}
         readOnly={readOnly}
         disabled={disabled}
         aria-invalid={invalid || undefined}

@@ -8,16 +8,19 @@ import type { TrackerActions } from "../page/trackerActions";
 import type { DayForm } from "../days/dayForm";
 import { NumberField } from "./NumberField";
 
-function ActivityPicker({
+/** The sport activities to choose from (without "none"), plus the chosen one when no longer listed. */
+export function ActivityPicker({
   value,
   activities,
   onChange,
   label,
+  disabled = false,
 }: {
   value: string;
   activities: readonly WorkoutActivity[];
   onChange: (value: string) => void;
   label: string;
+  disabled?: boolean;
 }) {
   const { t } = useI18n();
   const listed = pickableActivities(activities);
@@ -25,7 +28,7 @@ function ActivityPicker({
   return (
     <label className="tracker-field">
       <span className="tracker-field__label">{label}</span>
-      <select value={value} onChange={(event) => onChange(event.target.value)}>
+      <select value={value} disabled={disabled} onChange={(event) => onChange(event.target.value)}>
         <option value="">{t("tracker.selectActivity")}</option>
         {listed.map((activity) => (
           <option key={activity.id} value={activity.name}>

@@ -5,7 +5,7 @@ import { saveHabitIconMap } from "../model/habitIcons";
 import type { TrackerEntry } from "../model/types";
 import * as repository from "../repository";
 import type { HabitPreferenceInput, SleepInput, SymptomInput } from "../repository";
-import { reloadDayRecords, replaceLoadedEntry, trackerStore } from "../store/trackerStore";
+import { linkedRecordsOf, reloadDayRecords, replaceLoadedEntry, trackerStore } from "../store/trackerStore";
 import { withLinkedValues, workoutsByDate } from "../days/buildTrackerDays";
 import {
   RELOAD_HABIT_PREFERENCES,
@@ -16,7 +16,7 @@ import {
 
 /** The day as it is stored: the date's sessions and diary totals in place of what was typed. */
 export function dayToStore(entry: Omit<TrackerEntry, "updatedAt">): Omit<TrackerEntry, "updatedAt"> {
-  const records = trackerStore.get().records;
+  const records = linkedRecordsOf(entry.date);
   if (!records) return entry;
   const workout = workoutsByDate(records.sessions.filter((session) => session.date === entry.date)).get(entry.date);
   const nutrition = records.nutrition.find((day) => day.date === entry.date);

@@ -24,3 +24,4 @@ export const RELOAD_TRACKER_ACTIVITIES = "reloadTrackerActivities";
 export const RELOAD_HABIT_PREFERENCES = "reloadHabitPreferences";
 export const RELOAD_IMAGE_TAGS = "reloadImageTags";
 export const RELOAD_TIME_DURNIX = "reloadTimeDurnix";
+export const RELOAD_RECENT_DAYS = "reloadRecentTrackerDays";

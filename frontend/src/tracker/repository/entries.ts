@@ -45,9 +45,14 @@ function toEntry(row: Row): TrackerEntry {
 }
 
 /** The diary rows of a month (or of the whole year), by date. */
-export async function loadTrackerEntries(year: number, month?: number | null): Promise<TrackerEntry[]> {
-  const database = await openRepositoryDatabase();
+export function loadTrackerEntries(year: number, month?: number | null): Promise<TrackerEntry[]> {
   const { from, to } = periodRange(year, month);
+  return loadTrackerEntriesBetween(from, to);
+}
+
+/** The diary rows from one date to another (inclusive), by date. */
+export async function loadTrackerEntriesBetween(from: string, to: string): Promise<TrackerEntry[]> {
+  const database = await openRepositoryDatabase();
   const rows = await database.select<Row>(
     `SELECT ${COLUMNS.join(", ")} FROM tracker_entries WHERE date BETWEEN $1 AND $2 ORDER BY date`,
     [from, to],

@@ -1,5 +1,6 @@
 // The tracker's records while the program runs: the chosen period and its days, the
 // day-level records of the period, and the lists that the views pick from.
+import { addDays, dateText } from "../../shell/dates";
 import { createExternalStore } from "../../shell/externalStore";
 import { buildTrackerDays, type TrackerDays } from "../days/buildTrackerDays";
 import { applyStoredHabitIcons } from "../model/habitIcons";
@@ -36,6 +37,15 @@ export interface PeriodRecords {
   imageCounts: Record<string, number>;
 }
 
+/** The days up to today that the home page reads, whatever period the page shows. */
+export interface RecentRecords {
+  from: string;
+  to: string;
+  entries: TrackerEntry[];
+  sessions: WorkoutSessionLine[];
+  nutrition: NutritionTotals[];
+}
+
 export interface TrackerState extends Period {
   years: number[];
   sectionVisibility: SectionVisibility;
@@ -43,6 +53,9 @@ export interface TrackerState extends Period {
   records: PeriodRecords | null;
   days: TrackerDays;
   loading: boolean;
+  /** The last year of days up to today (null before the first load). */
+  recent: RecentRecords | null;
+  recentDays: TrackerDays;
   activities: WorkoutActivity[];
   habits: Habit[];
   imageTags: ImageTag[];
@@ -76,6 +89,8 @@ function initialState(): TrackerState {
     records: null,
     days: EMPTY_DAYS,
     loading: false,
+    recent: null,
+    recentDays: EMPTY_DAYS,
     activities: [],
     habits: [],
     imageTags: [],
@@ -138,15 +153,64 @@ export async function reloadDayRecords(kind: DayRecordKind): Promise<void> {
   );
 }
 
-/** Puts a stored day into the loaded period (in date order). */
+/** How many days up to today the recent records hold. */
+export const RECENT_DAY_COUNT = 366;
+
+let recentWrites = 0;
+
+function withRecent(recent: RecentRecords): Pick<TrackerState, "recent" | "recentDays"> {
+  return { recent, recentDays: buildTrackerDays(recent.entries, recent.sessions, recent.nutrition) };
+}
+
+async function readRecent(now: Date): Promise<RecentRecords> {
+  const to = dateText(now);
+  const from = dateText(addDays(now, 1 - RECENT_DAY_COUNT));
+  const [entries, sessions, nutrition] = await Promise.all([
+    repository.loadTrackerEntriesBetween(from, to),
+    repository.loadWorkoutSessionLines(from, to),
+    repository.loadDailyNutritionTotals(from, to),
+  ]);
+  return { from, to, entries, sessions, nutrition };
+}
+
+/** Loads the last year of days up to today; a read overtaken by a save is read again. */
+export async function reloadRecentDays(now: Date = new Date()): Promise<void> {
+  let recent: RecentRecords;
+  let attempts = 0;
+  let writesBefore: number;
+  do {
+    writesBefore = recentWrites;
+    recent = await readRecent(now);
+    attempts += 1;
+  } while (writesBefore !== recentWrites && attempts < 3);
+  trackerStore.update(withRecent(recent));
+}
+
+const inPeriod = (date: string, period: Period) => {
+  const { from, to } = repository.periodRange(period.year, period.month);
+  return date >= from && date <= to;
+};
+
+const byDate = (a: TrackerEntry, b: TrackerEntry) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0);
+const withEntry = (entries: readonly TrackerEntry[], entry: TrackerEntry) => [...entries.filter((other) => other.date !== entry.date), entry].sort(byDate);
+
+/** Puts a stored day into the loaded period and the recent days, where its date belongs. */
 export function replaceLoadedEntry(entry: TrackerEntry): void {
-  trackerStore.update((state) => {
-    if (!state.records) return {};
-    const entries = [...state.records.entries.filter((other) => other.date !== entry.date), entry].sort((a, b) =>
-      a.date < b.date ? -1 : a.date > b.date ? 1 : 0,
-    );
-    return withRecords({ ...state.records, entries });
-  });
+  recentWrites += 1;
+  trackerStore.update((state) => ({
+    ...(state.records && inPeriod(entry.date, state.records.period) ? withRecords({ ...state.records, entries: withEntry(state.records.entries, entry) }) : {}),
+    ...(state.recent && entry.date >= state.recent.from && entry.date <= state.recent.to
+      ? withRecent({ ...state.recent, entries: withEntry(state.recent.entries, entry) })
+      : {}),
+  }));
+}
+
+/** The loaded sessions and diary totals of a date: from the shown period, else from the recent days. */
+export function linkedRecordsOf(date: string): Pick<RecentRecords, "sessions" | "nutrition"> | null {
+  const { records, recent } = trackerStore.get();
+  if (records && inPeriod(date, records.period)) return records;
+  if (recent && date >= recent.from && date <= recent.to) return recent;
+  return null;
 }
 
 export async function reloadTrackerActivities(): Promise<void> {
