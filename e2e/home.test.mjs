@@ -99,6 +99,9 @@ async function fillSections(app, today) {
       [`${ID}-tx-${suffix}`, type, amount, `${ID}-account`, today, excluded, stamp],
     );
   }
+  for (const [offset, weight] of [[-4, 73.1], [-2, 72.9]]) {
+    await execute(app, "INSERT INTO tracker_entries (date, weight_kg, notes, updated_at) VALUES ($1, $2, '', $3)", [localDate(offset), weight, stamp]);
+  }
   await execute(app, "INSERT INTO measurement_entries (date, bicep_left, chest, waist, updated_at) VALUES ($1, 35.5, 101, 82, $2)", [today, stamp]);
   await execute(
     app,
@@ -122,7 +125,7 @@ async function clearSections(app, today, photosBefore) {
   ];
   for (const [table, pattern] of byId) await execute(app, `DELETE FROM ${table} WHERE id LIKE $1`, [pattern]);
   await execute(app, "DELETE FROM measurement_entries WHERE date = $1", [today]);
-  await execute(app, "DELETE FROM tracker_entries WHERE date = $1", [today]);
+  await execute(app, "DELETE FROM tracker_entries WHERE date IN ($1, $2, $3)", [today, localDate(-2), localDate(-4)]);
   await execute(app, `DELETE FROM tracker_images WHERE date = $1 AND id NOT IN (${photosBefore.map((_, i) => `$${i + 2}`).join(", ") || "''"})`, [today, ...photosBefore]);
 }
 
@@ -148,8 +151,8 @@ describe("home", () => {
       today = await app.script(
         "const d = new Date(); return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;",
       );
-      const existing = await select(app, "SELECT COUNT(*) AS count FROM tracker_entries WHERE date = $1", [today]);
-      assert.equal(existing[0].count, 0, "today has no tracker day before the test");
+      const existing = await select(app, "SELECT COUNT(*) AS count FROM tracker_entries WHERE date IN ($1, $2, $3)", [today, localDate(-2), localDate(-4)]);
+      assert.equal(existing[0].count, 0, "the days the test fills are empty before it");
       photosBefore = (await select(app, "SELECT id FROM tracker_images WHERE date = $1", [today])).map((row) => row.id);
       await fillSections(app, today);
       await app.script("location.reload();");
@@ -161,6 +164,9 @@ describe("home", () => {
       await eventually(async () => (await select(app, "SELECT weight_kg FROM tracker_entries WHERE date = $1", [today]))[0]?.weight_kg === 72.4, {
         message: "today's weight stored",
       });
+      // The difference from the latest other day's weight, and the line of the recent weights.
+      assert.match(await app.find(".home-weight__difference").getText(), /-0,5 kg$/);
+      await eventually(async () => (await app.find(".home-sparkline path").getAttribute("d")) === "M0 0 L60 10.29 L120 36", { message: "the weights' line" });
       await app.find(".home-tile--notes textarea").sendKeys("Buona giornata");
       await clickText(app, ".home-habit", "Meditazione");
       await eventually(async () => (await select(app, "SELECT meditation, notes FROM tracker_entries WHERE date = $1", [today]))[0]?.meditation === 1, {
