@@ -7,7 +7,7 @@ import { NumberField } from "../../../tracker/day/NumberField";
 import { ActivityPicker } from "../../../tracker/day/SportSection";
 import { HabitIcon } from "../../../tracker/icons/HabitIcon";
 import { habitLabel, habitTicked, isBuiltInHabitKey } from "../../../tracker/model/habits";
-import { decimalSeparator } from "../../../tracker/page/format";
+import { decimalSeparator } from "../../format";
 import { useTrackerActions } from "../../../tracker/page/trackerActions";
 import { NOTES_MAX_LENGTH } from "../../../tracker/repository/entries";
 import { useTrackerState } from "../../../tracker/store/trackerStore";

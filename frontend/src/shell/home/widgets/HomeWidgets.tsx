@@ -11,7 +11,7 @@ import { loadNutritionFoods } from "../../../nutrition/repository/foods";
 import { loadPlannerEntries } from "../../../nutrition/repository/planner";
 import type { NutritionFood, PlannerEntry } from "../../../nutrition/types";
 import { measurementsStore } from "../../../tracker/measurements/measurementsStore";
-import { dateWith } from "../../../tracker/page/format";
+import { dateWith } from "../../format";
 import { walletStore } from "../../../wallet/store";
 import { subscriptionsStore } from "../../../wallet/subscriptions/store";
 import { workoutStore } from "../../../workouts/store";
