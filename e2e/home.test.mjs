@@ -232,6 +232,7 @@ describe("home", () => {
       // The photo's preview deletes it.
       await app.find(".home-tile--photos .tracker-day__photo").click();
       await app.waitFor(".tracker-preview");
+      assert.match(await app.find(".tracker-preview").getText(), /Picture of the day/);
       await clickText(app, ".tracker-preview button", "Delete");
       await eventually(async () => (await select(app, "SELECT COUNT(*) AS count FROM tracker_images WHERE date = $1", [today]))[0].count === photosBefore.length, {
         message: "the photo deleted",

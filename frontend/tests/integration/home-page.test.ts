@@ -39,9 +39,9 @@ const weightField = () => $<HTMLInputElement>(".home-tile--weight input")!;
 const type = (input: HTMLInputElement | HTMLTextAreaElement, value: string) => interact(() => setValue(input, value));
 const habit = (label: string) => byText(".home-habit", label);
 
-async function openHome() {
+async function openHome(headerVisibility: Record<string, boolean> = {}) {
   ({ view, db } = await renderShellOnNewProfile("Home", {
-    "quorvel.header-section-visibility": JSON.stringify({ home: true }),
+    "quorvel.header-section-visibility": JSON.stringify({ home: true, ...headerVisibility }),
     "kelvara.sync.modulePrefs": JSON.stringify({ tracker: true }),
   }));
   await until(() => $('.home-today[aria-busy="false"] .home-habit'), FIRST_LOAD_TIMEOUT);
@@ -139,5 +139,45 @@ describe("home's today form", () => {
     await click(habit("Lettura"));
     await until(async () => (await storedDay())?.read_book === 1);
     expect(await storedDay()).toMatchObject({ did_workout: 1, workout_minutes: 45, workout_type: "Push" });
+  });
+
+  it("locks the nutrition while the food diary fills today, and heads the tile with the diary's kcal until some are typed", async () => {
+    await openHome();
+    const now = new Date().toISOString();
+    await db.execute("INSERT INTO nutrition_foods (id, name, kcal_per_100g, protein_per_100g, created_at, updated_at) VALUES ('f1', 'Riso', 350, 7, $1, $1)", [now]);
+    await db.execute("INSERT INTO nutrition_meal_entries (id, date, meal_type, food_id, grams, created_at, updated_at) VALUES ('m1', $1, 'lunch', 'f1', 80, $2, $2)", [today(), now]);
+    const store = await import("../../src/tracker/store/trackerStore");
+    await interact(() => store.reloadRecentDays());
+    await until(() => $(".home-tile--nutrition .tracker-field__hint"));
+    expect($(".home-tile--nutrition .home-tile__count")?.textContent).toBe("280 kcal");
+    expect(all<HTMLInputElement>(".home-tile--nutrition input").every((input) => input.disabled)).toBe(true);
+    expect($<HTMLInputElement>(".home-tile--nutrition input")!.value).toBe("5,6");
+    await click(habit("Lettura"));
+    await until(async () => (await storedDay())?.read_book === 1);
+    expect(await storedDay()).toMatchObject({ kcal_total: 280, protein_g: 5.6 });
+  });
+});
+
+describe("home's widgets", () => {
+  it("show a section's summary only while its header entry is shown and it has something to show", async () => {
+    await openHome({ reading: false });
+    const now = new Date().toISOString();
+    await db.execute("INSERT INTO reading_items (id, status, title, category, created_at, updated_at) VALUES ('b1', 'in-lettura', 'Un libro', 'altro', $1, $1)", [now]);
+    await db.execute("INSERT INTO quarter_goals (id, year, quarter, title, metric_label, created_at, updated_at) VALUES ('g1', 2001, 1, 'Passato', 'km', $1, $1)", [now]);
+    await db.execute("INSERT INTO measurement_entries (date, chest, updated_at) VALUES ('2026-01-05', 100, $1)", [now]);
+    const [reading, goals, measurements] = await Promise.all([
+      import("../../src/collections/reading/store"),
+      import("../../src/collections/goals/store"),
+      import("../../src/tracker/measurements/measurementsStore"),
+    ]);
+    await interact(() => Promise.all([reading.reloadReading(), goals.reloadGoals(), measurements.reloadMeasurements()]).then(() => undefined));
+    await until(() => $(".home-widget--measurement"));
+    expect($(".home-widget--measurement")?.textContent).toContain("Petto100 cm");
+    expect($(".home-widget--reading")).toBeNull();
+    expect($(".home-widget--goal")).toBeNull();
+    expect($(".home-widget--wallet")).toBeNull();
+
+    await click($(".home-widget--measurement"));
+    await until(() => $('.page-shell[data-section="measurements"]'));
   });
 });

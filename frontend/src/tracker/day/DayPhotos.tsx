@@ -14,6 +14,7 @@ export function DayPhotos({
   tags,
   actions,
   title,
+  previewTitle,
   className = "tracker-day__section",
 }: {
   date: string;
@@ -21,6 +22,7 @@ export function DayPhotos({
   actions: TrackerActions;
   /** The heading (the day dialog's by default). */
   title?: string;
+  previewTitle?: string;
   className?: string;
 }) {
   const { t } = useI18n();
@@ -85,7 +87,7 @@ export function DayPhotos({
           {failure}
         </p>
       )}
-      {preview && <PhotoPreview photo={preview} tags={tags} actions={actions} onChanged={reload} onClose={() => setPreview(null)} />}
+      {preview && <PhotoPreview photo={preview} tags={tags} actions={actions} onChanged={reload} onClose={() => setPreview(null)} title={previewTitle} />}
     </section>
   );
 }

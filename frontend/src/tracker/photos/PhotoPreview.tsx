@@ -13,12 +13,15 @@ export function PhotoPreview({
   actions,
   onChanged,
   onClose,
+  title,
 }: {
   photo: TrackerImage;
   tags: readonly ImageTag[];
   actions: TrackerActions;
   onChanged: () => void;
   onClose: () => void;
+  /** The dialog's title (the archive's by default). */
+  title?: string;
 }) {
   const { t, locale } = useI18n();
   const [tagId, setTagId] = useState(photo.tagId ?? "");
@@ -43,7 +46,7 @@ export function PhotoPreview({
   };
 
   return (
-    <TrackerModal title={t("tracker.imagePreview.title")} eyebrow={fullDate(locale, photo.date)} onClose={onClose} cardClassName="modal-card--wide tracker-preview">
+    <TrackerModal title={title ?? t("tracker.imagePreview.title")} eyebrow={fullDate(locale, photo.date)} onClose={onClose} cardClassName="modal-card--wide tracker-preview">
       <TrackerPhoto src={photo.imageDataUrl} alt={fullDate(locale, photo.date)} className="tracker-preview__image" />
       <div className="tracker-preview__actions">
         <label className="tracker-field">

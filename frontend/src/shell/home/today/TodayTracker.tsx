@@ -182,7 +182,7 @@ export function TodayTracker({ today }: { today: string }) {
             </label>
           </div>
         )}
-        {ready && <DayPhotos date={today} tags={imageTags} actions={actions} title={t("home.photos.title")} className="home-tile home-tile--photos" />}
+        {ready && <DayPhotos date={today} tags={imageTags} actions={actions} title={t("home.photos.title")} previewTitle={t("home.photos.preview")} className="home-tile home-tile--photos" />}
       </fieldset>
     </section>
   );

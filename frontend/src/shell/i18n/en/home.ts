@@ -46,6 +46,7 @@ export default {
   "home.nutrition.locked": "Filled in from the Nutrition page. To change it, edit the food diary.",
   "home.notes.title": "Day notes",
   "home.photos.title": "Pictures",
+  "home.photos.preview": "Picture of the day",
   "home.widget.meal.title": "Next meal",
   "home.widget.meal.none": "No meal planned",
   "home.widget.meal.noneHint": "Nothing left for today",

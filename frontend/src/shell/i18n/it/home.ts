@@ -46,6 +46,7 @@ export default {
   "home.nutrition.locked": "Compilato dalla pagina Alimentazione. Per modificarlo cambia il diario alimentare.",
   "home.notes.title": "Note giornata",
   "home.photos.title": "Immagini",
+  "home.photos.preview": "Immagine del giorno",
   "home.widget.meal.title": "Prossimo pasto",
   "home.widget.meal.none": "Nessun pasto in programma",
   "home.widget.meal.noneHint": "Niente in coda per oggi",
