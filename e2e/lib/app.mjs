@@ -155,6 +155,15 @@ export class App {
     );
   }
 
+  // Waits until no animation runs (ignoring those that never end): a dialog that is still
+  // scaling in moves under the pointer.
+  still() {
+    return eventually(
+      () => this.script("return document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity)"),
+      { message: "animations to end" },
+    );
+  }
+
   // The app's process and every process it started (the web view's among them).
   processes() {
     return [this.pid, ...descendants(this.pid)].filter(isRunning);

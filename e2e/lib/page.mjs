@@ -97,3 +97,40 @@ export async function screenshots(app, name) {
   }
   await app.driver.manage().window().setRect({ width: 1480, height: 920 });
 }
+
+// The field of a label (its first text is `label`, or starts with it and a space, as "Peso (kg)"),
+// or the field named `label`, inside `scope` (default: the topmost dialog).
+export async function fieldOf(app, label, scope = null) {
+  return eventually(
+    () =>
+      app.script(
+        `const dialogs = [...document.querySelectorAll("[role=dialog]")];
+         const root = arguments[1] ? document.querySelector(arguments[1]) : dialogs[dialogs.length - 1];
+         const labels = root ? [...root.querySelectorAll("label")].filter((el) => el.firstChild) : [];
+         const owner = labels.find((el) => el.firstChild.textContent.trim() === arguments[0]) ?? labels.find((el) => el.firstChild.textContent.trim().startsWith(arguments[0] + " "));
+         const field = owner && (owner.htmlFor ? document.getElementById(owner.htmlFor) : owner.querySelector("input, select, textarea"));
+         return field || (root && [...root.querySelectorAll("input, select, textarea")].find((el) => el.getAttribute("aria-label") === arguments[0])) || null;`,
+        label,
+        scope,
+      ),
+    { message: `the field "${label}" in ${scope ?? "the dialog"}`, timeout: 10000 },
+  );
+}
+
+/** Clicks into the labelled field, empties it and types `text` on the keyboard. */
+export async function typeField(app, label, text, scope = null) {
+  const field = await fieldOf(app, label, scope);
+  await field.click();
+  await field.clear();
+  if (text !== "") await field.sendKeys(text);
+}
+
+/** Picks the option shown as `text` in the labelled select, with the keyboard as a user would. */
+export async function chooseOption(app, label, text, scope = null) {
+  const field = await fieldOf(app, label, scope);
+  const index = await app.script("return [...arguments[0].options].findIndex((o) => o.textContent.trim() === arguments[1]);", field, text);
+  assert.ok(index >= 0, `no option "${text}" in "${label}"`);
+  const option = (await field.findElements({ css: "option" }))[index];
+  await option.click();
+  await eventually(async () => (await app.script("return arguments[0].selectedIndex;", field)) === index, { message: `"${text}" chosen in "${label}"` });
+}
