@@ -32,7 +32,8 @@ let app;
 let db;
 let today;
 let folderPath;
-const SESSION_KEYS = ["quorvel.header-section-order", "quorvel.header-section-visibility", "kelvara.databaseProfiles", "kelvara.activeDatabaseProfile"];
+// The profile and the header this journey changes, kept across its restart and cleared at its end.
+const PROFILE_KEYS = ["quorvel.header-section-order", "quorvel.header-section-visibility", "kelvara.databaseProfiles", "kelvara.activeDatabaseProfile"];
 
 const rows = (query, values = []) => selectRows(app, query, values, db);
 const text = (css) => app.script("return document.querySelector(arguments[0])?.textContent ?? null;", css);
@@ -45,8 +46,8 @@ const waitText = (css, wanted, message) =>
   eventually(async () => (await texts(app, css)).some((found) => found.includes(wanted)), { message: message ?? `"${wanted}" in ${css}`, timeout: 20000 });
 const pressKey = (key) => app.driver.switchTo().activeElement().then((element) => element.sendKeys(key));
 
-async function start() {
-  app = await startApp();
+async function start(keep = []) {
+  app = await startApp({ keep });
   await app.driver.manage().window().setRect({ width: 1480, height: 920 });
 }
 
@@ -54,7 +55,7 @@ async function start() {
 async function restart() {
   await new Promise((resolve) => setTimeout(resolve, 1500));
   await app.stop();
-  await start();
+  await start(PROFILE_KEYS);
 }
 
 async function openSettings() {
@@ -80,7 +81,7 @@ before(async () => {
 // The session's local storage is shared with the other test files: back on the base profile
 // with the header as it was.
 after(async () => {
-  const cleared = app?.script("for (const key of arguments[0]) localStorage.removeItem(key);", SESSION_KEYS).catch(() => {});
+  const cleared = app?.script("for (const key of arguments[0]) localStorage.removeItem(key);", PROFILE_KEYS).catch(() => {});
   await Promise.race([cleared, new Promise((resolve) => setTimeout(resolve, 10000))]);
   await new Promise((resolve) => setTimeout(resolve, 1500));
   await app?.stop();
@@ -218,7 +219,7 @@ test("recipes: a recipe written in the editor", async () => {
   await shot("recipes");
 });
 
-test("workouts: a routine from the catalogue", async () => {
+test("workouts: a routine from the catalogue, run once", async () => {
   await openSection(app, "Workout", ".workout-page .workout-tabs");
   await clickText(app, ".workout-tabs button", "Schede");
   await clickText(app, ".workout-routines button", "Nuova scheda");
@@ -237,6 +238,18 @@ test("workouts: a routine from the catalogue", async () => {
     [R.routine],
   );
   assert.deepEqual(sets, [{ w: 60 }]);
+
+  // The routine run at once: its one set done, the workout saved.
+  await (await app.waitFor(".workout-topbar .app-overflow-menu__toggle")).click();
+  await clickText(app, ".app-overflow-menu__item", "Inizia allenamento");
+  await clickText(app, ".workout-live .workout-routine-card button", "Inizia");
+  await app.waitFor(".workout-live .workout-set", 15000);
+  await (await app.waitFor('.workout-live [aria-label="Serie 1 completata"]')).click();
+  await eventually(async () => (await text(".workout-live .workout-live__count")) === "1/1", { message: "the set done" });
+  await clickText(app, ".workout-live__actions button", "Termina");
+  await clickText(app, "[role=dialog] button", "Salva e aggiorna la scheda");
+  await eventually(() => app.script("return document.querySelector('.workout-live') === null"), { message: "the live workout to close", timeout: 15000 });
+  assert.deepEqual(await rows("SELECT title FROM workout_sessions"), [{ title: R.routine }]);
   await shot("workouts");
 });
 
@@ -328,7 +341,9 @@ test("closed and started again: every record is on its page and in the database"
   assert.equal(await app.script("return localStorage.getItem('kelvara.activeDatabaseProfile')") !== "base", true, "still on the new profile");
   const after = async (name) => screenshots(app, `journey-restarted-${name}`);
 
-  await app.waitFor('.top-header__entry[data-section="home"]');
+  await (await app.waitFor('.top-header__entry[data-section="home"]')).click();
+  await app.waitFor('.page-shell[data-section="home"] .content-shell > :not(.app-error-banner)', 20000);
+  await after("home");
   await openSettings();
   assert.equal(await text('[data-fact="active-name"]'), PROFILE);
   await closeSettings();
@@ -339,7 +354,8 @@ test("closed and started again: every record is on its page and in the database"
 
   await openSection(app, "Tracker", ".tracker-calendar .tracker-row");
   await eventually(async () => (await text(`.tracker-row[data-date="${today}"] .tracker-row__weight`)) === "71,8 kg", { message: "today's weight" });
-  assert.equal((await app.driver.findElements({ css: `.tracker-row[data-date="${today}"] .tracker-chip` })).length, 1);
+  // The habit, beside what the workout logged for the day.
+  assert.ok((await texts(app, `.tracker-row[data-date="${today}"] .tracker-chip .sr-only`)).includes("Lettura"));
   await after("tracker");
   await clickText(app, ".tracker-page__modes [role=tab]", "Time Durnix");
   await app.waitFor(`.time-durnix__row[data-date="${today}"] .time-durnix__block`, 20000);
@@ -362,6 +378,9 @@ test("closed and started again: every record is on its page and in the database"
   await clickText(app, ".workout-tabs button", "Schede");
   await waitText(".workout-routine-card h3", R.routine);
   await after("workouts");
+  await clickText(app, ".workout-tabs button", "Workout");
+  await waitText(".workout-session__title", R.routine);
+  await after("workouts-history");
 
   await openSection(app, "Portafoglio", ".wallet-page .wallet-chip");
   await waitText(".wallet-movement-list", R.movement);
@@ -398,6 +417,7 @@ test("closed and started again: every record is on its page and in the database"
        (SELECT count(*) FROM nutrition_meal_entries e JOIN nutrition_foods f ON f.id = e.food_id WHERE f.name = $4) AS meal,
        (SELECT count(*) FROM recipes WHERE name = $5) AS recipe,
        (SELECT count(*) FROM workout_routines WHERE name = $6) AS routine,
+       (SELECT count(*) FROM workout_sessions WHERE title = $6) AS session,
        (SELECT count(*) FROM wallet_transactions WHERE description = $7 AND amount = 3.2) AS movement,
        (SELECT count(*) FROM subscriptions WHERE name = $8) AS subscription,
        (SELECT count(*) FROM reading_items WHERE title = $9) AS book,
@@ -408,7 +428,7 @@ test("closed and started again: every record is on its page and in the database"
     [R.task, today, R.note, R.food, R.recipe, R.routine, R.movement, R.subscription, R.book, R.goal, R.item, R.device, R.folder],
   );
   assert.deepEqual(kept, [
-    { task: 1, day: 1, block: 1, measurement: 1, meal: 1, recipe: 1, routine: 1, movement: 1, subscription: 1, book: 1, goal: 1, item: 1, device: 1, folder: 1 },
+    { task: 1, day: 1, block: 1, measurement: 1, meal: 1, recipe: 1, routine: 1, session: 1, movement: 1, subscription: 1, book: 1, goal: 1, item: 1, device: 1, folder: 1 },
   ]);
   // None of it went to the base profile's database.
   assert.deepEqual(await selectRows(app, "SELECT count(*) AS n FROM tasks WHERE title = $1", [R.task]), [{ n: 0 }]);

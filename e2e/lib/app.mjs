@@ -193,15 +193,26 @@ export class App {
 // The test files share one desktop session and so the page's local storage, which the web
 // view writes to disk only now and then: a file that stopped half-way through, or whose
 // clean-up was not yet written when its window closed, must not leave the next one starting
-// in another language, signed in, with sync on or in debug mode.
-const SESSION_KEYS = ["kelvara.app-language", "kelvara.authState", "kelvara.debugMode", "kelvara_ai_consent_v1"];
+// in another language, signed in, with sync on, in debug mode, on another database profile or
+// with the header changed. A test that restarts the app names the keys it keeps (`keep`).
+const SESSION_KEYS = [
+  "kelvara.app-language",
+  "kelvara.authState",
+  "kelvara.debugMode",
+  "kelvara_ai_consent_v1",
+  "kelvara.databaseProfiles",
+  "kelvara.activeDatabaseProfile",
+  "quorvel.header-section-order",
+  "quorvel.header-section-visibility",
+];
 const SESSION_PREFIXES = ["kelvara.sync", "kelvara.age"];
 
-async function startFromCleanSlate(app, ready) {
+async function startFromCleanSlate(app, ready, keep) {
   const found = await app.script(
-    `return Object.keys(localStorage).filter((key) => arguments[0].includes(key) ? key !== "kelvara.app-language" || localStorage.getItem(key) !== "it" : arguments[1].some((prefix) => key.startsWith(prefix)));`,
+    `return Object.keys(localStorage).filter((key) => !arguments[2].includes(key) && (arguments[0].includes(key) ? key !== "kelvara.app-language" || localStorage.getItem(key) !== "it" : arguments[1].some((prefix) => key.startsWith(prefix))));`,
     SESSION_KEYS,
     SESSION_PREFIXES,
+    keep,
   );
   if (found.length === 0) return;
   await app.script("window.__e2eStale = true; for (const key of arguments[0]) localStorage.removeItem(key); location.reload();", found);
@@ -214,8 +225,9 @@ async function startFromCleanSlate(app, ready) {
 // Starts the app under WebDriver with "--automation" (unless `automation` is false) and
 // `args`, and waits until the front end has mounted into #root. Benchmarks and tests may
 // start another program the same way (`program`: its binary, WebDriver name and ready
-// selector; a copy of the app needs only its binary).
-export async function startApp({ args = [], automation = true, program = {} } = {}) {
+// selector; a copy of the app needs only its binary). `keep`: session keys of local storage
+// left as they are (see startFromCleanSlate).
+export async function startApp({ args = [], automation = true, program = {}, keep = [] } = {}) {
   const { binary: executable = defaultBinary(), browserName = "kelvara", ready = "#root > *" } = program;
   const port = await freePort();
   const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=local"], {
@@ -237,7 +249,7 @@ export async function startApp({ args = [], automation = true, program = {} } = 
     });
     const app = new App(driver, driverProcess, pid);
     await app.waitFor(ready, 20000);
-    if (!program.binary) await startFromCleanSlate(app, ready);
+    if (!program.binary) await startFromCleanSlate(app, ready, keep);
     return app;
   } catch (error) {
     if (driver) await driver.quit().catch(() => {});
