@@ -9,7 +9,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { Key, eventually, selectRows, startApp } from "./lib/app.mjs";
-import { chooseOption, clickText, noDialog, openSection, screenshots, texts, typeField } from "./lib/page.mjs";
+import { chooseOption, clickText, noDialog, openSection, texts, typeField } from "./lib/page.mjs";
 
 const tag = randomUUID().slice(0, 6);
 const PROFILE = `Viaggio ${tag}`;
@@ -171,9 +171,7 @@ test("measurements: today's chest and waist", async () => {
     ["chest", "99"],
     ["waist", "80,5"],
   ]) {
-    const field = await app.find(`fieldset[data-metric="${metric}"] input`);
-    await field.clear();
-    await field.sendKeys(value);
+    await app.find(`fieldset[data-metric="${metric}"] input`).sendKeys(Key.chord(Key.CONTROL, "a"), value);
   }
   await app.find(".measurements-entry__save").click();
   await eventually(async () => (await rows("SELECT chest, waist FROM measurement_entries WHERE date = $1", [today])).length === 1, { message: "the measurements stored" });
@@ -228,9 +226,7 @@ test("workouts: a routine from the catalogue, run once", async () => {
   await clickText(app, ".workout-editor button", "Aggiungi esercizio");
   await (await app.waitFor("[role=dialog] input[type=search]")).sendKeys("squat con bilanciere");
   await clickText(app, ".workout-pick-list button > span", "Squat con bilanciere");
-  const weight = await app.waitFor(".workout-editor .workout-set input");
-  await weight.clear();
-  await weight.sendKeys("60");
+  await (await app.waitFor(".workout-editor .workout-set input")).sendKeys(Key.chord(Key.CONTROL, "a"), "60");
   await clickText(app, ".workout-editor .modal-actions button", "Salva");
   await eventually(async () => (await texts(app, ".workout-routine-card h3")).includes(R.routine), { message: "the routine's card", timeout: 15000 });
   const sets = await rows(
@@ -339,7 +335,7 @@ test("files: a device and a folder", async () => {
 test("closed and started again: every record is on its page and in the database", async () => {
   await restart();
   assert.equal(await app.script("return localStorage.getItem('kelvara.activeDatabaseProfile')") !== "base", true, "still on the new profile");
-  const after = async (name) => screenshots(app, `journey-restarted-${name}`);
+  const after = (name) => shot(`restarted-${name}`);
 
   await (await app.waitFor('.top-header__entry[data-section="home"]')).click();
   await app.waitFor('.page-shell[data-section="home"] .content-shell > :not(.app-error-banner)', 20000);

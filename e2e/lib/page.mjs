@@ -2,7 +2,7 @@
 // clicking by visible text, filling a labelled field, and screenshots at both window sizes.
 import assert from "node:assert/strict";
 
-import { eventually } from "./app.mjs";
+import { Key, eventually } from "./app.mjs";
 
 export const DB = "sqlite:quorvel.db";
 
@@ -117,12 +117,11 @@ export async function fieldOf(app, label, scope = null) {
   );
 }
 
-/** Clicks into the labelled field, empties it and types `text` on the keyboard. */
+/** Clicks into the labelled field, selects what it holds and types `text` over it. */
 export async function typeField(app, label, text, scope = null) {
   const field = await fieldOf(app, label, scope);
   await field.click();
-  await field.clear();
-  if (text !== "") await field.sendKeys(text);
+  await field.sendKeys(Key.chord(Key.CONTROL, "a"), text === "" ? Key.BACK_SPACE : text);
 }
 
 /** Picks the option shown as `text` in the labelled select, with the keyboard as a user would. */
