@@ -9,7 +9,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { Key, eventually, selectRows, startApp } from "./lib/app.mjs";
-import { chooseOption, clickText, noDialog, openSection, texts, typeField } from "./lib/page.mjs";
+import { chooseOption, clickText, noDialog, openSection, texts, typeField, typeOver } from "./lib/page.mjs";
 
 const tag = randomUUID().slice(0, 6);
 const PROFILE = `Viaggio ${tag}`;
@@ -171,7 +171,7 @@ test("measurements: today's chest and waist", async () => {
     ["chest", "99"],
     ["waist", "80,5"],
   ]) {
-    await app.find(`fieldset[data-metric="${metric}"] input`).sendKeys(Key.chord(Key.CONTROL, "a"), value);
+    await typeOver(app, `fieldset[data-metric="${metric}"] input`, value);
   }
   await app.find(".measurements-entry__save").click();
   await eventually(async () => (await rows("SELECT chest, waist FROM measurement_entries WHERE date = $1", [today])).length === 1, { message: "the measurements stored" });
@@ -226,7 +226,7 @@ test("workouts: a routine from the catalogue, run once", async () => {
   await clickText(app, ".workout-editor button", "Aggiungi esercizio");
   await (await app.waitFor("[role=dialog] input[type=search]")).sendKeys("squat con bilanciere");
   await clickText(app, ".workout-pick-list button > span", "Squat con bilanciere");
-  await (await app.waitFor(".workout-editor .workout-set input")).sendKeys(Key.chord(Key.CONTROL, "a"), "60");
+  await typeOver(app, ".workout-editor .workout-set input", "60");
   await clickText(app, ".workout-editor .modal-actions button", "Salva");
   await eventually(async () => (await texts(app, ".workout-routine-card h3")).includes(R.routine), { message: "the routine's card", timeout: 15000 });
   const sets = await rows(

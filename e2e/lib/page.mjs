@@ -121,7 +121,16 @@ export async function fieldOf(app, label, scope = null) {
 export async function typeField(app, label, text, scope = null) {
   const field = await fieldOf(app, label, scope);
   await field.click();
-  await field.sendKeys(Key.chord(Key.CONTROL, "a"), text === "" ? Key.BACK_SPACE : text);
+  await app.script("arguments[0].select();", field);
+  await field.sendKeys(text === "" ? Key.BACK_SPACE : text);
+}
+
+/** Types `text` over what the field found by `css` holds. */
+export async function typeOver(app, css, text) {
+  const field = await app.waitFor(css);
+  await field.click();
+  await app.script("arguments[0].select();", field);
+  await field.sendKeys(text);
 }
 
 /** Picks the option shown as `text` in the labelled select, with the keyboard as a user would. */
