@@ -107,6 +107,7 @@ describe("settings panel", () => {
       "security",
       "customize",
       "wallet",
+      "backup",
     ]);
     await click($('[data-settings-section="wallet"]'));
     expect($("#wallet-settings")).not.toBeNull();

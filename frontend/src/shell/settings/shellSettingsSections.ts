@@ -6,4 +6,5 @@ export const SHELL_SETTINGS_SECTIONS: readonly SettingsSectionRegistration[] = [
   { id: "general", View: lazyView(() => import("./GeneralSection").then((m) => ({ default: m.GeneralSection }))) },
   { id: "security", View: lazyView(() => import("./SecuritySection").then((m) => ({ default: m.SecuritySection }))) },
   { id: "customize", View: lazyView(() => import("./CustomizeSection").then((m) => ({ default: m.CustomizeSection }))) },
+  { id: "backup", View: lazyView(() => import("./backup/BackupSection")) },
 ];

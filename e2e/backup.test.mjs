@@ -1,0 +1,122 @@
+// The JSON backup in the real window: the settings' backup section, an export saved where the
+// desktop's downloads go, a new profile, the file imported there, and the exported book found
+// on the new profile's reading page.
+import assert from "node:assert/strict";
+import { readdirSync, readFileSync, rmSync, statSync } from "node:fs";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import { eventually, startApp } from "./lib/app.mjs";
+import { DB, openSection, screenshots, texts } from "./lib/page.mjs";
+
+const TITLE = "Il libro del backup";
+const BOOK_ID = "e2e-backup-book";
+const started = Date.now();
+let app;
+
+const text = (css) => app.script("return document.querySelector(arguments[0])?.textContent ?? null;", css);
+const click = async (css) => (await app.waitFor(css)).click();
+const still = () =>
+  eventually(() => app.script("return document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity)"), {
+    message: "animations to end",
+  });
+
+async function execute(query, values = []) {
+  const answer = await app.invoke("plugin:sql|execute", { db: DB, query, values });
+  assert.ok(!answer.err, answer.err);
+}
+
+async function openBackupSection() {
+  await click(".top-header__settings");
+  await app.waitFor(".settings-window .settings-section .settings-section__header", 20000);
+  await click('[data-settings-section="backup"]');
+  await app.waitFor('.settings-section[data-settings-panel="backup"] .settings-backup', 20000);
+  await still();
+}
+
+// Where the window saves downloads: the desktop's downloads folder, or the home folder without one.
+function savedBackups() {
+  const home = process.env.HOME;
+  return [path.join(home, "Downloads"), home].flatMap((folder) => {
+    try {
+      return readdirSync(folder)
+        .filter((name) => /^quorvel-backup-\d{4}-\d{2}-\d{2}.*\.json$/.test(name))
+        .map((name) => path.join(folder, name))
+        .filter((file) => statSync(file).mtimeMs >= started - 1000);
+    } catch {
+      return [];
+    }
+  });
+}
+
+before(async () => {
+  app = await startApp();
+  await app.driver.manage().window().setRect({ width: 1480, height: 920 });
+  await app.waitFor(".page-shell", 20000);
+  // The schema routine runs while the first page loads.
+  await eventually(async () => {
+    const answer = await app.invoke("plugin:sql|select", { db: DB, query: "SELECT name FROM sqlite_master WHERE name = 'reading_items'", values: [] });
+    return answer.ok?.length === 1;
+  }, { message: "the schema", timeout: 20000 });
+  const now = new Date().toISOString();
+  await execute(
+    "INSERT OR REPLACE INTO reading_items (id, status, title, reading_year, rating, category, summary, notes, created_at, updated_at) VALUES ($1, 'letto', $2, 2024, NULL, 'altro', '', '[]', $3, $3)",
+    [BOOK_ID, TITLE, now],
+  );
+});
+
+after(async () => {
+  for (const file of savedBackups()) rmSync(file, { force: true });
+  await execute("DELETE FROM reading_items WHERE id = $1", [BOOK_ID]).catch(() => {});
+  await app?.script('for (const key of ["kelvara.databaseProfiles", "kelvara.activeDatabaseProfile"]) localStorage.removeItem(key);').catch(() => {});
+  await app?.stop();
+});
+
+test("exports from the settings, creates a profile, imports the file there and finds the same book", async () => {
+  await openBackupSection();
+  assert.equal(await text(".settings-backup__summary"), "12 di 12 sezioni");
+  await click(".settings-backup__picker > summary");
+  await still();
+  assert.deepEqual((await texts(app, ".settings-backup__sections label")).slice(0, 3), ["Bacheca", "Tracker", "Misurazioni"]);
+  assert.equal(await app.script("return document.querySelector('.settings-backup__bulk button').disabled"), true);
+  await screenshots(app, "settings-backup");
+
+  await click('[data-action="export-backup"]');
+  await eventually(async () => (await text(".settings-backup .settings-note"))?.startsWith("Backup esportato con successo."), { message: "the export note", timeout: 20000 });
+  const [file] = await eventually(() => (savedBackups().length === 1 ? savedBackups() : null), { message: "the saved backup file", timeout: 20000 });
+  const backup = await eventually(() => {
+    try {
+      return JSON.parse(readFileSync(file, "utf8"));
+    } catch {
+      return null;
+    }
+  }, { message: "the whole file to be written" });
+  assert.equal(backup.format, "quorvel-backup");
+  assert.equal(backup.sections.length, 12);
+  assert.ok(backup.tables.readingItems.some((row) => row.id === BOOK_ID && row.title === TITLE));
+
+  // A new profile from the general section's database card (the page reloads onto it).
+  await click('[data-settings-section="general"]');
+  const name = await app.waitFor("#settings-database-name");
+  await name.sendKeys("Ripristino");
+  await app.script("window.__e2eStale = true;");
+  await click(".settings-database__form button[type=submit]");
+  await eventually(() => app.script("return !window.__e2eStale && document.querySelector('.page-shell') !== null"), { timeout: 20000, message: "the page to reload" });
+
+  await openSection(app, "Lettura", ".reading-page .reading-hero");
+  assert.ok(!(await texts(app, ".reading-row__title")).includes(TITLE), "the new profile starts without the book");
+
+  await openBackupSection();
+  await (await app.find("[data-backup-file]")).sendKeys(file);
+  const note = await eventually(async () => {
+    const shown = await text(".settings-backup .settings-note");
+    return shown?.startsWith("Import") ? shown : null;
+  }, { message: "the import note", timeout: 60000 });
+  assert.match(note, /^Import completato\. Inseriti: [1-9]\d*, Aggiornati: 0, Saltati: \d+, Falliti: \d+\./);
+  await app.screenshot("settings-backup-imported-1480x920");
+
+  await click(".settings-window .modal-close");
+  await openSection(app, "Lettura", ".reading-page .reading-hero");
+  await eventually(async () => (await texts(app, ".reading-row__title")).includes(TITLE), { message: "the imported book on the reading page" });
+  await app.screenshot("backup-reading-after-import");
+});
