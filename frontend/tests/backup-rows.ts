@@ -151,7 +151,7 @@ export async function insertBackupRows(db: SqlDatabase, rows: Rows): Promise<voi
         let params = 0;
         let chars = 0;
         let end = start;
-        while (end < list.length && params + table.columns.length <= 30000 && chars < 4_000_000) {
+        while (end < list.length && params + table.columns.length <= 200 && chars < 4_000_000) {
           params += table.columns.length;
           for (const column of table.columns) {
             const value = list[end][column];

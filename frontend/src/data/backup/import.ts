@@ -42,9 +42,9 @@ export async function upsertBackupRow(
 }
 
 // Rows are sent many to a statement; a statement that fails is retried row by row, so only
-// the rows that fail are lost. The limits keep a statement within SQLite's bound parameters
-// and the bridge's messages small.
-const MAX_PARAMETERS = 30000;
+// the rows that fail are lost. The limits keep the bridge's messages small and its binding
+// quick (it looks each numbered parameter up by name, which grows with their count).
+const MAX_PARAMETERS = 200;
 const MAX_BATCH_CHARS = 4 * 1024 * 1024;
 
 /** A row's own failure: one of its constraints (NOT NULL, UNIQUE, CHECK, FOREIGN KEY). */
