@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
-import { DialogFooter, useDialogSave } from "../page/DialogFooter";
+import { useDialogSave } from "../../shell/useDialogSave";
+import { DialogFooter } from "../page/DialogFooter";
 import { TrackerModal } from "../page/TrackerModal";
 import { dateWith, formatNumber, shortDateTime } from "../../shell/format";
 import { METRICS, metricShortKey, metricValue, type MeasurementEntry } from "./metrics";

@@ -1,5 +1,6 @@
 import { useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { useDialogSave } from "../../../shell/useDialogSave";
 import { isVirtualInvestmentAccountId } from "../../constants";
 import { accountBalance, parseDecimal } from "../../money";
 import type { AccountInput } from "../../repository";
@@ -45,8 +46,7 @@ export function AccountDialog({
   const [dueDay, setDueDay] = useState(card ? String(card.paymentDueDay) : "");
   const [offset, setOffset] = useState(card ? String(card.paymentDueMonthOffset) : "0");
   const [budget, setBudget] = useState(card?.monthlyBudget ? String(card.monthlyBudget).replace(".", ",") : "");
-  const [failed, setFailed] = useState(false);
-  const [busy, setBusy] = useState(false);
+  const { saving: busy, failure, run } = useDialogSave(onClose);
   const [askRemoval, setAskRemoval] = useState(false);
 
   const isCredit = type === "credit_card";
@@ -63,8 +63,6 @@ export function AccountDialog({
       setAskRemoval(true);
       return;
     }
-    setBusy(true);
-    setFailed(false);
     let opening = amount;
     if (isCredit) {
       const debt = -Math.max(0, amount);
@@ -73,32 +71,30 @@ export function AccountDialog({
       else opening = debt;
     }
     const storedType: AccountType = isCredit ? "card" : type;
-    try {
-      await onSave({
-        id: account?.id ?? null,
-        name,
-        icon: accountIconFor(type),
-        color,
-        balance: opening,
-        type: storedType,
-        isLiquid: isCredit ? false : liquid,
-        includeInTotals: counted,
-        creditCard: isCredit
-          ? {
-              creditLimit: Math.max(0, limit.trim() === "" ? 0 : parseDecimal(limit)),
-              billingAccountId: billing || null,
-              statementClosingDay: optionalNumber(closingDay, 31),
-              paymentDueDay: optionalNumber(dueDay, 15),
-              paymentDueMonthOffset: optionalNumber(offset, 0),
-              monthlyBudget: budget.trim() === "" ? null : parseDecimal(budget),
-            }
-          : null,
-      });
-      onClose();
-    } catch {
-      setFailed(true);
-      setBusy(false);
-    }
+    await run(
+      () =>
+        onSave({
+          id: account?.id ?? null,
+          name,
+          icon: accountIconFor(type),
+          color,
+          balance: opening,
+          type: storedType,
+          isLiquid: isCredit ? false : liquid,
+          includeInTotals: counted,
+          creditCard: isCredit
+            ? {
+                creditLimit: Math.max(0, limit.trim() === "" ? 0 : parseDecimal(limit)),
+                billingAccountId: billing || null,
+                statementClosingDay: optionalNumber(closingDay, 31),
+                paymentDueDay: optionalNumber(dueDay, 15),
+                paymentDueMonthOffset: optionalNumber(offset, 0),
+                monthlyBudget: budget.trim() === "" ? null : parseDecimal(budget),
+              }
+            : null,
+        }),
+      () => t("wallet.saveFailed"),
+    );
   };
 
   return (
@@ -168,9 +164,9 @@ export function AccountDialog({
             </ul>
           </div>
         )}
-        {failed && (
+        {failure && (
           <p className="wallet-field__error" role="alert">
-            {t("wallet.saveFailed")}
+            {failure}
           </p>
         )}
         <div className="modal-actions">

@@ -1,5 +1,6 @@
 import { useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { useDialogSave } from "../../../shell/useDialogSave";
 import { isVirtualInvestmentAccountId } from "../../constants";
 import { parseDecimal } from "../../money";
 import type { InvestmentInput, SnapshotInput } from "../../repository";
@@ -37,25 +38,20 @@ export function InvestmentDialog({
   const [notes, setNotes] = useState(investment?.notes ?? "");
   const [value, setValue] = useState("");
   const [invested, setInvested] = useState("");
-  const [failed, setFailed] = useState(false);
-  const [busy, setBusy] = useState(false);
+  const { saving: busy, failure, setFailure, run } = useDialogSave(onClose);
   const numbersValid = investment !== null || (Number.isFinite(numberOrZero(value)) && Number.isFinite(numberOrZero(invested)));
   const monthValid = /^\d{4}-\d{2}$/.test(month);
 
   const submit = async () => {
     if (!numbersValid || !monthValid || busy) return;
-    setBusy(true);
-    setFailed(false);
-    try {
-      await onSave(
-        { id: investment?.id ?? null, name, type, platform, withdrawalAccountId: withdrawal || null, notes, targetAmount: null, currency, createdOn: `${month}-01` },
-        investment ? null : { month, value: numberOrZero(value), invested: numberOrZero(invested) },
-      );
-      onClose();
-    } catch {
-      setFailed(true);
-      setBusy(false);
-    }
+    await run(
+      () =>
+        onSave(
+          { id: investment?.id ?? null, name, type, platform, withdrawalAccountId: withdrawal || null, notes, targetAmount: null, currency, createdOn: `${month}-01` },
+          investment ? null : { month, value: numberOrZero(value), invested: numberOrZero(invested) },
+        ),
+      () => t("wallet.saveFailed"),
+    );
   };
 
   return (
@@ -120,11 +116,11 @@ export function InvestmentDialog({
           <textarea rows={2} value={notes} onChange={(event) => setNotes(event.target.value)} />
         </label>
         <DialogFooter
-          failed={failed}
+          failed={failure !== null}
           failureText={t("wallet.saveFailed")}
           deleteLabel={t("common.delete")}
           onDelete={investment ? () => onDelete(investment.id) : undefined}
-          onDeleteFailed={() => setFailed(true)}
+          onDeleteFailed={() => setFailure(t("wallet.saveFailed"))}
           onClose={onClose}
           submitLabel={t("common.save")}
           submitDisabled={!numbersValid || !monthValid || busy}

@@ -1,5 +1,6 @@
 import { useMemo, useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { useDialogSave } from "../../../shell/useDialogSave";
 import { isVirtualInvestmentAccountId, TAX_SETTINGS_ID } from "../../constants";
 import { parseDecimal } from "../../money";
 import type { TaxSettingInput } from "../../repository";
@@ -27,8 +28,7 @@ export function TaxDialog({
   const [openings, setOpenings] = useState<Map<string, string>>(
     () => new Map(data.accounts.map((account) => [account.id, String(loaded.get(accountTaxRecordId(account.id))?.openingReserve ?? 0).replace(".", ",")])),
   );
-  const [failed, setFailed] = useState(false);
-  const [busy, setBusy] = useState(false);
+  const { saving: busy, failure, run } = useDialogSave(onClose);
   const accounts = data.accounts.filter((account) => !isVirtualInvestmentAccountId(account.id));
   const payload = (id: string) => edited.get(id) ?? {};
   const update = (id: string, patch: TaxPayload) => setEdited((current) => new Map(current).set(id, { ...(current.get(id) ?? {}), ...patch }));
@@ -60,15 +60,7 @@ export function TaxDialog({
       if (id !== TAX_SETTINGS_ID && !id.startsWith("account:") && !id.startsWith("category:")) continue;
       if (JSON.stringify(value) !== JSON.stringify(loaded.get(id) ?? {})) changed.push({ id, value });
     }
-    setBusy(true);
-    setFailed(false);
-    try {
-      await onSave(changed);
-      onClose();
-    } catch {
-      setFailed(true);
-      setBusy(false);
-    }
+    await run(() => onSave(changed), () => t("wallet.saveFailed"));
   };
 
   const settings = payload(TAX_SETTINGS_ID);
@@ -130,9 +122,9 @@ export function TaxDialog({
         ) : (
           <p className="wallet-hint">{t("wallet.tax.noAccount")}</p>
         )}
-        {failed && (
+        {failure && (
           <p className="wallet-field__error" role="alert">
-            {t("wallet.saveFailed")}
+            {failure}
           </p>
         )}
         <div className="modal-actions">

@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { DatePicker } from "../../../boards/DatePicker";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { useDialogSave } from "../../../shell/useDialogSave";
 import { isVirtualInvestmentAccountId } from "../../constants";
 import { parseDecimal } from "../../money";
 import { AmountInput, DialogFooter, Switch, accountOptions } from "../../page/fields/Fields";
@@ -68,8 +69,7 @@ export function SubscriptionDialog({
     (subscription?.sharedPeople ?? []).map((person) => ({ ...person, sharePrice: person.sharePrice === null ? "" : String(person.sharePrice).replace(".", ",") })),
   );
   const [newPerson, setNewPerson] = useState("");
-  const [failed, setFailed] = useState(false);
-  const [busy, setBusy] = useState(false);
+  const { saving: busy, failure, setFailure, run } = useDialogSave(onClose);
 
   const totalValue = parseDecimal(total);
   const valid = name.trim() !== "" && Number.isFinite(totalValue) && renewal !== "";
@@ -94,34 +94,30 @@ export function SubscriptionDialog({
             })
         : [];
     const account = accounts.find((entry) => entry.id === walletAccount);
-    setBusy(true);
-    setFailed(false);
-    try {
-      await onSave({
-        id: subscription?.id ?? null,
-        status: endDate && isDateDue(endDate, today) ? "disattivato" : status,
-        excludedFromTotals: subscription?.excludedFromTotals ?? false,
-        name,
-        totalPrice: totalValue,
-        mySharePrice: Number.isFinite(shareValue) && shareValue >= 0 ? shareValue : totalValue,
-        frequency,
-        platform,
-        billingSource: account ? account.name : billing,
-        renewalDate: nextRenewalDate(renewal, frequency, today),
-        endDate: endDate || null,
-        category,
-        sharing,
-        sharedPeople: cleanedPeople,
-        walletAccountId: account ? account.id : null,
-        walletAutoAdd: account ? autoAdd : false,
-        walletCategoryId: account ? walletCategory || null : null,
-        walletLastSyncedDate: subscription?.walletLastSyncedDate ?? null,
-      });
-      onClose();
-    } catch {
-      setFailed(true);
-      setBusy(false);
-    }
+    await run(
+      () =>
+        onSave({
+          id: subscription?.id ?? null,
+          status: endDate && isDateDue(endDate, today) ? "disattivato" : status,
+          excludedFromTotals: subscription?.excludedFromTotals ?? false,
+          name,
+          totalPrice: totalValue,
+          mySharePrice: Number.isFinite(shareValue) && shareValue >= 0 ? shareValue : totalValue,
+          frequency,
+          platform,
+          billingSource: account ? account.name : billing,
+          renewalDate: nextRenewalDate(renewal, frequency, today),
+          endDate: endDate || null,
+          category,
+          sharing,
+          sharedPeople: cleanedPeople,
+          walletAccountId: account ? account.id : null,
+          walletAutoAdd: account ? autoAdd : false,
+          walletCategoryId: account ? walletCategory || null : null,
+          walletLastSyncedDate: subscription?.walletLastSyncedDate ?? null,
+        }),
+      () => t("wallet.saveFailed"),
+    );
   };
 
   return (
@@ -286,11 +282,11 @@ export function SubscriptionDialog({
           </div>
         )}
         <DialogFooter
-          failed={failed}
+          failed={failure !== null}
           failureText={t("wallet.saveFailed")}
           deleteLabel={t("common.delete")}
           onDelete={subscription ? () => onDelete(subscription.id) : undefined}
-          onDeleteFailed={() => setFailed(true)}
+          onDeleteFailed={() => setFailure(t("wallet.saveFailed"))}
           onClose={onClose}
           submitLabel={t("common.save")}
           submitDisabled={!valid || busy}
