@@ -2,7 +2,7 @@
 // routines; when the person asked to create a routine, the exercise catalogue as lines
 // of metadata and the instruction to answer with a routine proposal.
 import { catalogToken, catalogTokenList, escapeCatalogField, normalizeCatalogName } from "./catalogText";
-import { round1 } from "./numbers";
+import { round1 } from "../../shell/rounding";
 import { catalogDisplayName, type AiCatalogItem, type AiWorkoutRecords } from "./workoutTypes";
 
 export const ROUTINE_REFUSAL_INSTRUCTION =

@@ -74,6 +74,3 @@ export function workoutIndex(data: WorkoutData): WorkoutIndex {
 export function formatKg(value: number, locale: string): string {
   return `${Math.round(value).toLocaleString(locale)} kg`;
 }
-
-/** A number rounded to two decimals, without trailing zeros. */
-export const round2 = (value: number) => Math.round(value * 100) / 100;

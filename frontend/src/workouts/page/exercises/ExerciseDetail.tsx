@@ -7,7 +7,7 @@ import { useShell } from "../../../shell/ShellContext";
 import { deleteCustomExercise, loadManualProgressFor, saveManualProgressFor } from "../../repository";
 import { manualSeries, PROGRESS_CHART, progressChart, recordedSeries, type ExerciseItem, type ProgressPoint } from "../../stats/exercises";
 import { resolveRange } from "../../stats/ranges";
-import { round2 } from "../../stats/sessionFacts";
+import { round2 } from "../../../shell/rounding";
 import { workoutStore } from "../../store";
 import type { ManualProgressEntry } from "../../types";
 import { reloadCatalog } from "../catalogStore";

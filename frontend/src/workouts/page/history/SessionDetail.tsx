@@ -12,7 +12,8 @@ import {
   type ComparisonBlock,
   type SessionView,
 } from "../../stats/history";
-import { formatKg, formatWorkoutDuration, round2 } from "../../stats/sessionFacts";
+import { round2 } from "../../../shell/rounding";
+import { formatKg, formatWorkoutDuration } from "../../stats/sessionFacts";
 import { WorkoutDialog } from "../WorkoutDialog";
 
 function Diff({ value, unit = "" }: { value: number; unit?: string }) {

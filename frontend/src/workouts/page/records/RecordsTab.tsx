@@ -2,7 +2,7 @@ import { useMemo, useState } from "react";
 import { daysBetween, parseDateText } from "../../../shell/dates";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { computeRecords, recordYears, shownRecords, timeSince } from "../../stats/records";
-import { round2 } from "../../stats/sessionFacts";
+import { round2 } from "../../../shell/rounding";
 import { workoutStore } from "../../store";
 
 const ALL = "__all__";

@@ -1,4 +1,4 @@
-// Rounding of the figures the contexts carry.
+// Rounding of figures to a few decimal places.
 
 /** Two decimal places. */
 export const round2 = (value: number): number => Math.round(value * 100) / 100;
