@@ -1,4 +1,4 @@
-// New ids and trimmed texts, as every repository stores them.
+// New ids, trimmed texts and whole numbers, as every repository stores them.
 
 /** The trimmed given id, or a new random UUID. */
 export function newId(given?: string | null): string {
@@ -16,4 +16,9 @@ export function trimmedOr(value: string | null | undefined, fallback: string): s
 export function trimmedOrNull(value: string | null | undefined): string | null {
   const trimmed = (value ?? "").trim();
   return trimmed === "" ? null : trimmed;
+}
+
+/** A finite number rounded to a whole one, or null for anything else. */
+export function wholeOrNull(value: number | null | undefined): number | null {
+  return typeof value === "number" && Number.isFinite(value) ? Math.round(value) : null;
 }

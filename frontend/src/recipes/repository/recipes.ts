@@ -1,6 +1,6 @@
 // Recipes with their ingredients, steps and pictures.
 import { nowIso, openRepositoryDatabase, recordDeletionsForQuery } from "../../data";
-import { newId } from "../../data/repository-helpers";
+import { newId, wholeOrNull } from "../../data/repository-helpers";
 import { numberOrNull, text, type Row } from "../../data/rows";
 import type { SqlDatabase, SqlValue } from "../../host";
 import { normalizeIngredientUnit, normalizeRecipeMealCategory, parseRecipeTags } from "../constants";
@@ -117,7 +117,6 @@ async function insertRows(database: SqlDatabase, table: string, columns: readonl
 }
 
 const finiteOr = (value: number | null | undefined, fallback: number) => (typeof value === "number" && Number.isFinite(value) ? value : fallback);
-const wholeOrNull = (value: number | null | undefined) => (typeof value === "number" && Number.isFinite(value) ? Math.round(value) : null);
 
 /**
  * Inserts or updates a recipe and replaces its ingredients and steps, in one transaction:

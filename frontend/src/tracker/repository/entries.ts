@@ -1,4 +1,5 @@
 import { nowIso, openRepositoryDatabase } from "../../data";
+import { wholeOrNull } from "../../data/repository-helpers";
 import { BUILT_IN_HABIT_KEYS, type TrackerEntry } from "../model/types";
 import { HABIT_COLUMNS, parseCustomHabits, serializeCustomHabits } from "../model/habits";
 import { periodRange } from "./period";
@@ -60,26 +61,20 @@ export async function loadTrackerEntriesBetween(from: string, to: string): Promi
   return rows.map(toEntry);
 }
 
-const finiteOrNull = (value: number | null | undefined) => (typeof value === "number" && Number.isFinite(value) ? value : null);
-const wholeOrNull = (value: number | null | undefined) => {
-  const number = finiteOrNull(value);
-  return number === null ? null : Math.round(number);
-};
-
 /** Stores the day whole (insert or replace by date); returns the stored row. */
 export async function saveTrackerEntry(entry: Omit<TrackerEntry, "updatedAt"> & { updatedAt?: string }): Promise<TrackerEntry> {
   const database = await openRepositoryDatabase();
   const stored: TrackerEntry = {
     ...entry,
-    weightKg: finiteOrNull(entry.weightKg),
+    weightKg: numberOrNull(entry.weightKg),
     workoutType: entry.workoutType?.trim() || null,
     workoutMinutes: wholeOrNull(entry.workoutMinutes),
     customHabits: parseCustomHabits(serializeCustomHabits(entry.customHabits)),
     kcalTotal: wholeOrNull(entry.kcalTotal),
-    proteinG: finiteOrNull(entry.proteinG),
-    carbsG: finiteOrNull(entry.carbsG),
-    sugarsG: finiteOrNull(entry.sugarsG),
-    fatsG: finiteOrNull(entry.fatsG),
+    proteinG: numberOrNull(entry.proteinG),
+    carbsG: numberOrNull(entry.carbsG),
+    sugarsG: numberOrNull(entry.sugarsG),
+    fatsG: numberOrNull(entry.fatsG),
     notes: trimmedTo(entry.notes, NOTES_MAX_LENGTH),
     updatedAt: nowIso(),
   };
