@@ -16,7 +16,11 @@ class LoopbackServer {
  public:
   LoopbackServer() : server_(std::make_unique<httplib::Server>()) {}
   LoopbackServer(const std::string& cert_file, const std::string& key_file)
-      : server_(std::make_unique<httplib::SSLServer>(cert_file.c_str(), key_file.c_str())), tls_(true) {}
+      : server_(std::make_unique<httplib::SSLServer>(cert_file.c_str(), key_file.c_str())), tls_(true) {
+    // The handshake waits this long for the client: a busy machine (or a sanitizer build) can
+    // hold a client back for seconds between its connect and its first bytes.
+    server_->set_read_timeout(30, 0);
+  }
   ~LoopbackServer() { stop(); }
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
