@@ -1,5 +1,6 @@
 // Reading the claims of a JWT without checking it (the service checks; the client only
 // needs the expiry and, after a provider sign-in, the e-mail to show).
+import { isPlainObject } from "../shell/isPlainObject";
 
 function decodeBase64Url(text: string): string | null {
   if (!/^[A-Za-z0-9_-]*={0,2}$/.test(text)) return null;
@@ -20,7 +21,7 @@ export function jwtPayload(token: string): Record<string, unknown> | null {
   if (text === null) return null;
   try {
     const value = JSON.parse(text) as unknown;
-    return typeof value === "object" && value !== null && !Array.isArray(value) ? (value as Record<string, unknown>) : null;
+    return isPlainObject(value) ? value : null;
   } catch {
     return null;
   }

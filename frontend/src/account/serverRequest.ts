@@ -5,6 +5,7 @@ import { APP_VERSION, SERVICE_BASE_URL } from "../build-settings";
 import { invokeCommand } from "../host";
 import { describeError, recordDiagnosticEvent, type DiagnosticArea } from "../shell/diagnostics";
 import { serverAgePolicy } from "./serverAgePolicy";
+import { isPlainObject } from "../shell/isPlainObject";
 
 export type HeaderPair = [string, string];
 export type QueryPair = [string, string];
@@ -84,9 +85,7 @@ function text(value: unknown): string | undefined {
 }
 
 function asObject(value: unknown): Record<string, unknown> | undefined {
-  return typeof value === "object" && value !== null && !Array.isArray(value)
-    ? (value as Record<string, unknown>)
-    : undefined;
+  return isPlainObject(value) ? value : undefined;
 }
 
 async function request(

@@ -3,6 +3,7 @@
 // when the exchange ends, so nothing is left in the chat history.
 import { sendAiMessage } from "./aiClient";
 import { deleteAiSession } from "./chatStore";
+import { isPlainObject } from "../shell/isPlainObject";
 
 export interface RecipeIngredientInput {
   name: string;
@@ -108,7 +109,7 @@ export function answerJson(answer: string): Record<string, unknown> {
   const end = answer.lastIndexOf("}");
   if (start < 0 || end < start) throw new Error("Nessun JSON nella risposta AI");
   const value: unknown = JSON.parse(answer.slice(start, end + 1));
-  return typeof value === "object" && value !== null && !Array.isArray(value) ? (value as Record<string, unknown>) : {};
+  return isPlainObject(value) ? value : {};
 }
 
 export function readEstimate(answer: string): RecipeMacros {

@@ -1,10 +1,11 @@
 // The cards of the proposals an answer carried: tasks, a workout routine, a recipe.
 import type { ReactNode } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
-import { displayText, isRecord } from "../proposals/blocks";
+import { displayText } from "../proposals/blocks";
 import type { AiRecipeProposal } from "../proposals/recipeProposal";
 import type { AiRoutineProposal } from "../proposals/routineProposal";
 import type { AiTaskProposal } from "../proposals/taskProposals";
+import { isPlainObject } from "../../shell/isPlainObject";
 
 export type ProposalStatus = "idle" | "loading" | "success" | "error";
 
@@ -64,9 +65,9 @@ export interface CardProps<T> {
 
 /** The name of an entry of the context's list (projects or cols), else nothing. */
 function nameIn(context: unknown, list: "projects" | "cols", id: string): string | null {
-  const entries = isRecord(context) && Array.isArray(context[list]) ? (context[list] as unknown[]) : [];
-  const found = entries.find((entry) => isRecord(entry) && entry.id === id);
-  return isRecord(found) && typeof found.name === "string" ? found.name : null;
+  const entries = isPlainObject(context) && Array.isArray(context[list]) ? (context[list] as unknown[]) : [];
+  const found = entries.find((entry) => isPlainObject(entry) && entry.id === id);
+  return isPlainObject(found) && typeof found.name === "string" ? found.name : null;
 }
 
 export function TaskProposalCard({ proposal: proposals, context, ...frame }: CardProps<AiTaskProposal[]> & { context: unknown }) {
@@ -81,7 +82,7 @@ export function TaskProposalCard({ proposal: proposals, context, ...frame }: Car
     >
       <ul className="ai-proposal__list">
         {proposals.map((raw, index) => {
-          const proposal: AiTaskProposal = isRecord(raw) ? raw : {};
+          const proposal: AiTaskProposal = isPlainObject(raw) ? raw : {};
           const effort = displayText(proposal.effort);
           const projectId = displayText(proposal.projectId);
           const column = nameIn(context, "cols", displayText(proposal.columnId));

@@ -27,8 +27,6 @@ export function parseBlock(body: string): unknown {
   }
 }
 
-export const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === "object" && value !== null && !Array.isArray(value);
 
 /** The text of a value for display; nothing for objects and lists. */
 export function displayText(value: unknown): string {

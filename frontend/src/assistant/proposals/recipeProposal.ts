@@ -1,5 +1,6 @@
 // Recipe proposals: the first "recipe-proposal" block, normalised into a recipe to save.
-import { findProposalBlock, isRecord, parseBlock, withoutBlock } from "./blocks";
+import { findProposalBlock, parseBlock, withoutBlock } from "./blocks";
+import { isPlainObject } from "../../shell/isPlainObject";
 
 export const RECIPE_MEAL_CATEGORIES = ["breakfast", "lunch", "dinner", "snack", "dessert"] as const;
 export const RECIPE_TAGS = ["highProtein", "fast", "cheap", "mealPrep", "vegetarian", "lowCarb", "glutenFree", "bulk", "cut", "breakfast", "lunch", "dinner"] as const;
@@ -33,7 +34,7 @@ const oneOf = (value: unknown, allowed: readonly string[], fallback: string): st
   const candidate = typeof value === "string" ? value.trim() : "";
   return allowed.includes(candidate) ? candidate : fallback;
 };
-const records = (value: unknown): Record<string, unknown>[] => (Array.isArray(value) ? value.map((item) => (isRecord(item) ? item : {})) : []);
+const records = (value: unknown): Record<string, unknown>[] => (Array.isArray(value) ? value.map((item) => (isPlainObject(item) ? item : {})) : []);
 
 function normalizeRecipe(value: Record<string, unknown>): AiRecipeProposal {
   return {
@@ -71,7 +72,7 @@ function normalizeRecipe(value: Record<string, unknown>): AiRecipeProposal {
 export function extractRecipeProposal(text: string): { cleanText: string; proposal: AiRecipeProposal | null } {
   const found = findProposalBlock(text, "recipe-proposal");
   const value = found ? parseBlock(found.body) : undefined;
-  if (!found || !isRecord(value)) return { cleanText: text, proposal: null };
+  if (!found || !isPlainObject(value)) return { cleanText: text, proposal: null };
   const proposal = normalizeRecipe(value);
   if (proposal.name === "" || proposal.ingredients.length === 0 || proposal.steps.length === 0) return { cleanText: text, proposal: null };
   return { cleanText: withoutBlock(text, found.block), proposal };

@@ -2,7 +2,8 @@
 // its exercises resolved against the exercise catalogue with their sets checked.
 import { normalizeCatalogName } from "../context/catalogText";
 import { catalogDisplayName, type AiCatalogItem } from "../context/workoutTypes";
-import { findProposalBlock, isRecord, parseBlock, withoutBlock } from "./blocks";
+import { findProposalBlock, parseBlock, withoutBlock } from "./blocks";
+import { isPlainObject } from "../../shell/isPlainObject";
 
 export const DEFAULT_ROUTINE_COLOR = "#4fd37b";
 const DEFAULT_REST_SECONDS = 90;
@@ -45,12 +46,12 @@ function normalizeSet(set: Record<string, unknown>): AiRoutineSetProposal | null
 export function extractWorkoutRoutineProposal(text: string): { cleanText: string; proposal: AiRoutineProposal | null } {
   const found = findProposalBlock(text, "workout-routine-proposal");
   const value = found ? parseBlock(found.body) : undefined;
-  if (!found || !isRecord(value) || typeof value.name !== "string" || value.name.trim() === "" || !Array.isArray(value.exercises))
+  if (!found || !isPlainObject(value) || typeof value.name !== "string" || value.name.trim() === "" || !Array.isArray(value.exercises))
     return { cleanText: text, proposal: null };
   const exercises = value.exercises
     .map((exercise) => {
-      const record = isRecord(exercise) ? exercise : {};
-      const sets = Array.isArray(record.sets) ? record.sets.map((set) => normalizeSet(isRecord(set) ? set : {})) : [];
+      const record = isPlainObject(exercise) ? exercise : {};
+      const sets = Array.isArray(record.sets) ? record.sets.map((set) => normalizeSet(isPlainObject(set) ? set : {})) : [];
       return {
         exerciseTitle: trimmed(record.exerciseTitle),
         catalogKey: trimmed(record.catalogKey) || null,

@@ -4,7 +4,8 @@ import { ARCHIVE_COLUMN_NAME } from "../../boards/constants";
 import { PRIORITY_LABELS } from "../../boards/priority";
 import type { BoardData, BoardColumn } from "../../boards/types";
 import { columnOwnerId } from "../../boards/workspaces";
-import { displayText, findProposalBlock, isRecord, parseBlock, withoutBlock } from "./blocks";
+import { displayText, findProposalBlock, parseBlock, withoutBlock } from "./blocks";
+import { isPlainObject } from "../../shell/isPlainObject";
 
 /** A proposed task as the answer gives it; every field is checked before use. */
 export type AiTaskProposal = Partial<Record<"title" | "projectId" | "columnId" | "effort" | "startDate" | "dueDate" | "notes", unknown>>;
@@ -39,7 +40,7 @@ function isCalendarDate(value: string): boolean {
 
 /** Why the proposal cannot be created as it stands; null when it can. */
 function problemOf(proposal: unknown): string | null {
-  if (!isRecord(proposal)) return "is not an object";
+  if (!isPlainObject(proposal)) return "is not an object";
   if (typeof proposal.title !== "string" || proposal.title.trim() === "") return "has no title";
   if (!isMissing(proposal.effort) && (typeof proposal.effort !== "string" || !PRIORITY_LABELS.includes(proposal.effort)))
     return `has an effort outside ${PRIORITY_LABELS.join(", ")}: ${JSON.stringify(proposal.effort)}`;

@@ -9,13 +9,13 @@ import {
   type RecipeTag,
 } from "../constants";
 import type { Recipe } from "../types";
+import { isPlainObject } from "../../shell/isPlainObject";
 
 /** A library recipe: a recipe record (never stored) with the address of its cover picture. */
 export type PublicRecipe = Recipe & { slug: string; imageUrl: string | null };
 
 type Fields = Record<string, unknown>;
 
-const isObject = (value: unknown): value is Fields => value !== null && typeof value === "object" && !Array.isArray(value);
 const text = (value: unknown): string | null => (typeof value === "string" && value.trim() !== "" ? value : null);
 const numeric = (value: unknown): number | null => (typeof value === "number" && Number.isFinite(value) ? value : null);
 const first = <T>(...values: Array<T | null>): T | null => values.find((value) => value !== null) ?? null;
@@ -92,14 +92,14 @@ export function shownPublicImage(recipe: PublicRecipe): string | undefined {
 }
 
 export function normalizePublicRecipe(value: unknown, language: string, apiBase = API_BASE_URL): PublicRecipe {
-  const source = isObject(value) ? value : {};
+  const source = isPlainObject(value) ? value : {};
   const name = localized(source, "name", language);
   const slug =
     first(text(source.slug), text(source.id)) ?? (name ? name.toLowerCase().replace(/[_\s]/g, "-") : "ricetta");
   const servings = first(numeric(source.baseServings), numeric(source.servings));
   const picture = first(...["imageFile", "imageFilename", "image_file", "image", "imageUrl"].map((key) => text(source[key])));
   const ingredients = (Array.isArray(source.ingredients) ? source.ingredients : []).map((item: unknown, index) => {
-    const ingredient = isObject(item) ? item : {};
+    const ingredient = isPlainObject(item) ? item : {};
     return {
       id: text(ingredient.id) ?? `${slug}:ingredient:${index}`,
       recipeId: slug,
@@ -113,7 +113,7 @@ export function normalizePublicRecipe(value: unknown, language: string, apiBase 
     };
   });
   const steps = (Array.isArray(source.steps) ? source.steps : []).map((item: unknown, index) => {
-    const step = isObject(item) ? item : {};
+    const step = isPlainObject(item) ? item : {};
     const seconds = first(numeric(step.timerSeconds), numeric(step.timer_seconds));
     const minutes = first(numeric(step.timerMinutes), numeric(step.timer_minutes));
     return {
@@ -157,12 +157,12 @@ export function publicRecipesQuery(categories: readonly string[], chosenTags: re
 
 export async function fetchPublicRecipes(query: string, language: string): Promise<PublicRecipe[]> {
   const answer = await serverRequest<unknown>("GET", query ? `/recipes?${query}` : "/recipes");
-  const list = Array.isArray(answer) ? answer : isObject(answer) && Array.isArray(answer.recipes) ? answer.recipes : [];
+  const list = Array.isArray(answer) ? answer : isPlainObject(answer) && Array.isArray(answer.recipes) ? answer.recipes : [];
   return list.map((item: unknown) => normalizePublicRecipe(item, language));
 }
 
 export async function fetchPublicRecipe(slug: string, language: string): Promise<PublicRecipe> {
   const answer = await serverRequest<unknown>("GET", `/recipes/${encodeURIComponent(slug)}`);
-  const recipe = isObject(answer) && answer.recipe !== undefined ? answer.recipe : answer;
+  const recipe = isPlainObject(answer) && answer.recipe !== undefined ? answer.recipe : answer;
   return normalizePublicRecipe(recipe, language);
 }

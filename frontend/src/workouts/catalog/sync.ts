@@ -8,6 +8,7 @@ import { catalogImageUrl, numberedLines } from "./lookup";
 import type { CatalogExercise } from "./types";
 import { CATALOG_VERSION_SETTING } from "./version";
 import { FAVORITES_SETTING, MANUAL_PROGRESS_SETTING } from "../settingKeys";
+import { isPlainObject } from "../../shell/isPlainObject";
 
 export { CATALOG_VERSION_SETTING, FAVORITES_SETTING, MANUAL_PROGRESS_SETTING };
 
@@ -60,19 +61,16 @@ async function remapFavorites(db: SqlDatabase): Promise<void> {
   await writeAppSettingOn(db, FAVORITES_SETTING, JSON.stringify(keys));
 }
 
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
 
 async function remapManualProgress(db: SqlDatabase): Promise<void> {
   const text = await readAppSettingOn(db, MANUAL_PROGRESS_SETTING);
   if (text === "") return;
   const parsed = parseJson(text);
-  if (!parsed.ok || !isRecord(parsed.value)) return;
+  if (!parsed.ok || !isPlainObject(parsed.value)) return;
   const lists = new Map<string, Record<string, unknown>[]>();
   for (const [oldKey, list] of Object.entries(parsed.value)) {
     const key = mapped(oldKey);
-    const entries = Array.isArray(list) ? list.filter(isRecord).map((entry) => ({ ...entry, exerciseKey: key })) : [];
+    const entries = Array.isArray(list) ? list.filter(isPlainObject).map((entry) => ({ ...entry, exerciseKey: key })) : [];
     lists.set(key, [...(lists.get(key) ?? []), ...entries]);
   }
   const members = [...lists].map(([key, entries]) => `${JSON.stringify(key)}:${JSON.stringify(entries)}`);

@@ -1,4 +1,5 @@
 // Raw workouts of the Hevy log mapped to import records.
+import { isPlainObject } from "../../shell/isPlainObject";
 
 export interface HevySetRecord {
   reps: number | null;
@@ -31,7 +32,6 @@ export interface HevyWorkoutRecord {
 
 type RawObject = Record<string, unknown>;
 
-const isObject = (value: unknown): value is RawObject => typeof value === "object" && value !== null && !Array.isArray(value);
 
 /** The value of the first listed key that is present and not null. */
 export function pickFirstField(raw: RawObject, keys: readonly string[]): unknown {
@@ -79,7 +79,7 @@ function idText(value: unknown): string | null {
 const trimmedText = (value: unknown): string => (typeof value === "string" ? value.trim() : "");
 
 function objectsOf(value: unknown): RawObject[] {
-  return Array.isArray(value) ? value.filter(isObject) : [];
+  return Array.isArray(value) ? value.filter(isPlainObject) : [];
 }
 
 export function mapHevySet(raw: RawObject): HevySetRecord {
@@ -105,7 +105,7 @@ export function mapHevyExercise(raw: RawObject): HevyExerciseRecord {
 
 /** The import record of a raw workout; null when it has no id. */
 export function mapHevyWorkout(raw: unknown): HevyWorkoutRecord | null {
-  if (!isObject(raw)) return null;
+  if (!isPlainObject(raw)) return null;
   const externalId = idText(pickFirstField(raw, ["id", "workout_id", "uuid"]));
   if (externalId === null) return null;
   const startedAt = toIsoTime(pickFirstField(raw, ["start_time", "startTime"]));

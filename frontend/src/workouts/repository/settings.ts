@@ -4,6 +4,7 @@ import { nowIso, openRepositoryDatabase, readAppSetting, writeAppSetting } from 
 import type { ManualProgressEntry } from "../types";
 
 import { FAVORITES_SETTING, HEVY_SYNC_ON_STARTUP_SETTING, LEGACY_HEVY_KEY_SETTING, MANUAL_PROGRESS_SETTING } from "../settingKeys";
+import { isPlainObject } from "../../shell/isPlainObject";
 
 export { FAVORITES_SETTING, HEVY_SYNC_ON_STARTUP_SETTING, LEGACY_HEVY_KEY_SETTING, MANUAL_PROGRESS_SETTING };
 export const HEVY_KEY_ENTRY = "hevy-api-key";
@@ -16,8 +17,6 @@ function parseJson(text: string): unknown {
   }
 }
 
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === "object" && value !== null && !Array.isArray(value);
 
 function cleanKeys(values: readonly unknown[]): string[] {
   const keys: string[] = [];
@@ -40,7 +39,7 @@ export async function saveFavoriteExerciseKeys(keys: readonly string[]): Promise
 
 /** A stored manual value when it has an id, a date and a finite value; else null. */
 export function parseManualProgressEntry(value: unknown, listedUnder: string): ManualProgressEntry | null {
-  if (!isRecord(value)) return null;
+  if (!isPlainObject(value)) return null;
   const id = typeof value.id === "string" ? value.id.trim() : "";
   const date = typeof value.date === "string" ? value.date.trim() : "";
   const amount = typeof value.value === "number" ? value.value : Number.NaN;
@@ -65,7 +64,7 @@ function validEntries(list: readonly unknown[], key: string): ManualProgressEntr
 
 export async function loadManualProgress(): Promise<Record<string, ManualProgressEntry[]>> {
   const value = parseJson(await readAppSetting(MANUAL_PROGRESS_SETTING));
-  if (!isRecord(value)) return {};
+  if (!isPlainObject(value)) return {};
   const result: Record<string, ManualProgressEntry[]> = {};
   for (const [key, list] of Object.entries(value)) {
     if (Array.isArray(list)) result[key] = validEntries(list, key);

@@ -1,0 +1,4 @@
+/** True for an object read from JSON or storage: neither null nor an array. */
+export function isPlainObject(value: unknown): value is Record<string, unknown> {
+  return typeof value === "object" && value !== null && !Array.isArray(value);
+}
