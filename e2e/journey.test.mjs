@@ -339,6 +339,21 @@ test("closed and started again: every record is on its page and in the database"
 
   await (await app.waitFor('.top-header__entry[data-section="home"]')).click();
   await app.waitFor('.page-shell[data-section="home"] .content-shell > :not(.app-error-banner)', 20000);
+  // Home shows today's weight and the widgets of the sections' records (the month's expenses in whole euros).
+  await app.waitFor('.home-today[aria-busy="false"] .home-habit', 20000);
+  await eventually(async () => (await app.find(".home-tile--weight input").getAttribute("value")) === "71,8", { message: "today's weight on home" });
+  const widget = (kind) => app.script(`return document.querySelector(".home-widget--${kind}")?.innerText ?? ""`);
+  for (const [kind, wanted] of [
+    ["goal", R.goal],
+    ["workout", R.routine],
+    ["reading", R.book],
+    ["wallet", /Uscite\s+3\s€/],
+    ["measurement", "99 cm"],
+  ]) {
+    await eventually(async () => (typeof wanted === "string" ? (await widget(kind)).includes(wanted) : wanted.test(await widget(kind))), {
+      message: `the ${kind} widget showing ${wanted}`,
+    });
+  }
   await after("home");
   await openSettings();
   assert.equal(await text('[data-fact="active-name"]'), PROFILE);
