@@ -207,15 +207,42 @@ const SESSION_KEYS = [
 ];
 const SESSION_PREFIXES = ["kelvara.sync", "kelvara.age"];
 
-async function startFromCleanSlate(app, ready, keep) {
-  const found = await app.script(
-    `return Object.keys(localStorage).filter((key) => !arguments[2].includes(key) && (arguments[0].includes(key) ? key !== "kelvara.app-language" || localStorage.getItem(key) !== "it" : arguments[1].some((prefix) => key.startsWith(prefix))));`,
+// First-run guidance (the onboarding, the tracker introduction, the wallet and board tutorials
+// and the quick-guide cards) would cover every test: it counts as done unless a test asks for
+// a first run, which starts with none of it done.
+const TUTORIAL_CARD_IDS = ["timeDurnix", "workout", "nutrition", "recipes", "measurements", "subscriptions", "goals"];
+export const GUIDANCE_DONE = {
+  "kelvara.onboarding-completed": "true",
+  "kelvara.tutorial.tracker.completedVersion": "1",
+  "kelvara.tutorial.wallet.completed": "true",
+  "kelvara.tutorial.board.completed": "true",
+  "kelvara.dismissedTutorialCards": JSON.stringify(TUTORIAL_CARD_IDS),
+};
+
+async function startFromCleanSlate(app, ready, keep, firstRun) {
+  const { found, guidance } = await app.script(
+    `const found = Object.keys(localStorage).filter((key) => !arguments[2].includes(key) && (arguments[0].includes(key) ? key !== "kelvara.app-language" || localStorage.getItem(key) !== "it" : arguments[1].some((prefix) => key.startsWith(prefix))));
+     const guidance = Object.entries(arguments[3])
+       .filter(([key, value]) => arguments[4] ? localStorage.getItem(key) !== null : localStorage.getItem(key) !== value)
+       .map(([key]) => key);
+     return { found, guidance };`,
     SESSION_KEYS,
     SESSION_PREFIXES,
     keep,
+    GUIDANCE_DONE,
+    firstRun,
   );
-  if (found.length === 0) return;
-  await app.script("window.__e2eStale = true; for (const key of arguments[0]) localStorage.removeItem(key); location.reload();", found);
+  if (found.length === 0 && guidance.length === 0) return;
+  await app.script(
+    `window.__e2eStale = true;
+     for (const key of arguments[0]) localStorage.removeItem(key);
+     for (const key of arguments[1]) if (arguments[3]) localStorage.removeItem(key); else localStorage.setItem(key, arguments[2][key]);
+     location.reload();`,
+    found,
+    guidance,
+    GUIDANCE_DONE,
+    firstRun,
+  );
   await eventually(() => app.script("return !window.__e2eStale && document.querySelector(arguments[0]) !== null;", ready), {
     timeout: 20000,
     message: "the page to reload from a clean slate",
@@ -226,8 +253,9 @@ async function startFromCleanSlate(app, ready, keep) {
 // `args`, and waits until the front end has mounted into #root. Benchmarks and tests may
 // start another program the same way (`program`: its binary, WebDriver name and ready
 // selector; a copy of the app needs only its binary). `keep`: session keys of local storage
-// left as they are (see startFromCleanSlate).
-export async function startApp({ args = [], automation = true, program = {}, keep = [] } = {}) {
+// left as they are (see startFromCleanSlate). `firstRun` starts with the first-run guidance
+// not yet done (otherwise all of it counts as done).
+export async function startApp({ args = [], automation = true, program = {}, keep = [], firstRun = false } = {}) {
   const { binary: executable = defaultBinary(), browserName = "kelvara", ready = "#root > *" } = program;
   const port = await freePort();
   const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=local"], {
@@ -249,7 +277,7 @@ export async function startApp({ args = [], automation = true, program = {}, kee
     });
     const app = new App(driver, driverProcess, pid);
     await app.waitFor(ready, 20000);
-    if (!program.binary) await startFromCleanSlate(app, ready, keep);
+    if (!program.binary) await startFromCleanSlate(app, ready, keep, firstRun);
     return app;
   } catch (error) {
     if (driver) await driver.quit().catch(() => {});

@@ -2,7 +2,8 @@ import { Suspense, useCallback, useEffect, useMemo, useRef, useState, useSyncExt
 import type { SignInOptions } from "../account/signIn/LoginDialog";
 import { isDebugModeEnabled } from "./diagnostics";
 import { ErrorBanner, ErrorLayer } from "./ErrorBanner";
-import { forgetOnboardingCompleted, forgetTutorialProgress } from "./guidance";
+import { GuidanceLayers } from "./guidance/GuidanceLayers";
+import { useGuidance } from "./guidance/useGuidance";
 import { Header } from "./Header";
 import {
   loadHeaderOrder,
@@ -167,6 +168,12 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
     for (const section of registry.settingsSections) section.onPanelClose?.();
   }, [registry]);
 
+  const openSignInDialog = useCallback(() => {
+    signInFollowUp.current = null;
+    setSignInOpen(true);
+  }, []);
+  const guidance = useGuidance({ section, navigate, signInOpen, signedIn, openSignIn: openSignInDialog, closeSettings });
+
   const shell = useMemo<ShellApi>(
     () => ({
       section,
@@ -227,14 +234,8 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
       },
       updates,
       updateState,
-      replayOnboarding: () => {
-        forgetOnboardingCompleted();
-        closeSettings();
-      },
-      resetTutorials: () => {
-        forgetTutorialProgress();
-        closeSettings();
-      },
+      replayOnboarding: guidance.replayOnboarding,
+      resetTutorials: guidance.resetTutorials,
     }),
     [
       section,
@@ -253,6 +254,8 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
       closeSettings,
       updates,
       updateState,
+      guidance.replayOnboarding,
+      guidance.resetTutorials,
     ],
   );
 
@@ -343,6 +346,7 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
             <ApprovalPromptDialog key={approval.id} approval={approval} onClose={dismissApproval} />
           </Suspense>
         )}
+        <GuidanceLayers guidance={guidance} />
         {debugMode && (
           <Suspense fallback={null}>
             <DebugOverlay />

@@ -5,6 +5,14 @@ export type WalletMood = (typeof WALLET_MOODS)[number];
 
 export const WALLET_MOOD_KEY = "kelvara.walletMood";
 
+/** Each mood's light colour (its swatch and the tint of the wallet's tutorial). */
+export const WALLET_MOOD_COLORS: Readonly<Record<WalletMood, string>> = {
+  purple: "#8b74ff",
+  blue: "#4a8df6",
+  green: "#2fbf7f",
+  yellow: "#e0a41d",
+};
+
 export function normalizeWalletMood(value: unknown): WalletMood {
   return WALLET_MOODS.includes(value as WalletMood) ? (value as WalletMood) : "purple";
 }

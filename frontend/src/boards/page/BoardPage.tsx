@@ -1,4 +1,4 @@
-import { useCallback, useMemo, useState } from "react";
+import { useCallback, useEffect, useMemo, useState } from "react";
 import { useShell } from "../../shell/ShellContext";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import type { SectionViewProps } from "../../shell/moduleTypes";
@@ -28,8 +28,9 @@ export default function BoardPage({ section }: SectionViewProps) {
   const shell = useShell();
   const { t, language } = useI18n();
   const actions = useBoardActions();
-  const { data, loaded, loading, selectedProjectId, hiddenChildIds, aggregateOrder } = useBoardState();
-  const [selectedTaskId, setSelectedTaskId] = useState<string | null>(null);
+  const { data, loaded, loading, selectedProjectId, hiddenChildIds, aggregateOrder, selectedTaskId } = useBoardState();
+  const setSelectedTaskId = useCallback((taskId: string | null) => updateBoardState({ selectedTaskId: taskId }), []);
+  useEffect(() => () => updateBoardState({ selectedTaskId: null }), []);
   const [dialog, setDialog] = useState<Dialog>(null);
   const [colorPickerFor, setColorPickerFor] = useState<string | null>(null);
   const [taskFormColumn, setTaskFormColumn] = useState("");

@@ -3,6 +3,7 @@
 import { useSyncExternalStore } from "react";
 import { ALL_WORKSPACES_ID } from "../constants";
 import { loadBoardData } from "../repository";
+import { reportBoardsLoaded } from "../../shell/guidance/guidanceSignals";
 import { EMPTY_BOARD_DATA, type BoardData } from "../types";
 import {
   loadAggregateColumnOrder,
@@ -21,6 +22,8 @@ export interface BoardState {
   selectedProjectId: string | null;
   hiddenChildIds: readonly string[];
   aggregateOrder: readonly string[];
+  /** The task open in the detail panel (the page clears it when it closes). */
+  selectedTaskId: string | null;
 }
 
 let state: BoardState | null = null;
@@ -34,6 +37,7 @@ function current(): BoardState {
     selectedProjectId: null,
     hiddenChildIds: loadHiddenChildWorkspaces(),
     aggregateOrder: loadAggregateColumnOrder(),
+    selectedTaskId: null,
   };
   return state;
 }
@@ -78,6 +82,7 @@ export async function reloadBoards(): Promise<void> {
     });
   } finally {
     updateBoardState({ loading: false });
+    reportBoardsLoaded();
   }
 }
 

@@ -1,5 +1,6 @@
 import { lazy, Suspense, useCallback, useEffect, useMemo, useState } from "react";
 import { useShell } from "../../shell/ShellContext";
+import { reportTrackerSubView } from "../../shell/guidance/guidanceSignals";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { OverflowMenu } from "../../shell/OverflowMenu";
 import { todayText } from "../../shell/dates";
@@ -45,7 +46,12 @@ export default function TrackerPage() {
     setEditor(null);
   }, [year, month, mode]);
   useEffect(() => setOpenDate(null), [intro.closeSignal]);
-  useEffect(() => trackerStore.update({ subView: mode === "time" ? "time" : "tracker" }), [mode]);
+  useEffect(() => {
+    const subView = mode === "time" ? "time" : "tracker";
+    trackerStore.update({ subView });
+    reportTrackerSubView(subView);
+    return () => reportTrackerSubView("tracker");
+  }, [mode]);
 
   const index = useMemo(() => indexPeriod(days.days, records), [days, records]);
 

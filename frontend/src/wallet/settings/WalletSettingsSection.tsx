@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { useShell } from "../../shell/ShellContext";
-import { WALLET_MOODS } from "../../shell/walletMood";
+import { WalletMoodChoice } from "../../shell/WalletMoodChoice";
 import { LOCKED_CATEGORY_NAME } from "../constants";
 import { ConfirmDeleteDialog } from "../page/dialogs/ConfirmDeleteDialog";
 import { CATEGORY_SWATCHES } from "../page/dialogs/CategoryDialog";
@@ -12,8 +12,6 @@ import { RELOAD_WALLET, walletStore } from "../store";
 import type { CategoryType, WalletCategory } from "../types";
 import "../styles/wallet-common.css";
 import "../styles/wallet-settings.css";
-
-const MOOD_COLORS = { purple: "#8b74ff", blue: "#4a8df6", green: "#2fbf7f", yellow: "#e0a41d" } as const;
 
 export const CATEGORY_MESSAGES = {
   created: "Categoria portafoglio creata.",
@@ -62,22 +60,7 @@ export default function WalletSettingsSection() {
       </header>
       <section className="settings-card wallet-settings__card">
         <h3>{t("settings.wallet.mood")}</h3>
-        <div className="wallet-moods" role="radiogroup" aria-label={t("settings.wallet.mood")}>
-          {WALLET_MOODS.map((mood) => (
-            <button
-              key={mood}
-              type="button"
-              role="radio"
-              aria-checked={shell.walletMood === mood}
-              className={shell.walletMood === mood ? "wallet-mood is-active" : "wallet-mood"}
-              style={{ ["--mood-color" as string]: MOOD_COLORS[mood] }}
-              onClick={() => shell.setWalletMood(mood)}
-            >
-              <span className="wallet-mood__swatch" aria-hidden="true" />
-              {t(`wallet.mood.${mood}`)}
-            </button>
-          ))}
-        </div>
+        <WalletMoodChoice label={t("settings.wallet.mood")} />
       </section>
       <section className="settings-card wallet-settings__card">
         <h3>{t("settings.wallet.categories")}</h3>

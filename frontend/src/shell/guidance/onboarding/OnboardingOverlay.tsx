@@ -1,0 +1,96 @@
+// First-run presentation: the language step, then one slide per section.
+import { useEffect, useRef, useState, type CSSProperties } from "react";
+import { createPortal } from "react-dom";
+import appIcon from "../../../assets/kelvara-app-icon-padded.png";
+import { ABOVE_MODALS_ATTRIBUTE } from "../../ModalPortal";
+import { useShell } from "../../ShellContext";
+import { useI18n } from "../../i18n/LanguageProvider";
+import { LANGUAGE_OPTIONS } from "../../i18n/language";
+import { ONBOARDING_STEP_COUNT, onboardingSegments } from "../guidanceRules";
+import { OnboardingIllustration } from "./OnboardingIllustration";
+import { ONBOARDING_SLIDES } from "./onboardingSlides";
+import "../../../styles/settings.css";
+import "../guidance.css";
+
+export default function OnboardingOverlay({ onComplete }: { onComplete: () => void }) {
+  const { t } = useI18n();
+  const shell = useShell();
+  const [step, setStep] = useState(0);
+  const titleRef = useRef<HTMLHeadingElement>(null);
+  const slide = step > 0 ? ONBOARDING_SLIDES[step - 1] : null;
+  const last = step === ONBOARDING_STEP_COUNT - 1;
+
+  useEffect(() => titleRef.current?.focus(), [step]);
+
+  const style = slide ? ({ "--onboarding-accent": slide.accent, "--onboarding-soft": slide.soft } as CSSProperties) : undefined;
+  const attributes = { [ABOVE_MODALS_ATTRIBUTE]: "" };
+
+  return createPortal(
+    <div className="onboarding" style={style} data-step={step} {...attributes}>
+      <div className="onboarding__window" role="dialog" aria-modal="true" aria-labelledby="onboarding-title">
+        <header className="onboarding__head">
+          <ol className="onboarding__progress" aria-label={t("intro.progress", { current: step + 1, total: ONBOARDING_STEP_COUNT })}>
+            {onboardingSegments(step).map((active, index) => (
+              <li key={index} className={active ? "is-active" : undefined} />
+            ))}
+          </ol>
+          <button type="button" className="onboarding__skip" onClick={onComplete}>
+            {t("onboarding.skip")}
+          </button>
+        </header>
+        <div className="onboarding__body" key={step}>
+          {slide === null ? (
+            <div className="onboarding__language">
+              <img className="onboarding__app-icon" src={appIcon} alt="" width={88} height={88} />
+              <p className="onboarding__eyebrow">{t("onboarding.language.eyebrow")}</p>
+              <h2 id="onboarding-title" ref={titleRef} tabIndex={-1}>
+                {t("onboarding.language.title")}
+              </h2>
+              <p className="onboarding__subtitle">{t("onboarding.language.subtitle")}</p>
+              <div className="onboarding__languages" role="radiogroup" aria-labelledby="onboarding-title">
+                {LANGUAGE_OPTIONS.map((option) => (
+                  <button
+                    key={option.id}
+                    type="button"
+                    role="radio"
+                    aria-checked={shell.language === option.id}
+                    className={`onboarding__language-option${shell.language === option.id ? " is-active" : ""}`}
+                    onClick={() => shell.changeLanguage(option.id)}
+                  >
+                    <span className={`settings-language-flag ${option.flagClass}`} aria-hidden="true" />
+                    {t(option.labelKey)}
+                  </button>
+                ))}
+              </div>
+              <p className="onboarding__note">{t("onboarding.language.note")}</p>
+            </div>
+          ) : (
+            <div className="onboarding__slide" data-slide={slide.id}>
+              <OnboardingIllustration slide={slide.id} />
+              <h2 id="onboarding-title" ref={titleRef} tabIndex={-1}>
+                {t(slide.titleKey)}
+              </h2>
+              <p className="onboarding__subtitle">{t(slide.subtitleKey)}</p>
+              <ul className="onboarding__features">
+                {slide.featureKeys.map((key) => (
+                  <li key={key}>
+                    <span className="onboarding__check" aria-hidden="true">
+                      ✓
+                    </span>
+                    {t(key)}
+                  </li>
+                ))}
+              </ul>
+            </div>
+          )}
+        </div>
+        <footer className="onboarding__foot">
+          <button type="button" className="onboarding__next" onClick={() => (last ? onComplete() : setStep(step + 1))}>
+            {t(last ? "onboarding.start" : "onboarding.next")}
+          </button>
+        </footer>
+      </div>
+    </div>,
+    document.body,
+  );
+}
