@@ -39,6 +39,7 @@ describe("first run", () => {
   test("onboarding, sign-in, the tracker introduction and the board tutorial", async () => {
     const app = await startApp({ firstRun: true });
     const headerBefore = await stored(app, HEADER_KEY);
+    const moodBefore = await stored(app, "kelvara.walletMood");
     try {
       await app.driver.manage().window().setRect({ width: 1480, height: 920 });
 
@@ -157,12 +158,41 @@ describe("first run", () => {
       // The task the tutorial opened closes with it.
       if (openedTask) await eventually(async () => app.script("return document.querySelector('.task-detail') === null"), { message: "the task to close" });
       await shot(app, "15-board-after");
-    } finally {
+
+      // With the wallet's entry shown again (after a reload), its tutorial starts on the first visit:
+      // the chosen mood applies at once, and the last step outlines the actions menu.
       await app.script(
-        "if (arguments[1] === null) localStorage.removeItem(arguments[0]); else localStorage.setItem(arguments[0], arguments[1]);",
+        "window.__e2eReloaded = true; if (arguments[1] === null) localStorage.removeItem(arguments[0]); else localStorage.setItem(arguments[0], arguments[1]); location.reload();",
         HEADER_KEY,
         headerBefore,
       );
+      await eventually(() => app.script("return !window.__e2eReloaded && document.querySelector('.top-header__entry[data-section=wallet]') !== null"), {
+        timeout: 20000,
+        message: "the page to reload with the wallet entry",
+      });
+      await clickText(app, ".top-header__entry", "Portafoglio");
+      await waitForCard(app, "Il tuo portafoglio");
+      await shot(app, "16-wallet-0");
+      await next(app);
+      await waitForCard(app, "Scegli il tuo colore");
+      await clickText(app, ".intro-card .wallet-mood", "Verde");
+      assert.equal(await app.script("return document.documentElement.dataset.walletMood"), "green");
+      await shot(app, "16-wallet-1", { small: true });
+      await next(app);
+      await waitForCard(app, "Da questo menu crei conti, categorie e imposti le tasse.");
+      await app.waitFor(".intro-layer__ring", 10000);
+      await shot(app, "16-wallet-2");
+      await clickText(app, ".intro-card__actions button", "Inizia");
+      assert.equal(await stored(app, "kelvara.tutorial.wallet.completed"), "true");
+      await clickText(app, ".top-header__entry", "Bacheca");
+      await app.waitFor(".board-page", 20000);
+      assert.equal(await app.script("return document.querySelector('.intro-layer') === null"), true);
+    } finally {
+      for (const [key, value] of [
+        [HEADER_KEY, headerBefore],
+        ["kelvara.walletMood", moodBefore],
+      ])
+        await app.script("if (arguments[1] === null) localStorage.removeItem(arguments[0]); else localStorage.setItem(arguments[0], arguments[1]);", key, value);
       await app.stop();
     }
   });
