@@ -4,6 +4,7 @@ import { createElement } from "react";
 import { expect, vi } from "vitest";
 import type { SqlDatabase } from "../src/host";
 import { render, type Rendered } from "../src/testing/render";
+import { markGuidanceDone } from "../src/testing/guidanceDone";
 
 export const $ = <T extends Element = HTMLElement>(css: string) => document.querySelector<T>(css);
 export const all = <T extends Element = HTMLElement>(css: string) => [...document.querySelectorAll<T>(css)];
@@ -38,6 +39,7 @@ export async function renderShellOnNewProfile(name: string, stored: Record<strin
     JSON.stringify([{ id, name, url: `sqlite:kelvara-profile-${id}.db`, createdAt: new Date().toISOString() }]),
   );
   localStorage.setItem("kelvara.activeDatabaseProfile", id);
+  markGuidanceDone();
   for (const [key, value] of Object.entries(stored)) localStorage.setItem(key, value);
   const { AppShell } = await import("../src/shell/AppShell");
   const data = await import("../src/data");

@@ -11,6 +11,7 @@ import { SECTION_LOAD_FAILED } from "./ModuleViewFrame";
 import { buildModuleRegistry } from "./moduleRegistry";
 import { defineShellModule, type ModuleLoader, type SectionViewProps } from "./moduleTypes";
 import { useShell } from "./ShellContext";
+import { markGuidanceDone } from "../testing/guidanceDone";
 
 function SectionProbe({ section }: { section: string }) {
   const shell = useShell();
@@ -63,7 +64,10 @@ const shown = (view: Rendered) => view.container.querySelector("#shown")?.textCo
 
 describe("AppShell", () => {
   let view: Rendered | undefined;
-  beforeEach(() => void vi.spyOn(console, "error").mockImplementation(() => {}));
+  beforeEach(() => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    markGuidanceDone();
+  });
   afterEach(async () => {
     await view?.unmount();
     view = undefined;

@@ -7,6 +7,7 @@ import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } 
 import type { SqlDatabase } from "../../src/host";
 import { click, interact, render, type Rendered } from "../../src/testing/render";
 import { startHarness, type Harness } from "../harness";
+import { markGuidanceDone } from "../../src/testing/guidanceDone";
 
 vi.setConfig({ testTimeout: 60_000, hookTimeout: 60_000 });
 
@@ -56,6 +57,7 @@ beforeEach(async () => {
   );
   localStorage.setItem("kelvara.activeDatabaseProfile", id);
   localStorage.setItem("kelvara.sync.modulePrefs", JSON.stringify({ wallet: true, subscriptions: true }));
+  markGuidanceDone();
 });
 
 async function openShell(section: "Portafoglio" | "Abbonamenti") {
