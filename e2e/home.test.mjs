@@ -231,8 +231,10 @@ describe("home", () => {
 
       // The photo's preview deletes it.
       await app.find(".home-tile--photos .tracker-day__photo").click();
-      await app.waitFor(".tracker-preview");
-      assert.match(await app.find(".tracker-preview").getText(), /Picture of the day/);
+      // The dialog fades in: its text is visible once the fade has begun.
+      await eventually(async () => /Picture of the day/.test(await (await app.waitFor(".tracker-preview")).getText()), {
+        message: "the preview titled as the day's picture",
+      });
       await clickText(app, ".tracker-preview button", "Delete");
       await eventually(async () => (await select(app, "SELECT COUNT(*) AS count FROM tracker_images WHERE date = $1", [today]))[0].count === photosBefore.length, {
         message: "the photo deleted",
