@@ -138,6 +138,12 @@ function picture() {
 
 const widgetText = (app, kind) => app.script(`return document.querySelector(".home-widget--${kind}")?.innerText ?? null`);
 const todayReady = (app) => app.waitFor('.home-today[aria-busy="false"] .home-habit', 20000);
+// Reloads the page (after `script`, if any) and waits for the new page's form, not the old one's.
+async function reloadHome(app, script = "") {
+  await app.script(`window.__e2eStale = true; ${script} location.reload();`);
+  await eventually(() => app.script("return window.__e2eStale !== true"), { timeout: 20000, message: "the page to reload" });
+  await todayReady(app);
+}
 
 describe("home", () => {
   test("today's tiles and every section's widget; a toggle with the tracker on another month keeps today's weight", async () => {
@@ -155,8 +161,7 @@ describe("home", () => {
       assert.equal(existing[0].count, 0, "the days the test fills are empty before it");
       photosBefore = (await select(app, "SELECT id FROM tracker_images WHERE date = $1", [today])).map((row) => row.id);
       await fillSections(app, today);
-      await app.script("location.reload();");
-      await todayReady(app);
+      await reloadHome(app);
 
       // Today's weight, typed with a comma, is stored after the pause.
       const weight = await app.find(".home-tile--weight input");
@@ -222,8 +227,7 @@ describe("home", () => {
       await app.waitFor('.page-shell[data-section="wallet"]');
 
       // In English.
-      await app.script("localStorage.setItem('kelvara.app-language', 'en'); location.reload();");
-      await todayReady(app);
+      await reloadHome(app, "localStorage.setItem('kelvara.app-language', 'en');");
       await eventually(async () => (await app.script("return document.querySelectorAll('.home-widget').length")) === 7, { message: "seven widgets" });
       assert.match(await widgetText(app, "renewals"), /1 within 14 days[\s\S]*in 1 d/);
       assert.match(await app.find(".home-today h2").getText(), /Today's tracker/);
