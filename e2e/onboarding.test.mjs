@@ -6,33 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { clickText, eventually, startApp } from "./lib/app.mjs";
-
-
-const still = (app) =>
-  eventually(() => app.script("return document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity)"), {
-    message: "animations to end",
-  });
-
-async function shot(app, name, { small = false } = {}) {
-  await still(app);
-  await new Promise((resolve) => setTimeout(resolve, 350));
-  await app.screenshot(`onboarding-${name}-wide`);
-  if (!small) return;
-  await app.driver.manage().window().setRect({ width: 1120, height: 760 });
-  await new Promise((resolve) => setTimeout(resolve, 450));
-  await app.screenshot(`onboarding-${name}-small`);
-  await app.driver.manage().window().setRect({ width: 1480, height: 920 });
-  await new Promise((resolve) => setTimeout(resolve, 300));
-}
-
-const text = (app, css) => app.script("return document.querySelector(arguments[0])?.textContent.trim() ?? null;", css);
-const stored = (app, key) => app.script("return localStorage.getItem(arguments[0]);", key);
-const cardTitle = (app) => text(app, ".intro-card .intro-card__title");
-
-async function waitForCard(app, title) {
-  await eventually(async () => (await cardTitle(app)) === title, { timeout: 20000, message: `the card "${title}"` });
-}
-
+import { shot, stored, text, waitForCard } from "./lib/guidance.mjs";
 
 describe("first run", () => {
   let app;
@@ -50,11 +24,11 @@ describe("first run", () => {
     // The language step: choosing English switches the interface at once.
     await app.waitFor(".onboarding .onboarding__language", 20000);
     assert.equal(await app.script("return document.querySelectorAll('.onboarding__progress li.is-active').length"), 1);
-    await shot(app, "01-language", { small: true });
+    await shot(app, "onboarding-01-language", { small: true });
     await clickText(app, ".onboarding__language-option", "Inglese");
     await eventually(async () => (await text(app, "#onboarding-title")) === "Choose your language", { message: "English texts" });
     assert.equal(await stored(app, "kelvara.app-language"), "en");
-    await shot(app, "02-language-english");
+    await shot(app, "onboarding-02-language-english");
     await clickText(app, ".onboarding__language-option", "Italian");
     await eventually(async () => (await text(app, ".onboarding__next")) === "Avanti", { message: "Italian texts" });
 
@@ -67,7 +41,7 @@ describe("first run", () => {
       });
       titles.push(await text(app, "#onboarding-title"));
       assert.equal(await app.script("return document.querySelectorAll('.onboarding__features li').length"), 3);
-      await shot(app, `03-slide-${String(step).padStart(2, "0")}`, { small: step === 1 || step === 11 });
+      await shot(app, `onboarding-03-slide-${String(step).padStart(2, "0")}`, { small: step === 1 || step === 11 });
       if (step === 11) break;
     }
     assert.deepEqual(titles.slice(0, 2), ["Home", "Bacheca"]);
@@ -77,13 +51,13 @@ describe("first run", () => {
 
     // Signed out: the sign-in dialog opens; closing it lets the tracker introduction start.
     await app.waitFor(".account-dialog", 20000);
-    await shot(app, "04-sign-in");
+    await shot(app, "onboarding-04-sign-in");
     await app.find(".account-dialog__close").click();
 
     // Closed, with the boards loaded: the tracker introduction starts on the tracker.
     await waitForCard(app, "Questo è il tuo diario: ogni riga è un giorno del mese.");
     assert.equal(await app.script("return document.querySelector('.page-shell').dataset.section"), "tracker");
     assert.equal(await text(app, ".intro-card__progress"), "1/5");
-    await shot(app, "05-intro-diary");
+    await shot(app, "onboarding-05-intro-diary");
   });
 });

@@ -5,36 +5,9 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { clickText, eventually, startApp } from "./lib/app.mjs";
+import { HEADER_KEY, shot, stored, text, waitForCard, next } from "./lib/guidance.mjs";
 
 const INTRO_KEY = "kelvara.tutorial.tracker.completedVersion";
-const HEADER_KEY = "quorvel.header-section-visibility";
-
-const still = (app) =>
-  eventually(() => app.script("return document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity)"), {
-    message: "animations to end",
-  });
-
-async function shot(app, name, { small = false } = {}) {
-  await still(app);
-  await new Promise((resolve) => setTimeout(resolve, 350));
-  await app.screenshot(`tracker-introduction-${name}-wide`);
-  if (!small) return;
-  await app.driver.manage().window().setRect({ width: 1120, height: 760 });
-  await new Promise((resolve) => setTimeout(resolve, 450));
-  await app.screenshot(`tracker-introduction-${name}-small`);
-  await app.driver.manage().window().setRect({ width: 1480, height: 920 });
-  await new Promise((resolve) => setTimeout(resolve, 300));
-}
-
-const text = (app, css) => app.script("return document.querySelector(arguments[0])?.textContent.trim() ?? null;", css);
-const stored = (app, key) => app.script("return localStorage.getItem(arguments[0]);", key);
-const cardTitle = (app) => text(app, ".intro-card .intro-card__title");
-
-async function waitForCard(app, title) {
-  await eventually(async () => (await cardTitle(app)) === title, { timeout: 20000, message: `the card "${title}"` });
-}
-
-const next = (app) => clickText(app, ".intro-card__actions button", "Avanti");
 
 describe("tracker introduction", () => {
   let app;
@@ -76,13 +49,13 @@ describe("tracker introduction", () => {
     // Today's row is in the hole and takes the click.
     await waitForCard(app, "Apri la giornata di oggi");
     await app.waitFor(".intro-layer__ring", 10000);
-    await shot(app, "06-intro-today", { small: true });
+    await shot(app, "tracker-introduction-06-intro-today", { small: true });
     await app.find(".tracker-row.is-today .tracker-row__open").click();
     await waitForCard(app, "In ogni giornata segni le tue abitudini");
-    await shot(app, "07-intro-habits");
+    await shot(app, "tracker-introduction-07-intro-habits");
     await next(app);
     await waitForCard(app, "Allenamenti, movimenti e pasti compaiono da soli nel giorno giusto del tracker.");
-    await shot(app, "08-intro-linked");
+    await shot(app, "tracker-introduction-08-intro-linked");
     await next(app);
 
     // The habit picker: the existing habits selected, suggestions offered once.
@@ -92,14 +65,14 @@ describe("tracker introduction", () => {
     assert.ok(before > 0);
     await clickText(app, ".intro-habits__option span", "Stretching");
     assert.equal(await picked(), before + 1);
-    await shot(app, "09-habit-picker", { small: true });
+    await shot(app, "tracker-introduction-09-habit-picker", { small: true });
     await clickText(app, ".intro-habits__option span", "Stretching");
     assert.equal(await picked(), before);
     await clickText(app, ".intro-habits button", "Continua");
 
     await waitForCard(app, "Prova a spuntare un'abitudine di oggi.");
     await app.waitFor('.intro-layer__ring', 10000);
-    await shot(app, "10-intro-complete-habit");
+    await shot(app, "tracker-introduction-10-intro-complete-habit");
     await next(app);
 
     // Three questions over home, each answered No: those header entries disappear.
@@ -110,7 +83,7 @@ describe("tracker introduction", () => {
     ]) {
       await waitForCard(app, title);
       assert.equal(await text(app, ".intro-card__badge"), "Home");
-      await shot(app, `11-question-${name}`);
+      await shot(app, `tracker-introduction-11-question-${name}`);
       await clickText(app, ".intro-card__actions button", "No");
       await eventually(async () => !(await app.script("return document.querySelector(`.top-header__entry[data-section='${arguments[0]}']`) !== null", entry)), {
         message: `the ${entry} entry to hide`,
@@ -118,7 +91,7 @@ describe("tracker introduction", () => {
     }
     assert.equal(await app.script("return document.querySelector('.page-shell').dataset.section"), "home");
     await waitForCard(app, "Tutto pronto! Puoi cambiare queste scelte dalle impostazioni.");
-    await shot(app, "12-ready");
+    await shot(app, "tracker-introduction-12-ready");
     await next(app);
 
     // The welcome page continues by itself after 3.5 s and stores the version.

@@ -4,36 +4,9 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { clickText, eventually, startApp } from "./lib/app.mjs";
+import { HEADER_KEY, cardTitle, shot, stored, waitForCard, next } from "./lib/guidance.mjs";
 
 const TUTORIAL_KEYS = ["kelvara.tutorial.board.completed", "kelvara.tutorial.wallet.completed"];
-const HEADER_KEY = "quorvel.header-section-visibility";
-
-const still = (app) =>
-  eventually(() => app.script("return document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity)"), {
-    message: "animations to end",
-  });
-
-async function shot(app, name, { small = false } = {}) {
-  await still(app);
-  await new Promise((resolve) => setTimeout(resolve, 350));
-  await app.screenshot(`tutorials-${name}-wide`);
-  if (!small) return;
-  await app.driver.manage().window().setRect({ width: 1120, height: 760 });
-  await new Promise((resolve) => setTimeout(resolve, 450));
-  await app.screenshot(`tutorials-${name}-small`);
-  await app.driver.manage().window().setRect({ width: 1480, height: 920 });
-  await new Promise((resolve) => setTimeout(resolve, 300));
-}
-
-const text = (app, css) => app.script("return document.querySelector(arguments[0])?.textContent.trim() ?? null;", css);
-const stored = (app, key) => app.script("return localStorage.getItem(arguments[0]);", key);
-const cardTitle = (app) => text(app, ".intro-card .intro-card__title");
-
-async function waitForCard(app, title) {
-  await eventually(async () => (await cardTitle(app)) === title, { timeout: 20000, message: `the card "${title}"` });
-}
-
-const next = (app) => clickText(app, ".intro-card__actions button", "Avanti");
 
 describe("tutorials", () => {
   let app;
@@ -77,7 +50,7 @@ describe("tutorials", () => {
     await waitForCard(app, "La tua bacheca");
     const boardTitles = ["La tua bacheca"];
     for (let step = 0; step < 5; step += 1) {
-      await shot(app, `board-${step}`, { small: step === 2 });
+      await shot(app, `tutorials-board-${step}`, { small: step === 2 });
       await next(app);
       await eventually(async () => (await app.script("return document.querySelectorAll('.intro-card__segments li.is-active').length")) === step + 2, {
         message: `board step ${step + 1}`,
@@ -85,29 +58,29 @@ describe("tutorials", () => {
       boardTitles.push(await cardTitle(app));
     }
     assert.equal(boardTitles[4], "Chiedi a Kelvara AI di creare o riordinare le tue attività.");
-    await shot(app, "board-5");
+    await shot(app, "tutorials-board-5");
     const openedTask = await app.script("return document.querySelector('.task-detail') !== null");
     await clickText(app, ".intro-card__actions button", "Inizia");
     assert.equal(await stored(app, "kelvara.tutorial.board.completed"), "true");
     await eventually(async () => app.script("return document.querySelector('.intro-layer') === null"), { message: "the tutorial to close" });
     // The task the tutorial opened closes with it.
     if (openedTask) await eventually(async () => app.script("return document.querySelector('.task-detail') === null"), { message: "the task to close" });
-    await shot(app, "board-after");
+    await shot(app, "tutorials-board-after");
   });
 
   test("the wallet tutorial applies the chosen mood at once and outlines the actions menu", async () => {
     await clickText(app, ".top-header__entry", "Portafoglio");
     await waitForCard(app, "Il tuo portafoglio");
-    await shot(app, "wallet-0");
+    await shot(app, "tutorials-wallet-0");
     await next(app);
     await waitForCard(app, "Scegli il tuo colore");
     await clickText(app, ".intro-card .wallet-mood", "Verde");
     assert.equal(await app.script("return document.documentElement.dataset.walletMood"), "green");
-    await shot(app, "wallet-1", { small: true });
+    await shot(app, "tutorials-wallet-1", { small: true });
     await next(app);
     await waitForCard(app, "Da questo menu crei conti, categorie e imposti le tasse.");
     await app.waitFor(".intro-layer__ring", 10000);
-    await shot(app, "wallet-2");
+    await shot(app, "tutorials-wallet-2");
     await clickText(app, ".intro-card__actions button", "Inizia");
     assert.equal(await stored(app, "kelvara.tutorial.wallet.completed"), "true");
     await clickText(app, ".top-header__entry", "Bacheca");
