@@ -10,7 +10,7 @@ import { fileURLToPath } from "node:url";
 import { eventually, startApp } from "./lib/app.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-const servicePort = Number(process.env.KELVARA_TEST_PORT_BASE ?? 47810) + 1;
+const servicePort = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810) + 1;
 const serviceOrigin = `http://127.0.0.1:${servicePort}`;
 const EMAIL = "ada@example.test";
 const PASSWORD = "Segreta#2026";

@@ -7,7 +7,7 @@ import { after, before, test } from "node:test";
 
 import { eventually, startApp } from "./lib/app.mjs";
 
-const SERVICE_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 47810) + 1;
+const SERVICE_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810) + 1;
 const base64url = (value) => Buffer.from(JSON.stringify(value)).toString("base64url");
 const TOKEN = `${base64url({ alg: "HS256", typ: "JWT" })}.${base64url({ sub: "u-debug", exp: 4102444800 })}.c2VjcmV0LXNpZ25hdHVyZS1ieXRlcw`;
 

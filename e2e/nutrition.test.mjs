@@ -14,7 +14,7 @@ import { eventually, openedUrls, startApp } from "./lib/app.mjs";
 import { clickText, noDialog, openSection, screenshots, select } from "./lib/page.mjs";
 
 const ROOT = new URL("..", import.meta.url).pathname;
-const BASE = Number(process.env.KELVARA_TEST_PORT_BASE ?? 47810);
+const BASE = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810);
 const tag = randomUUID().slice(0, 6);
 const RECIPE = `Insalata ${tag}`;
 const CONSUMER = { key: `ck-${tag}`, secret: `cs-${tag}` };

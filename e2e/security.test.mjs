@@ -11,7 +11,7 @@ import { By, eventually, isRunning, startApp, startUrl } from "./lib/app.mjs";
 // The web-font service of the test build (its host is a build setting): a stylesheet whose
 // font is one of the system's own.
 function fontServer() {
-  const base = Number(process.env.KELVARA_TEST_PORT_BASE ?? 47810);
+  const base = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810);
   const served = [];
   const server = http.createServer((req, res) => {
     served.push(req.url.split("?")[0]);

@@ -10,7 +10,7 @@ import { fileURLToPath } from "node:url";
 
 import { By, eventually, openedUrls, startApp } from "./lib/app.mjs";
 
-const SERVICE_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 47810) + 1;
+const SERVICE_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810) + 1;
 const SERVICE = `http://127.0.0.1:${SERVICE_PORT}`;
 const frontend = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../frontend");
 const PASSWORD = "Segreta#2026";

@@ -14,7 +14,7 @@ import { after, before, describe, test } from "node:test";
 import { appProcesses, binary, eventually, isRunning, outDir, startApp } from "./lib/app.mjs";
 
 const ROOT = new URL("..", import.meta.url).pathname;
-const UPDATE_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 47810) + 2;
+const UPDATE_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810) + 2;
 const sha256 = (bytes) => createHash("sha256").update(bytes).digest("hex");
 
 let server;

@@ -14,7 +14,7 @@ import { eventually, startApp } from "./lib/app.mjs";
 import { clickText, screenshots, select } from "./lib/page.mjs";
 
 const ROOT = new URL("..", import.meta.url).pathname;
-const HEVY_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 47810) + 5;
+const HEVY_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810) + 5;
 const HEVY_KEY = `hevy-e2e-${randomUUID().slice(0, 8)}`;
 const ROUTINE = `Push ${randomUUID().slice(0, 6)}`;
 const TABS = ["Dashboard", "Workout", "Record", "Esercizi", "Schede", "Preferiti", "Analisi"];

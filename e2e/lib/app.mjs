@@ -193,8 +193,9 @@ export class App {
 // The test files share one desktop session and so the page's local storage, which the web
 // view writes to disk only now and then: a file that stopped half-way through, or whose
 // clean-up was not yet written when its window closed, must not leave the next one starting
-// in another language, signed in, with sync on, in debug mode, on another database profile or
-// with the header changed. A test that restarts the app names the keys it keeps (`keep`).
+// in another language, signed in, with sync on, in debug mode, on another database profile, in
+// another wallet mood or with the header changed. A test that restarts the app names the keys
+// it keeps (`keep`).
 const SESSION_KEYS = [
   "kelvara.app-language",
   "kelvara.authState",
@@ -202,6 +203,7 @@ const SESSION_KEYS = [
   "kelvara_ai_consent_v1",
   "kelvara.databaseProfiles",
   "kelvara.activeDatabaseProfile",
+  "kelvara.walletMood",
   "quorvel.header-section-order",
   "quorvel.header-section-visibility",
 ];

@@ -5,7 +5,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-export const SERVICE_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 47810) + 1;
+export const SERVICE_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810) + 1;
 const origin = `http://127.0.0.1:${SERVICE_PORT}`;
 
 async function send(method, url, body, token) {

@@ -18,7 +18,7 @@ type Diagnostics = typeof import("../../src/shell/diagnostics");
 
 const PASSWORD = "Segreta#2026";
 const CLIENT_ID = "kelvara-test.apps.googleusercontent.com";
-const GOOGLE_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 47810) + 6;
+const GOOGLE_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810) + 6;
 const MACHINE_ID = "0123456789abcdef0123456789abcdef";
 const adult = { band: "adult", source: "self_declared" } as const;
 

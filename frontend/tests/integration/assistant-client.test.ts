@@ -16,7 +16,7 @@ type Recipes = typeof import("../../src/assistant/recipeHelpers");
 type Age = typeof import("../../src/account/agePolicy");
 
 // The test build's AI commands reach the service at this port.
-const SERVICE_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 47810) + 1;
+const SERVICE_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810) + 1;
 
 let service: RunningService;
 let host: Harness;

@@ -12,7 +12,7 @@ import { deletionRecords } from "../profile-page-load";
 vi.setConfig({ testTimeout: 60_000, hookTimeout: 60_000 });
 
 // The test build's FatSecret hosts.
-const PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 47810) + 4;
+const PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810) + 4;
 const CONSUMER = { consumerKey: "ck-test", consumerSecret: "cs test+secret" };
 const DAY = "2026-03-07";
 

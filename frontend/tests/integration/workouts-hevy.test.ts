@@ -11,7 +11,7 @@ import { openWorkoutsPage, type WorkoutsPage } from "../workouts-page-load";
 vi.setConfig({ testTimeout: 90_000, hookTimeout: 90_000 });
 
 const KEY = "hevy-key-1";
-const HEVY_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 47810) + 5;
+const HEVY_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810) + 5;
 
 let host: Harness;
 let fake: HevyFake;
