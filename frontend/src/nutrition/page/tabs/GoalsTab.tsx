@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { decimalOrNull } from "../../../shell/decimal";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import type { NutritionGoals } from "../../types";
@@ -11,14 +11,19 @@ const FIELDS = [
 ] as const;
 
 const shown = (value: number | null) => (value === null ? "" : String(Math.round(value)));
+const formOf = (goals: NutritionGoals) => ({ kcal: shown(goals.kcal), carbsG: shown(goals.carbsG), proteinG: shown(goals.proteinG), fatsG: shown(goals.fatsG) });
+const sameGoals = (a: NutritionGoals, b: NutritionGoals) => FIELDS.every(({ key }) => a[key] === b[key]);
 
 export function GoalsTab({ goals, onSave }: { goals: NutritionGoals; onSave: (goals: NutritionGoals) => Promise<boolean> }) {
   const { t } = useI18n();
-  const [form, setForm] = useState(() => ({ kcal: shown(goals.kcal), carbsG: shown(goals.carbsG), proteinG: shown(goals.proteinG), fatsG: shown(goals.fatsG) }));
+  const [form, setForm] = useState(() => formOf(goals));
   const [busy, setBusy] = useState(false);
-  useEffect(() => {
-    setForm({ kcal: shown(goals.kcal), carbsG: shown(goals.carbsG), proteinG: shown(goals.proteinG), fatsG: shown(goals.fatsG) });
-  }, [goals]);
+  // Other stored goals (a save, a sync) refill the form; a reload of the same ones keeps what is being typed.
+  const [shownGoals, setShownGoals] = useState(goals);
+  if (!sameGoals(shownGoals, goals)) {
+    setShownGoals(goals);
+    setForm(formOf(goals));
+  }
   return (
     <form
       className="nutrition-card nutrition-goals stack-form"
