@@ -273,6 +273,8 @@ describe("board usability", () => {
         await app.waitFor(".modal-card--board .board-datepicker");
         await app.script("document.querySelectorAll('.modal-card--board .board-datepicker__button')[1].click()");
         await app.waitFor(".board-datepicker__popover");
+        // Measured once the dialog has scaled in and the picker has settled.
+        await app.still();
         const covered = await app.script(
           `const p = document.querySelector(".board-datepicker__popover").getBoundingClientRect();
            return [...document.querySelectorAll(".modal-card--board .modal-actions button")].some((button) => {
