@@ -273,16 +273,19 @@ describe("board usability", () => {
         await app.waitFor(".modal-card--board .board-datepicker");
         await app.script("document.querySelectorAll('.modal-card--board .board-datepicker__button')[1].click()");
         await app.waitFor(".board-datepicker__popover");
-        // Measured once the dialog has scaled in and the picker has settled.
+        // Opened while the dialog scales in, the picker moves beside the field once it has.
         await app.still();
-        const covered = await app.script(
-          `const p = document.querySelector(".board-datepicker__popover").getBoundingClientRect();
-           return [...document.querySelectorAll(".modal-card--board .modal-actions button")].some((button) => {
-             const b = button.getBoundingClientRect();
-             return b.left < p.right && p.left < b.right && b.top < p.bottom && p.top < b.bottom;
-           });`,
+        await eventually(
+          async () =>
+            !(await app.script(
+              `const p = document.querySelector(".board-datepicker__popover").getBoundingClientRect();
+               return [...document.querySelectorAll(".modal-card--board .modal-actions button")].some((button) => {
+                 const b = button.getBoundingClientRect();
+                 return b.left < p.right && p.left < b.right && b.top < p.bottom && p.top < b.bottom;
+               });`,
+            )),
+          { message: "the date picker to leave the dialog's buttons in view" },
         );
-        assert.equal(covered, false, "the date picker covers the dialog's buttons");
         assert.deepEqual(await outsideWindow([".board-datepicker__popover"]), []);
         await press(Key.ESCAPE);
         await eventually(async () => !(await popoverOpen()), { message: "the picker to close" });
