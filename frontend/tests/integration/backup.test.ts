@@ -68,6 +68,8 @@ describe("export, then import into a new profile", () => {
   beforeAll(async () => {
     source = await newProfile("Sorgente");
     await insertBackupRows(source.db, sampleBackupRows({ count: 5 }));
+    // A photo under one of the seeded tags, whose id differs in every profile.
+    await source.db.execute("UPDATE tracker_images SET tag_id = (SELECT id FROM tracker_image_tags WHERE name = 'Progressi') WHERE id = 's-image-0'");
     file = await source.backup.exportBackup();
     text = source.backup.backupJson(file);
   });
@@ -114,32 +116,40 @@ describe("export, then import into a new profile", () => {
     const result = await target.backup.importBackup(JSON.parse(text), mode);
     const after = await target.backup.exportBackup();
 
-    // The default image tags have random ids in each profile and unique names, so the source's
-    // own defaults cannot be placed; they are counted with the database's reason.
-    const beforeTagNames = new Map(before.tables.trackerImageTags.map((row) => [String(row.name).toLowerCase(), row.id]));
-    const clashingTags = new Set(file.tables.trackerImageTags.filter((row) => beforeTagNames.has(String(row.name).toLowerCase()) && beforeTagNames.get(String(row.name).toLowerCase()) !== row.id));
-    expect(clashingTags.size).toBe(4);
-    expect(result.failed).toBe(clashingTags.size);
-    expect(result.failures.every((failure) => failure.table === "trackerImageTags" && failure.reason === "UNIQUE constraint failed: tracker_image_tags.name")).toBe(true);
+    // The seeded tags have other ids in each profile: the file's take the target's ids by
+    // name, and the photo under one of them keeps its tag.
+    const targetTags = new Map(before.tables.trackerImageTags.map((row) => [String(row.name).toLowerCase(), row.id]));
+    const adopted = new Map(
+      file.tables.trackerImageTags.flatMap((row) => {
+        const same = targetTags.get(String(row.name).toLowerCase());
+        return same !== undefined && same !== row.id ? [[row.id, same] as const] : [];
+      }),
+    );
+    expect(adopted.size).toBe(4);
+    expect(result).toMatchObject({ failed: 0, failures: [] });
+    const incomingRows = (key: string) =>
+      file.tables[key].map((row) =>
+        key === "trackerImageTags" && adopted.has(row.id) ? { ...row, id: adopted.get(row.id) } : key === "trackerImages" && adopted.has(row.tag_id) ? { ...row, tag_id: adopted.get(row.tag_id) } : row,
+      );
+    expect(await target.db.select("SELECT t.name FROM tracker_images i JOIN tracker_image_tags t ON t.id = i.tag_id WHERE i.id = 's-image-0'")).toEqual([{ name: "Progressi" }]);
 
     let incoming = 0;
     let present = 0;
     for (const table of target.backup.BACKUP_TABLES) {
-      const failing: ReadonlySet<Row> = table.key === "trackerImageTags" ? clashingTags : new Set();
-      const expected = merged(table, before.tables[table.key], file.tables[table.key], mode, failing);
+      const expected = merged(table, before.tables[table.key], incomingRows(table.key), mode, new Set());
       expect(sortedRows(after.tables[table.key]), table.key).toEqual(sortedRows(expected));
       // Every row the user made in the source is there, unchanged.
-      const sourceRows = sortedRows(file.tables[table.key].filter((row) => String(row[table.keyColumn]).startsWith("s-") || ((row.name as string | undefined) ?? "").includes(" s ")));
+      const sourceRows = sortedRows(incomingRows(table.key).filter((row) => String(row[table.keyColumn]).startsWith("s-") || ((row.name as string | undefined) ?? "").includes(" s ")));
       expect(sortedRows(after.tables[table.key]), table.key).toEqual(expect.arrayContaining(sourceRows));
       incoming += file.tables[table.key].length;
-      present += file.tables[table.key].filter((row) => before.tables[table.key].some((old) => keyOf(table, old) === keyOf(table, row))).length;
+      present += incomingRows(table.key).filter((row) => before.tables[table.key].some((old) => keyOf(table, old) === keyOf(table, row))).length;
     }
-    if (mode === "keep-existing") expect(result).toMatchObject({ skipped: present, updated: 0, inserted: incoming - present - result.failed });
-    else expect(result).toMatchObject({ skipped: 0, updated: present, inserted: incoming - present - result.failed });
+    if (mode === "keep-existing") expect(result).toMatchObject({ skipped: present, updated: 0, inserted: incoming - present });
+    else expect(result).toMatchObject({ skipped: 0, updated: present, inserted: incoming - present });
 
     // The same file again, keeping what is there: every row that was placed is skipped.
     const again = await target.backup.importBackup(JSON.parse(text), "keep-existing");
-    expect(again).toMatchObject({ inserted: 0, updated: 0, skipped: incoming - clashingTags.size, failed: clashingTags.size });
+    expect(again).toMatchObject({ inserted: 0, updated: 0, skipped: incoming, failed: 0 });
   });
 });
 

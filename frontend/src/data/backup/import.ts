@@ -8,6 +8,7 @@ import { text } from "../row-values";
 import { nowIso } from "../clock";
 import { BACKUP_IMPORT_MODES, type BackupImportMode, type BackupImportResult, type BackupRow } from "./sections";
 import { BACKUP_TABLES, CASE_FOLDED_KEYS, type BackupTable } from "./tables";
+import { adoptExistingImageTags, foldAscii } from "./imageTags";
 import { validateBackup } from "./validate";
 import { backupRowValues, backupStatements, valueTuple } from "./values";
 
@@ -53,7 +54,6 @@ const isRowFailure = (reason: string) => /constraint failed/i.test(reason);
 /** The database's reason without the bridge's prefix ("error returned from database: (code: N) "). */
 const plainReason = (error: unknown) => errorText(error).replace(/^error returned from database: \(code: \d+\)\s*/i, "");
 
-const foldAscii = (text: string) => text.replace(/[A-Z]/g, (letter) => letter.toLowerCase());
 
 interface PendingRow {
   values: SqlValue[];
@@ -148,10 +148,11 @@ async function importTable(
 export async function importBackup(backup: unknown, mode: BackupImportMode = "keep-existing"): Promise<BackupImportResult> {
   const database = await openRepositoryDatabase();
   if (!BACKUP_IMPORT_MODES.includes(mode)) throw new Error(`Modalità di import sconosciuta: ${String(mode)}`);
-  const rows = validateBackup(backup);
+  const validated = validateBackup(backup);
   const result: BackupImportResult = { inserted: 0, updated: 0, skipped: 0, failed: 0, failures: [] };
   const now = nowIso();
   await database.transaction(async (transaction) => {
+    const rows = await adoptExistingImageTags(transaction, validated);
     for (const table of BACKUP_TABLES) {
       const tableRows = rows.get(table.key);
       if (tableRows && tableRows.length > 0) await importTable(transaction, mode, table, tableRows, now, result);
