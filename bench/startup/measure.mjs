@@ -14,7 +14,7 @@ import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync
 import os from "node:os";
 import path from "node:path";
 
-import { startApp } from "../../e2e/lib/app.mjs";
+import { binary, startApp } from "../../e2e/lib/app.mjs";
 
 const runs = Number(process.env.KELVARA_BENCH_RUNS ?? 5);
 const build = process.env.KELVARA_BUILD;
@@ -98,9 +98,11 @@ function processMemory(app) {
 
 // ---- the variants ----
 
+// The app is named as a program of its own, so that startApp measures its first load as it
+// comes instead of reloading it from a clean slate.
 const programs = {
-  kelvara: { args: [], program: {} },
-  "kelvara-new": { args: [], program: {}, newProfile: true },
+  kelvara: { args: [], program: { binary } },
+  "kelvara-new": { args: [], program: { binary }, newProfile: true },
   "bare-static": { program: { binary: bareBinary, browserName: "bare-window" } },
   "bare-app-files": { args: [dist], program: { binary: bareBinary, browserName: "bare-window" } },
 };
