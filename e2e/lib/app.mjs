@@ -135,8 +135,31 @@ export class App {
     return this.driver.findElement(By.css(css));
   }
 
-  waitFor(css, timeout = 10000) {
-    return this.driver.wait(until.elementLocated(By.css(css)), timeout);
+  async waitFor(css, timeout = 10000) {
+    try {
+      return await this.driver.wait(until.elementLocated(By.css(css)), timeout);
+    } catch (error) {
+      await this.diagnose(`waiting for ${css}`);
+      throw error;
+    }
+  }
+
+  // Leaves evidence of a failed wait: a picture of the window and where the page stands (its
+  // section, whether and how long ago it was loaded or reloaded, the open modals, the focus).
+  async diagnose(what) {
+    try {
+      const file = await this.screenshot(`failure-${Date.now()}`);
+      const state = await this.script(
+        `const navigation = performance.getEntriesByType("navigation")[0];
+         return { href: location.href, navigation: navigation?.type, sinceLoadMs: Math.round(performance.now()),
+           section: document.querySelector(".page-shell")?.dataset.section ?? null,
+           modals: document.querySelectorAll("[data-modal-root]").length,
+           focus: !document.activeElement || document.activeElement === document.body ? null : document.activeElement.outerHTML.slice(0, 120) };`,
+      );
+      console.log(`failed ${what}: ${JSON.stringify(state)}; ${file}`);
+    } catch (error) {
+      console.log(`failed ${what}; the window could not be read: ${error}`);
+    }
   }
 
   script(source, ...args) {

@@ -25,7 +25,10 @@ export async function clickText(app, css, text) {
         text,
       ),
     { message: `something enabled matching ${css} with the text "${text}"`, timeout: 15000 },
-  );
+  ).catch(async (error) => {
+    await app.diagnose(`clicking "${text}" in ${css}`);
+    throw error;
+  });
   assert.ok(done);
 }
 
