@@ -10,7 +10,7 @@ import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { binary, eventually, startApp } from "./lib/app.mjs";
-import { clickText, screenshots, select } from "./lib/page.mjs";
+import { clickText, openSection, screenshots, select } from "./lib/page.mjs";
 
 const home = process.env.HOME;
 
@@ -255,6 +255,13 @@ describe("files and backup scans", () => {
     assert.ok(betaResult === undefined || betaResult.root?.fileCount === 60000, "a cancelled scan leaves no partial result");
     assert.equal(stored.find((r) => r.folderId === lavoro.id), undefined, "the third folder was not scanned");
     await screenshots(app, "files-cancelled");
+
+    // Opened again, the page shows the scans it ran.
+    await openSection(app, "Obiettivi", ".goals-page");
+    await openSection(app, "File", ".fx-page .fx-sidebar");
+    await clickText(app, ".fx-tree__name", "Alfa e2e");
+    await openRow(app, "docs");
+    await eventually(async () => (await text(app, ".fx-list")).includes("Più vecchio"), { message: "the outdated file after opening the page again" });
 
     // Reveal: the current tree folder from the menu, then a file by double click.
     await clickText(app, ".fx-tree__name", "Alfa e2e");

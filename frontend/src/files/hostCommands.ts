@@ -20,13 +20,14 @@ export async function cancelFileScan(): Promise<void> {
   await invokeCommand("cancel_file_scan");
 }
 
-export async function loadFileScans(): Promise<FileScanResult[]> {
+/** The stored scan results; null when they could not be read. */
+export async function loadFileScans(): Promise<FileScanResult[] | null> {
   try {
     const results = await invokeCommand<FileScanResult[]>("load_file_scans");
     return Array.isArray(results) ? results : [];
   } catch (error) {
     console.error("Loading the stored scans failed", error);
-    return [];
+    return null;
   }
 }
 

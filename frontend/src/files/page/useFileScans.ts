@@ -9,10 +9,16 @@ import { filesStore } from "../store";
 import type { FileFolder, FileScanResult } from "../types";
 import type { FilesActions } from "./filesActions";
 
+// The stored results as the page last knew them. They change only through the page (its
+// scan runs and forgotten folders), so a page opened again starts from them instead of
+// reading every stored tree again; a reload of the window reads them afresh.
+let knownScans: ReadonlyMap<string, FileScanResult> | null = null;
+
 export function useFileScans(actions: FilesActions) {
   const { t } = useI18n();
   const [home, setHome] = useState<string | null>(null);
-  const [scans, setScans] = useState<ReadonlyMap<string, FileScanResult>>(new Map());
+  const [scans, setScans] = useState<ReadonlyMap<string, FileScanResult>>(() => knownScans ?? new Map());
+  const [scansRead, setScansRead] = useState(knownScans !== null);
   const [progress, setProgress] = useState<ScanProgressState | null>(null);
   const [notice, setNotice] = useState<string | null>(null);
 
@@ -24,9 +30,13 @@ export function useFileScans(actions: FilesActions) {
   useEffect(() => {
     if (!isDesktopHost()) return;
     let open = true;
-    void loadFileScans().then((results) => {
-      if (open) setScans(new Map(results.filter((r) => r && typeof r.folderId === "string").map((r) => [r.folderId, r])));
-    });
+    if (knownScans === null) {
+      void loadFileScans().then((results) => {
+        if (!open || results === null) return;
+        setScans(new Map(results.filter((r) => r && typeof r.folderId === "string").map((r) => [r.folderId, r])));
+        setScansRead(true);
+      });
+    }
     void homeFolder().then((path) => open && setHome(path));
     const listening = onFileScanProgress((event) => {
       const running = progressRef.current;
@@ -43,6 +53,10 @@ export function useFileScans(actions: FilesActions) {
       void listening.then((stop) => stop?.());
     };
   }, []);
+
+  useEffect(() => {
+    if (scansRead) knownScans = scans;
+  }, [scans, scansRead]);
 
   // Writes what a scan found into the records, one save after another.
   const applyResult = useCallback(
