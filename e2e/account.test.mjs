@@ -120,6 +120,8 @@ test("register, verify the address, turn on two-factor, sign out and in again wi
   const { messages } = await hook("GET", `/outbox?to=${EMAIL}`);
   assert.equal(messages.length, 1);
   assert.equal((await fetch(messages[0].link)).status, 200);
+  // Back from the mail, the window gets the focus again and asks at once.
+  await app.script("window.dispatchEvent(new Event('focus'));");
   await eventually(async () => !(await exists(".account-banner")), { timeout: 25000, message: "the banner to go once verified" });
 
   await openSettingsOn("security");
