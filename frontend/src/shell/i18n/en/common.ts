@@ -14,4 +14,5 @@ export default {
   "common.scrollLeft": "Scroll sections left",
   "common.scrollRight": "Scroll sections right",
   "common.settings": "Settings",
+  "common.number.unreadable": "{field}: “{text}” is not a number. Type digits only, with a point for decimals (for example 2,000.50).",
 };

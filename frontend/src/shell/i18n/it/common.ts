@@ -14,4 +14,5 @@ export default {
   "common.scrollLeft": "Scorri le sezioni a sinistra",
   "common.scrollRight": "Scorri le sezioni a destra",
   "common.settings": "Impostazioni",
+  "common.number.unreadable": "{field}: «{text}» non è un numero. Scrivi solo cifre, con la virgola per i decimali (per esempio 2.000,50).",
 };
