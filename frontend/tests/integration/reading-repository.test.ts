@@ -59,14 +59,14 @@ describe("books", () => {
     expect(await deletionRecords(page.db, "reading_items")).toContain(id);
   });
 
-  it("does not bring back a deleted summary note once the notes were saved", async () => {
+  it("keeps the older summary when the notes made from it are saved", async () => {
     const id = await page.reading.saveReadingItem({ ...NEW_READING_ITEM, title: "Vecchio libro", summary: "Un riassunto di prima" });
     const opened = startNotesDraft((await byId(id))!, "Riassunto");
     expect(opened.fromSummary).toBe(true);
     expect(opened.notes).toMatchObject([{ title: "Riassunto", content: "Un riassunto di prima", color: "#f9e566" }]);
-    // The user deletes the migrated note and saves.
-    await page.reading.saveReadingItem(bookWithNotes((await byId(id))!, [], opened.fromSummary));
-    const reopened = startNotesDraft((await byId(id))!, "Riassunto");
-    expect(reopened).toEqual({ notes: [], fromSummary: false });
+    const note = { ...opened.notes[0], content: "Un riassunto di prima, rivisto" };
+    await page.reading.saveReadingItem(bookWithNotes((await byId(id))!, [note]));
+    expect(await byId(id)).toMatchObject({ summary: "Un riassunto di prima", notes: [note] });
+    expect(startNotesDraft((await byId(id))!, "Riassunto")).toEqual({ notes: [note], fromSummary: false });
   });
 });

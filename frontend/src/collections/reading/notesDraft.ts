@@ -13,10 +13,7 @@ export function startNotesDraft(item: ReadingItem, summaryTitle: string): NotesD
   return { notes: [{ id: crypto.randomUUID(), title: summaryTitle, content: summary, color: NOTE_COLORS[0] }], fromSummary: true };
 }
 
-/**
- * The book as the notes dialog saves it. Once its summary has been turned into a note, the
- * summary is emptied, so a note the user deleted does not come back at the next opening.
- */
-export function bookWithNotes(item: ReadingItem, notes: readonly ReadingNote[], fromSummary: boolean): ReadingItem {
-  return { ...item, notes: [...notes], summary: fromSummary ? "" : item.summary };
+/** The book as the notes dialog saves it: the notes change, the older summary is kept as it was. */
+export function bookWithNotes(item: ReadingItem, notes: readonly ReadingNote[]): ReadingItem {
+  return { ...item, notes: [...notes] };
 }

@@ -16,7 +16,6 @@ export function NotesDialog({ item, onSave, onClose }: { item: ReadingItem; onSa
   const [start] = useState(() => startNotesDraft(item, t("reading.notes.migratedTitle")));
   const [book, setBook] = useState(item);
   const [notes, setNotes] = useState<ReadingNote[]>(start.notes);
-  const [fromSummary, setFromSummary] = useState(start.fromSummary);
   const [changed, setChanged] = useState(start.fromSummary);
   const [editing, setEditing] = useState<Editing | null>(null);
   const [busy, setBusy] = useState(false);
@@ -48,12 +47,11 @@ export function NotesDialog({ item, onSave, onClose }: { item: ReadingItem; onSa
   };
   const save = async () => {
     if (!book.id || book.title.trim() === "" || busy) return;
-    const saved = bookWithNotes(book, notes, fromSummary);
+    const saved = bookWithNotes(book, notes);
     setBusy(true);
     try {
       await onSave(saved);
       setBook(saved);
-      setFromSummary(false);
       setChanged(false);
     } catch {
       // The shell shows the message; the notes stay as they are.
