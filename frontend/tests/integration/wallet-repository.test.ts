@@ -359,6 +359,24 @@ describe("investments and the forecast", () => {
     expect(await deletionRecords(page.db, "wallet_investment_snapshots")).toContain(snapshot);
   });
 
+  it("creates a new investment and its first valuation together: a failed valuation leaves no investment behind", async () => {
+    const input = { name: "ETF mondo", type: "stock_etf", createdOn: "2025-04-01" };
+    const first = { month: "2025-04", value: 1050.5, invested: 1000 };
+    const count = async () => (await rows<{ n: number }>("SELECT COUNT(*) AS n FROM wallet_investments WHERE name = 'ETF mondo'"))[0].n;
+    await page.db.execute("CREATE TRIGGER no_snapshots BEFORE INSERT ON wallet_investment_snapshots BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    try {
+      await expect(page.wallet.createWalletInvestment(input, first)).rejects.toMatch("disk full");
+    } finally {
+      await page.db.execute("DROP TRIGGER no_snapshots");
+    }
+    expect(await count()).toBe(0);
+    const id = await page.wallet.createWalletInvestment(input, first);
+    expect(await count()).toBe(1);
+    expect(await rows("SELECT reference_month, total_value, contributions, withdrawals, notes, source FROM wallet_investment_snapshots WHERE investment_id = $1", [id])).toEqual([
+      { reference_month: "2025-04", total_value: 1050.5, contributions: 1000, withdrawals: 0, notes: "Valore iniziale", source: "manual" },
+    ]);
+  });
+
   it("confirms a planned occurrence into one movement, also when confirmed again after a failure", async () => {
     const bank = await account("Banca conferme", { balance: 500 });
     const entryId = await page.wallet.saveForecastEntry({ type: "expense", amount: 75.5, accountId: bank, startDate: "2025-01-05", frequency: "once", endDate: "2025-09-01", description: " Assicurazione " });

@@ -401,11 +401,12 @@ export default function WalletPage() {
           investment={dialog.investment}
           currentMonth={today.slice(0, 7)}
           onSave={async (input, first) => {
-            const id = await actions.saveInvestment(input);
-            if (first && id) {
-              await actions.saveValuation({ investmentId: id, referenceMonth: first.month, totalValue: first.value, contributions: first.invested, withdrawals: 0, notes: "Valore iniziale", source: "manual" });
-              setInvestmentId(id);
+            if (!first) {
+              await actions.saveInvestment(input);
+              return;
             }
+            const id = await actions.createInvestment(input, first);
+            if (id) setInvestmentId(id);
           }}
           onDelete={async (id) => {
             await actions.deleteInvestment(id);

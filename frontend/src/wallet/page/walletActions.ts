@@ -48,6 +48,9 @@ export function useWalletActions() {
       saveMovement: (input: repository.TransactionInput) => write(() => repository.saveWalletTransaction(input), WALLET_MESSAGES.saveMovement),
       deleteMovement: (id: string) => write(() => repository.deleteWalletTransaction(id), WALLET_MESSAGES.deleteMovement),
       saveInvestment: (input: repository.InvestmentInput) => write(() => repository.saveWalletInvestment(input), WALLET_MESSAGES.saveInvestment),
+      /** A new investment with its first valuation, in one batch. */
+      createInvestment: (input: repository.InvestmentInput, first: repository.FirstValuation) =>
+        write(() => repository.createWalletInvestment(input, first), WALLET_MESSAGES.saveInvestment),
       deleteInvestment: (id: string) => write(() => repository.deleteWalletInvestment(id), WALLET_MESSAGES.deleteInvestment),
       saveValuation: (input: repository.SnapshotInput) => write(() => repository.saveInvestmentSnapshot(input), WALLET_MESSAGES.saveValuation),
       deleteValuation: (id: string) => write(() => repository.deleteInvestmentSnapshot(id), WALLET_MESSAGES.deleteValuation),

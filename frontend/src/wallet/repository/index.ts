@@ -8,10 +8,12 @@ export { saveWalletTaxSettings, type TaxSettingInput } from "./taxSettings";
 export { refreshCardStatements, payCreditCardStatement } from "./statements";
 export {
   saveWalletInvestment,
+  createWalletInvestment,
   deleteWalletInvestment,
   saveInvestmentSnapshot,
   deleteInvestmentSnapshot,
   type InvestmentInput,
   type SnapshotInput,
+  type FirstValuation,
 } from "./investments";
 export { saveForecastEntry, deleteForecastEntry, confirmForecastOccurrence, forecastMovementId, type ForecastEntryInput } from "./forecast";

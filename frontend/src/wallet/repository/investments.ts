@@ -1,7 +1,7 @@
 // Investments and their monthly valuations.
 import { nowIso } from "../../data";
 import { normalizeCurrency, normalizeInvestmentType, normalizeSnapshotSource } from "../types";
-import { newId, recordDeletionStatement, recordDeletionsStatement, runWalletBatch, trimmedOr, walletDatabase, type SqlRow } from "./database";
+import { newId, recordDeletionStatement, recordDeletionsStatement, runWalletBatch, trimmedOr, walletDatabase, type SqlRow, type WalletStatement } from "./database";
 import { text } from "./rows";
 
 export interface InvestmentInput {
@@ -18,18 +18,15 @@ export interface InvestmentInput {
 
 const finiteOr = (value: number | null | undefined, fallback: number) => (value != null && Number.isFinite(value) ? Math.max(0, value) : fallback);
 
-export async function saveWalletInvestment(input: InvestmentInput): Promise<string> {
-  const database = await walletDatabase();
-  const id = newId(input.id);
-  const now = nowIso();
+function investmentStatement(input: InvestmentInput, id: string, now: string): WalletStatement {
   const target = input.targetAmount != null && Number.isFinite(input.targetAmount) ? Math.max(0, input.targetAmount) : null;
-  await database.execute(
-    `INSERT INTO wallet_investments (id, name, type, platform, withdrawal_account_id, notes, target_amount, currency, created_on, created_at, updated_at)
+  return {
+    query: `INSERT INTO wallet_investments (id, name, type, platform, withdrawal_account_id, notes, target_amount, currency, created_on, created_at, updated_at)
      VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $10)
      ON CONFLICT(id) DO UPDATE SET name = excluded.name, type = excluded.type, platform = excluded.platform,
        withdrawal_account_id = excluded.withdrawal_account_id, notes = excluded.notes, target_amount = excluded.target_amount,
        currency = excluded.currency, created_on = excluded.created_on, updated_at = excluded.updated_at`,
-    [
+    values: [
       id,
       trimmedOr(input.name, "Investimento"),
       normalizeInvestmentType(input.type),
@@ -41,7 +38,30 @@ export async function saveWalletInvestment(input: InvestmentInput): Promise<stri
       trimmedOr(input.createdOn, now.slice(0, 10)),
       now,
     ],
-  );
+  };
+}
+
+export async function saveWalletInvestment(input: InvestmentInput): Promise<string> {
+  const database = await walletDatabase();
+  const id = newId(input.id);
+  await runWalletBatch(database, [investmentStatement(input, id, nowIso())]);
+  return id;
+}
+
+/** The first valuation of a new investment: its month, value and the money put in. */
+export interface FirstValuation {
+  month: string;
+  value: number;
+  invested: number;
+}
+
+/** A new investment and its first valuation ("Valore iniziale"), stored together or not at all. */
+export async function createWalletInvestment(input: InvestmentInput, first: FirstValuation): Promise<string> {
+  const database = await walletDatabase();
+  const id = newId(input.id);
+  const now = nowIso();
+  const valuation: SnapshotInput = { investmentId: id, referenceMonth: first.month, totalValue: first.value, contributions: first.invested, withdrawals: 0, notes: "Valore iniziale", source: "manual" };
+  await runWalletBatch(database, [investmentStatement(input, id, now), ...snapshotStatements(valuation, newId(null), now)]);
   return id;
 }
 
@@ -69,12 +89,8 @@ export interface SnapshotInput {
 
 const MONTH = /^\d{4}-\d{2}$/;
 
-/** Saves a valuation (an unreadable month: the current one) and marks its investment as updated. */
-export async function saveInvestmentSnapshot(input: SnapshotInput): Promise<string> {
-  const database = await walletDatabase();
-  const id = newId(input.id);
-  const now = nowIso();
-  await runWalletBatch(database, [
+function snapshotStatements(input: SnapshotInput, id: string, now: string): WalletStatement[] {
+  return [
     {
       query: `INSERT INTO wallet_investment_snapshots
         (id, investment_id, reference_month, total_value, contributions, withdrawals, notes, source, is_estimated, created_at, updated_at)
@@ -96,7 +112,14 @@ export async function saveInvestmentSnapshot(input: SnapshotInput): Promise<stri
       ],
     },
     { query: "UPDATE wallet_investments SET updated_at = $2 WHERE id = $1", values: [input.investmentId, now] },
-  ]);
+  ];
+}
+
+/** Saves a valuation (an unreadable month: the current one) and marks its investment as updated. */
+export async function saveInvestmentSnapshot(input: SnapshotInput): Promise<string> {
+  const database = await walletDatabase();
+  const id = newId(input.id);
+  await runWalletBatch(database, snapshotStatements(input, id, nowIso()));
   return id;
 }
 

@@ -3,7 +3,7 @@ import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { useDialogSave } from "../../../shell/useDialogSave";
 import { isVirtualInvestmentAccountId } from "../../constants";
 import { parseDecimal } from "../../money";
-import type { InvestmentInput, SnapshotInput } from "../../repository";
+import type { FirstValuation, InvestmentInput, SnapshotInput } from "../../repository";
 import { INVESTMENT_CURRENCIES, INVESTMENT_TYPES, type InvestmentCurrency, type InvestmentSnapshot, type InvestmentType, type WalletData, type WalletInvestment } from "../../types";
 import { AmountInput, DialogFooter, accountOptions } from "../fields/Fields";
 import { investmentTypeLabel } from "../labels";
@@ -23,7 +23,7 @@ export function InvestmentDialog({
   data: WalletData;
   investment: WalletInvestment | null;
   currentMonth: string;
-  onSave: (input: InvestmentInput, first: { month: string; value: number; invested: number } | null) => Promise<unknown>;
+  onSave: (input: InvestmentInput, first: FirstValuation | null) => Promise<unknown>;
   onDelete: (id: string) => Promise<unknown>;
   onClose: () => void;
 }) {
