@@ -176,6 +176,22 @@ describe("sessions", () => {
     }
   });
 
+  it("stores a live workout saved twice under its session id once", async () => {
+    const input = {
+      id: "live-once",
+      title: "Push",
+      routineId: null,
+      startedAt: "2026-03-14T18:00:00.000Z",
+      endedAt: "2026-03-14T19:00:00.000Z",
+      durationSeconds: 3600,
+      exercises: [{ exerciseTitle: "Panca piana", exerciseTemplateId: "repdb:bench-press", sets: [{ reps: 8, weightKg: 80, durationSeconds: null }] }],
+    };
+    expect(await page.repo.saveActiveWorkout(input)).toBe("live-once");
+    expect(await page.repo.saveActiveWorkout({ ...input, durationSeconds: 3700 })).toBe("live-once");
+    expect(await rows("SELECT id, duration_seconds FROM workout_sessions WHERE title = 'Push' AND performed_on = '2026-03-14'")).toEqual([{ id: "live-once", duration_seconds: 3600 }]);
+    expect(await rows("SELECT COUNT(*) AS n FROM workout_exercises WHERE workout_id = 'live-once'")).toEqual([{ n: 1 }]);
+  });
+
   it("saves a live workout with its completed values and adds catalogue rows only for exercises it lacks", async () => {
     await page.repo.upsertCatalogExercise({ key: "name:curl su panca", exerciseTitle: "Curl su panca", muscles: ["biceps"], exerciseType: "reps_only" });
     const id = await page.repo.saveActiveWorkout({

@@ -89,6 +89,7 @@ describe("the live workout", () => {
     state = toggleSet(state, "b1");
     state = { ...state, elapsedSeconds: 3725 };
     expect(saveInput(state, "2026-03-10T18:02:05.000Z")).toEqual({
+      id: state.sessionId,
       title: "Push",
       routineId: "r",
       startedAt: "2026-03-10T17:00:00.000Z",
@@ -113,7 +114,11 @@ describe("the live workout", () => {
     expect(back).toMatchObject({ phase: "active", view: "minimized", elapsedSeconds: 630, restTimer: { setId: "b1", remaining: 60 } });
     expect(back.sets).toEqual(state.sets);
     expect(fromStored(stored, 1_000_000 + 120_000).restTimer).toBeNull();
-    expect(fromStored({ ...(stored as object), phase: "saving" }, 1_000_000).phase).toBe("active");
+    const interrupted = fromStored({ ...(stored as object), phase: "saving" }, 1_000_000);
+    expect(interrupted.phase).toBe("active");
+    // Saved again, it is stored under the id it had when the save was interrupted.
+    expect(state.sessionId).toMatch(/^[0-9a-f-]{36}$/);
+    expect(saveInput(interrupted, "2026-03-01T10:00:00.000Z").id).toBe(state.sessionId);
     for (const broken of [undefined, null, "x", { phase: "idle", exercises: [], sets: [] }, { phase: "active" }]) expect(fromStored(broken, 0).phase).toBe("idle");
   });
 });

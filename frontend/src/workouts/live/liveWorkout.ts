@@ -53,6 +53,8 @@ export interface LiveWorkoutState {
   elapsedSeconds: number;
   restTimer: RestTimer | null;
   startedAt: string | null;
+  /** The id the session is stored under, chosen at the start. */
+  sessionId: string | null;
   error: string | null;
   finishOpen: boolean;
 }
@@ -69,6 +71,7 @@ export const IDLE_WORKOUT: LiveWorkoutState = {
   elapsedSeconds: 0,
   restTimer: null,
   startedAt: null,
+  sessionId: null,
   error: null,
   finishOpen: false,
 };
@@ -97,6 +100,7 @@ export function startRoutine(
   routineId: string,
   loaded: { exercises: RoutineExercise[]; sets: RoutineSet[]; catalog: CatalogRow[] },
   now: string,
+  sessionId: string = crypto.randomUUID(),
 ): LiveWorkoutState {
   const routine = state.routines.find((candidate) => candidate.id === routineId);
   const exercises = [...loaded.exercises]
@@ -129,6 +133,7 @@ export function startRoutine(
     exercises,
     sets,
     startedAt: now,
+    sessionId,
     elapsedSeconds: 0,
     restTimer: null,
     phase: "active",
@@ -252,6 +257,7 @@ const orderedExercises = (state: LiveWorkoutState) => [...state.exercises].sort(
 /** What `saveActiveWorkout` stores: the completed sets of each exercise, exercises without any left out. */
 export function saveInput(state: LiveWorkoutState, endedAt: string): ActiveWorkoutInput {
   return {
+    id: state.sessionId,
     title: state.title.trim() || DEFAULT_TITLE,
     routineId: state.routineId,
     startedAt: state.startedAt ?? endedAt,
@@ -304,7 +310,8 @@ const isObject = (value: unknown): value is Record<string, unknown> => typeof va
 
 /**
  * A stored workout brought back after a reload or restart: the time that passed meanwhile
- * counts on both clocks, and an interrupted save may be tried again.
+ * counts on both clocks, and an interrupted save may be tried again under the same session
+ * id, so it is never stored twice.
  */
 export function fromStored(value: unknown, now: number): LiveWorkoutState {
   if (!isObject(value) || !Array.isArray(value.exercises) || !Array.isArray(value.sets)) return IDLE_WORKOUT;
@@ -323,5 +330,6 @@ export function fromStored(value: unknown, now: number): LiveWorkoutState {
     catalog: [],
     elapsedSeconds: (Number(stored.elapsedSeconds) || 0) + (running ? gap : 0),
     restTimer: timer && remaining > 0 ? { ...timer, remaining } : null,
+    sessionId: phase === "setup" ? null : typeof stored.sessionId === "string" && stored.sessionId !== "" ? stored.sessionId : crypto.randomUUID(),
   };
 }

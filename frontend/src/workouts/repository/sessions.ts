@@ -15,6 +15,8 @@ export interface ManualWorkoutInput {
 }
 
 export interface ActiveWorkoutInput {
+  /** The session's id, chosen when the workout started: saving it again stores nothing more. */
+  id?: string | null;
   title: string;
   routineId: string | null;
   startedAt: string;
@@ -82,10 +84,13 @@ export async function createWorkoutSession(input: ManualWorkoutInput): Promise<s
   return id;
 }
 
-/** A live workout's result, written in one transaction; resolves its id. */
+/**
+ * A live workout's result, written in one transaction; resolves its id. A session already
+ * stored under the given id is left as it is, so an interrupted save can be tried again.
+ */
 export async function saveActiveWorkout(input: ActiveWorkoutInput): Promise<string> {
   const db = await openRepositoryDatabase();
-  const id = crypto.randomUUID();
+  const id = input.id?.trim() || crypto.randomUUID();
   const now = nowIso();
   const rows: SessionRows = { exercises: [], sets: [] };
   const catalogRows: [string, string, string | null][] = [];
@@ -105,6 +110,7 @@ export async function saveActiveWorkout(input: ActiveWorkoutInput): Promise<stri
     Math.max(0, Math.round(input.durationSeconds)), "", 0, input.routineId, null, now, now,
   ];
   await db.transaction(async (tx) => {
+    if ((await tx.select<Row>("SELECT id FROM workout_sessions WHERE id = $1", [id])).length > 0) return;
     await writeSession(tx, session, rows);
     for (const [key, title, templateId] of catalogRows) {
       await tx.execute(

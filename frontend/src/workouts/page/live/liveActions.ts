@@ -56,6 +56,7 @@ export async function finishLiveWorkout(choice: FinishChoice, t: Translate): Pro
     setLiveWorkout(() => IDLE_WORKOUT);
     return;
   }
+  if (liveWorkoutStore.get().phase !== "active") return;
   const state = setLiveWorkout((current) => ({ ...current, phase: "saving", error: null, finishOpen: false }));
   try {
     await saveActiveWorkout(saveInput(state, new Date().toISOString()));
