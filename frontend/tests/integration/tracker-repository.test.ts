@@ -198,18 +198,18 @@ describe("day records", () => {
 
   it("adds, edits and deletes sport entries, minutes rounded and never negative", async () => {
     const { repo } = page;
-    const first = await repo.addSportEntry("2026-06-01");
-    const second = await repo.addSportEntry("2026-06-01");
-    await repo.updateSportEntry(first.id, { activityType: "  Corsa ", minutes: 39.6 });
-    await repo.updateSportEntry(second.id, { activityType: "Yoga", minutes: -5 });
+    const [first, second] = ["sport-first", "sport-second"];
+    await repo.saveSportEntry(first, "2026-06-01", { activityType: "  Corsa ", minutes: 39.6 });
+    await repo.saveSportEntry(second, "2026-06-01", { activityType: "Yoga", minutes: -5 });
     expect((await repo.loadSportEntries(2026, 6)).map((entry) => [entry.id, entry.activityType, entry.minutes])).toEqual([
-      [first.id, "Corsa", 40],
-      [second.id, "Yoga", 0],
+      [first, "Corsa", 40],
+      [second, "Yoga", 0],
     ]);
-    await repo.updateSportEntry(second.id, { activityType: "Yoga", minutes: null });
-    await repo.deleteSportEntry(first.id);
-    expect((await repo.loadSportEntries(2026, 6)).map((entry) => [entry.id, entry.minutes])).toEqual([[second.id, null]]);
-    expect(await deletionRecords("tracker_sport_entries")).toEqual([first.id]);
+    const [{ createdAt }] = (await repo.loadSportEntries(2026, 6)).filter((entry) => entry.id === second);
+    await repo.saveSportEntry(second, "2026-06-01", { activityType: "Yoga", minutes: null });
+    await repo.deleteSportEntry(first);
+    expect((await repo.loadSportEntries(2026, 6)).map((entry) => [entry.id, entry.minutes, entry.createdAt])).toEqual([[second, null, createdAt]]);
+    expect(await deletionRecords("tracker_sport_entries")).toEqual([first]);
   });
 
   it("refuses an eleventh photo of a date and any picture that is not an inline PNG, JPEG or WebP", async () => {

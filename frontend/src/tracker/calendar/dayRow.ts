@@ -33,10 +33,12 @@ export function dayChips(records: DayRecords, habits: readonly Habit[]): { shown
   return { shown: chips.slice(0, MAX_CHIPS), more: Math.max(0, chips.length - MAX_CHIPS) };
 }
 
-/** Sport minutes: sessions plus sport entries, or the day's own minutes when it has neither. */
+/**
+ * Sport minutes: the sessions' minutes (or, without sessions, the day's own workout minutes)
+ * plus the sport entries' minutes.
+ */
 export function daySportMinutes(records: DayRecords): number {
   const sessions = records.sessions.reduce((sum, session) => sum + session.minutes, 0);
-  const sport = records.sport.reduce((sum, entry) => sum + Math.max(0, entry.minutes ?? 0), 0);
-  if (records.sessions.length === 0 && records.sport.length === 0) return Math.max(0, records.day?.workoutMinutes ?? 0);
-  return sessions + sport;
+  const own = records.sessions.length > 0 ? sessions : Math.max(0, records.day?.workoutMinutes ?? 0);
+  return own + records.sport.reduce((sum, entry) => sum + Math.max(0, entry.minutes ?? 0), 0);
 }

@@ -1,6 +1,6 @@
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
-import { decimalOrNull, isUnreadableDecimal } from "../../shell/decimal";
+import { useNumberReader } from "../../shell/useNumberReader";
 import { activityLabel, pickableActivities } from "../model/activities";
 import type { SportEntry, WorkoutActivity, WorkoutSessionLine } from "../model/types";
 import { sportHasContent } from "../dashboard/periodDays";
@@ -67,19 +67,37 @@ export function SportSection({
   scheduleSave: (key: string, run: () => void) => void;
 }) {
   const { t } = useI18n();
+  const reader = useNumberReader();
   const [edits, setEdits] = useState<Record<string, EntryEdit>>({});
+  // Lines added with "Aggiungi sport": stored once they have an activity or minutes.
+  const [newLines, setNewLines] = useState<string[]>([]);
+  const removed = useRef(new Set<string>());
   const derived = sessions.length > 0;
   const toggleLocked = derived || entries.some(sportHasContent);
   const ownLine = !derived && (entries.length === 0 || form.workoutType.trim() !== "" || form.workoutMinutes.trim() !== "");
+  const stored = new Set(entries.map((entry) => entry.id));
+  const lines = [
+    ...entries.map((entry) => ({ id: entry.id, stored: { activityType: entry.activityType, minutes: reader.text(entry.minutes) } })),
+    ...newLines.filter((id) => !stored.has(id)).map((id) => ({ id, stored: null })),
+  ];
 
-  const editOf = (entry: SportEntry): EntryEdit =>
-    edits[entry.id] ?? { activityType: entry.activityType, minutes: entry.minutes === null ? "" : String(entry.minutes) };
+  const editOf = (line: (typeof lines)[number]): EntryEdit => edits[line.id] ?? line.stored ?? { activityType: "", minutes: "" };
 
-  const editEntry = (entry: SportEntry, patch: Partial<EntryEdit>) => {
-    const next = { ...editOf(entry), ...patch };
-    setEdits((current) => ({ ...current, [entry.id]: next }));
-    if (isUnreadableDecimal(next.minutes)) return;
-    scheduleSave(`sport:${entry.id}`, () => void actions.updateSport(entry.id, { activityType: next.activityType, minutes: decimalOrNull(next.minutes) }));
+  const editLine = (line: (typeof lines)[number], patch: Partial<EntryEdit>) => {
+    const next = { ...editOf(line), ...patch };
+    setEdits((current) => ({ ...current, [line.id]: next }));
+    if (reader.unreadable(next.minutes)) return;
+    const minutes = reader.value(next.minutes);
+    if (line.stored === null && next.activityType.trim() === "" && minutes === null) return;
+    scheduleSave(`sport:${line.id}`, () => {
+      if (!removed.current.has(line.id)) void actions.saveSport(line.id, date, { activityType: next.activityType, minutes });
+    });
+  };
+
+  const removeLine = (line: (typeof lines)[number]) => {
+    removed.current.add(line.id);
+    setNewLines((current) => current.filter((id) => id !== line.id));
+    if (line.stored !== null) void actions.deleteSport(line.id);
   };
 
   return (
@@ -102,18 +120,6 @@ export function SportSection({
           <em>{t("tracker.linkedFromWorkout")}</em>
         </p>
       ))}
-      {entries.map((entry) => {
-        const edit = editOf(entry);
-        return (
-          <div key={entry.id} className="tracker-day__sport-entry">
-            <ActivityPicker label={t("tracker.workoutType")} value={edit.activityType} activities={activities} onChange={(activityType) => editEntry(entry, { activityType })} />
-            <NumberField label={t("tracker.minutes")} value={edit.minutes} onChange={(minutes) => editEntry(entry, { minutes })} />
-            <button type="button" className="tracker-icon-button" aria-label={t("tracker.removeSport")} title={t("tracker.removeSport")} onClick={() => void actions.deleteSport(entry.id)}>
-              ×
-            </button>
-          </div>
-        );
-      })}
       {ownLine && (
         <div className="tracker-day__sport-entry">
           <ActivityPicker
@@ -125,7 +131,19 @@ export function SportSection({
           <NumberField label={t("tracker.minutes")} value={form.workoutMinutes} onChange={(workoutMinutes) => change({ workoutMinutes, didWorkout: true })} />
         </div>
       )}
-      <button type="button" className="btn-secondary tracker-day__add" onClick={() => void actions.addSport(date)}>
+      {lines.map((line) => {
+        const edit = editOf(line);
+        return (
+          <div key={line.id} className="tracker-day__sport-entry">
+            <ActivityPicker label={t("tracker.workoutType")} value={edit.activityType} activities={activities} onChange={(activityType) => editLine(line, { activityType })} />
+            <NumberField label={t("tracker.minutes")} value={edit.minutes} onChange={(minutes) => editLine(line, { minutes })} />
+            <button type="button" className="tracker-icon-button" aria-label={t("tracker.removeSport")} title={t("tracker.removeSport")} onClick={() => removeLine(line)}>
+              ×
+            </button>
+          </div>
+        );
+      })}
+      <button type="button" className="btn-secondary tracker-day__add" onClick={() => setNewLines((current) => [...current, crypto.randomUUID()])}>
         {t("tracker.addSport")}
       </button>
     </section>

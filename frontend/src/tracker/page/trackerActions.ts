@@ -34,9 +34,8 @@ export function useTrackerActions() {
     return {
       saveDay: (entry: Omit<TrackerEntry, "updatedAt">) =>
         write(() => repository.saveTrackerEntry(dayToStore(entry)), TRACKER_MESSAGES.saveDay, (stored) => replaceLoadedEntry(stored)),
-      addSport: (date: string) => write(() => repository.addSportEntry(date), TRACKER_MESSAGES.saveSport, () => reloadDayRecords("sportEntries")),
-      updateSport: (id: string, change: { activityType: string; minutes: number | null }) =>
-        write(() => repository.updateSportEntry(id, change), TRACKER_MESSAGES.saveSport, () => reloadDayRecords("sportEntries")),
+      saveSport: (id: string, date: string, change: { activityType: string; minutes: number | null }) =>
+        write(() => repository.saveSportEntry(id, date, change), TRACKER_MESSAGES.saveSport, () => reloadDayRecords("sportEntries")),
       deleteSport: (id: string) => write(() => repository.deleteSportEntry(id), TRACKER_MESSAGES.saveSport, () => reloadDayRecords("sportEntries")),
       saveSymptoms: (date: string, entries: readonly SymptomInput[]) =>
         write(() => repository.saveDaySymptoms(date, entries), TRACKER_MESSAGES.saveSymptoms, () => reloadDayRecords("symptoms"), true),
@@ -45,7 +44,9 @@ export function useTrackerActions() {
       /** Adds a photo; resolves to its id, null when the date is full; a failure is passed on. */
       addPhoto: (date: string, imageDataUrl: string) =>
         write(() => repository.addTrackerImage({ date, imageDataUrl }), TRACKER_MESSAGES.addPhoto, () => reloadDayRecords("imageCounts"), true),
-      deletePhoto: (id: string) => write(() => repository.deleteTrackerImage(id), TRACKER_MESSAGES.deletePhoto, () => reloadDayRecords("imageCounts")),
+      /** Deletes a photo; resolves to true once it is gone, undefined when it failed. */
+      deletePhoto: (id: string) =>
+        write(() => repository.deleteTrackerImage(id).then(() => true), TRACKER_MESSAGES.deletePhoto, () => reloadDayRecords("imageCounts")),
       setPhotoTag: (id: string, tagId: string | null) =>
         write(() => repository.setTrackerImageTag(id, tagId).then(() => true), TRACKER_MESSAGES.assignTag),
       createActivity: (name: string, failureMessage: string) =>

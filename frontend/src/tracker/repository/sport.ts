@@ -23,31 +23,23 @@ export async function loadSportEntries(year: number, month?: number | null): Pro
   return rows.map(toSportEntry);
 }
 
-/** Adds an empty sport entry (no activity, no minutes) to the date. */
-export async function addSportEntry(date: string): Promise<SportEntry> {
+/**
+ * Stores a sport entry of the date under the given id: a new one when the id is unknown (the
+ * day dialog keeps a new line to itself until it has an activity or minutes), else its change.
+ */
+export async function saveSportEntry(id: string, date: string, { activityType, minutes }: { activityType: string; minutes: number | null }): Promise<void> {
   const database = await openRepositoryDatabase();
   const now = nowIso();
-  const entry: SportEntry = { id: crypto.randomUUID(), date, activityType: "", minutes: null, createdAt: now, updatedAt: now };
   await database.execute(
-    `INSERT INTO tracker_sport_entries (id, date, activity_type, minutes, created_at, updated_at) VALUES ($1, $2, '', NULL, $3, $3)`,
-    [entry.id, date, now],
+    `INSERT INTO tracker_sport_entries (id, date, activity_type, minutes, created_at, updated_at) VALUES ($1, $2, $3, $4, $5, $5)
+     ON CONFLICT(id) DO UPDATE SET date = excluded.date, activity_type = excluded.activity_type, minutes = excluded.minutes, updated_at = excluded.updated_at`,
+    [id, date, activityType.trim(), sportMinutes(minutes), now],
   );
-  return entry;
 }
 
 /** Minutes rounded and at least 0; null for no minutes. */
 export function sportMinutes(minutes: number | null | undefined): number | null {
   return typeof minutes === "number" && Number.isFinite(minutes) ? Math.max(0, Math.round(minutes)) : null;
-}
-
-export async function updateSportEntry(id: string, { activityType, minutes }: { activityType: string; minutes: number | null }): Promise<void> {
-  const database = await openRepositoryDatabase();
-  await database.execute("UPDATE tracker_sport_entries SET activity_type = $1, minutes = $2, updated_at = $3 WHERE id = $4", [
-    activityType.trim(),
-    sportMinutes(minutes),
-    nowIso(),
-    id,
-  ]);
 }
 
 export async function deleteSportEntry(id: string): Promise<void> {
