@@ -78,7 +78,7 @@ describe("day dialog", () => {
     expect(localStorage.getItem("kelvara.sync-update-requested-at")).not.toBeNull();
 
     await type(weight, "72,4kg");
-    expect($(".tracker-day [role=alert]")?.textContent).toContain("Numero non leggibile");
+    expect($(".tracker-day [role=alert]")?.textContent).toBe("Peso (kg): «72,4kg» non è un numero. Scrivi solo cifre, con la virgola per i decimali (per esempio 2.000,50).");
     await pause(500);
     expect(dayWrites() - before).toBe(1);
     expect((await storedDay())?.weight_kg).toBe(72.4);
@@ -107,6 +107,22 @@ describe("day dialog", () => {
     await click(byText(".tracker-toggle button", "Nessun allenamento"));
     await until(async () => (await storedDay())?.did_workout === 0);
     expect(await storedDay()).toMatchObject({ workout_type: null, workout_minutes: null });
+  });
+
+  it("closes the photo preview once its photo is deleted and takes the photo off the day", async () => {
+    await openApp("Tracker", '.tracker-calendar[aria-busy="false"]');
+    const png = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=";
+    await db.execute("INSERT INTO tracker_images (id, date, image_data_url, tag_id, created_at, updated_at) VALUES ('p1', $1, $2, NULL, 'x', 'x')", [today(), png]);
+    await until(() => !$<HTMLButtonElement>(`.tracker-row[data-date="${today()}"] button`)?.disabled);
+    await click($(`.tracker-row[data-date="${today()}"] button`));
+    await until(() => $(".tracker-day__photo"), FIRST_LOAD_TIMEOUT);
+    await click($(".tracker-day__photo"));
+    await until(() => $(".tracker-preview"));
+    await click(byText(".tracker-preview button", "Elimina"));
+    await until(() => $(".tracker-preview") === null);
+    expect(await db.select("SELECT id FROM tracker_images")).toEqual([]);
+    await until(() => $(".tracker-day__photo") === null);
+    expect($(".error-banner")).toBeNull();
   });
 
   it("shows a recorded session read-only and locks the done toggle", async () => {

@@ -11,7 +11,7 @@ import { minutesClock } from "../dashboard/sleepStats";
 import { durationText } from "../time/timer";
 import type { SectionVisibility } from "../store/sectionVisibility";
 import type { TrackerActions } from "../page/trackerActions";
-import { decimalSeparator, fullDate } from "../../shell/format";
+import { fullDate } from "../../shell/format";
 import { TrackerModal } from "../page/TrackerModal";
 import { NOTES_MAX_LENGTH } from "../repository/entries";
 import type { TrackerEntry } from "../model/types";
@@ -64,8 +64,8 @@ export function DayDialog({
   scheduleSave: (key: string, run: () => void) => void;
   onClose: () => void;
 }) {
-  const { t, locale } = useI18n();
-  const [form, setForm] = useState<DayForm>(() => formFromEntry(data.day ?? emptyTrackerEntry(date), decimalSeparator(locale)));
+  const { t, locale, language } = useI18n();
+  const [form, setForm] = useState<DayForm>(() => formFromEntry(data.day ?? emptyTrackerEntry(date), language));
   const [inner, setInner] = useState<"symptoms" | "sleep" | null>(null);
   const title = fullDate(locale, date);
   const workoutDerived = data.sessions.length > 0;

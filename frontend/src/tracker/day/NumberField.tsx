@@ -1,10 +1,9 @@
-import { useId } from "react";
-import { useI18n } from "../../shell/i18n/LanguageProvider";
-import { isUnreadableDecimal } from "../../shell/decimal";
+import { NumberInput } from "../../shell/NumberInput";
 
-/** A text field for a typed number (comma or point); an unreadable text is flagged, never saved. */
+/** A labelled field for a typed number; an unreadable text is flagged, never saved. */
 export function NumberField({
   label,
+  field = label,
   value,
   onChange,
   readOnly = false,
@@ -14,6 +13,8 @@ export function NumberField({
   className = "",
 }: {
   label: string;
+  /** The field's name in a message about its text, when the label alone does not say it. */
+  field?: string;
   value: string;
   onChange: (value: string) => void;
   readOnly?: boolean;
@@ -22,31 +23,11 @@ export function NumberField({
   placeholder?: string;
   className?: string;
 }) {
-  const { t } = useI18n();
-  const id = useId();
-  const invalid = isUnreadableDecimal(value);
   return (
-    <label className={`tracker-field ${className}`.trim()} htmlFor={id}>
+    <label className={`tracker-field ${className}`.trim()}>
       <span className="tracker-field__label">{label}</span>
-      <input
-        id={id}
-        type="text"
-        inputMode="decimal"
-        autoComplete="off"
-        value={value}
-        placeholder={placeholder}
-        readOnly={readOnly}
-        disabled={disabled}
-        aria-invalid={invalid || undefined}
-        aria-describedby={invalid ? `${id}-error` : undefined}
-        onChange={(event) => onChange(event.target.value)}
-      />
+      <NumberInput field={field} value={value} placeholder={placeholder} readOnly={readOnly} disabled={disabled} onChange={onChange} />
       {hint && <span className="tracker-field__hint">{hint}</span>}
-      {invalid && (
-        <span className="tracker-field__error" id={`${id}-error`} role="alert">
-          {t("tracker.numberInvalid")}
-        </span>
-      )}
     </label>
   );
 }

@@ -1,5 +1,6 @@
 // The day dialog's form: the stored day as texts and flags, and back.
-import { decimalOrNull, isUnreadableDecimal } from "../../shell/decimal";
+import type { AppLanguage } from "../../shell/i18n/language";
+import { isUnreadableNumber, numberText, typedNumber } from "../../shell/numberReader";
 import { NOTES_MAX_LENGTH } from "../repository/entries";
 import { trimmedTo } from "../repository/rows";
 import { BUILT_IN_HABIT_KEYS, type BuiltInHabitKey, type TrackerEntry } from "../model/types";
@@ -14,15 +15,10 @@ export type DayForm = Record<BuiltInHabitKey, boolean> &
     notes: string;
   };
 
-/** A stored number as the field shows it, with the interface's decimal separator. */
-export function numberText(value: number | null, decimalSeparator = "."): string {
-  if (value === null || !Number.isFinite(value)) return "";
-  return String(value).replace(".", decimalSeparator);
-}
-
-export function formFromEntry(entry: TrackerEntry, decimalSeparator = "."): DayForm {
+/** The stored day as the form shows it, numbers in the interface language's form. */
+export function formFromEntry(entry: TrackerEntry, language: AppLanguage): DayForm {
   const flags = Object.fromEntries(BUILT_IN_HABIT_KEYS.map((key) => [key, entry[key]])) as Record<BuiltInHabitKey, boolean>;
-  const numbers = Object.fromEntries(NUMBER_FIELDS.map((field) => [field, numberText(entry[field], decimalSeparator)])) as Record<
+  const numbers = Object.fromEntries(NUMBER_FIELDS.map((field) => [field, numberText(entry[field], language)])) as Record<
     NumberField,
     string
   >;
@@ -30,25 +26,26 @@ export function formFromEntry(entry: TrackerEntry, decimalSeparator = "."): DayF
 }
 
 /** The number fields whose text cannot be read as a number. */
-export function unreadableFields(form: DayForm): NumberField[] {
-  return NUMBER_FIELDS.filter((field) => isUnreadableDecimal(form[field]));
+export function unreadableFields(form: DayForm, language: AppLanguage): NumberField[] {
+  return NUMBER_FIELDS.filter((field) => isUnreadableNumber(form[field], language));
 }
 
 /** The day to store: numbers read from the texts; workout type and minutes only with the workout flag on. */
-export function entryFromForm(date: string, form: DayForm): Omit<TrackerEntry, "updatedAt"> {
+export function entryFromForm(date: string, form: DayForm, language: AppLanguage): Omit<TrackerEntry, "updatedAt"> {
+  const read = (text: string) => typedNumber(text, language);
   const flags = Object.fromEntries(BUILT_IN_HABIT_KEYS.map((key) => [key, form[key]])) as Record<BuiltInHabitKey, boolean>;
   return {
     date,
     ...flags,
-    weightKg: decimalOrNull(form.weightKg),
+    weightKg: read(form.weightKg),
     workoutType: form.didWorkout ? form.workoutType.trim() || null : null,
-    workoutMinutes: form.didWorkout ? decimalOrNull(form.workoutMinutes) : null,
+    workoutMinutes: form.didWorkout ? read(form.workoutMinutes) : null,
     customHabits: { ...form.customHabits },
-    kcalTotal: decimalOrNull(form.kcalTotal),
-    proteinG: decimalOrNull(form.proteinG),
-    carbsG: decimalOrNull(form.carbsG),
-    sugarsG: decimalOrNull(form.sugarsG),
-    fatsG: decimalOrNull(form.fatsG),
+    kcalTotal: read(form.kcalTotal),
+    proteinG: read(form.proteinG),
+    carbsG: read(form.carbsG),
+    sugarsG: read(form.sugarsG),
+    fatsG: read(form.fatsG),
     notes: trimmedTo(form.notes, NOTES_MAX_LENGTH),
   };
 }

@@ -21,7 +21,7 @@ describe("measurement entry", () => {
   ])("offers saving %s", async (_case, state, disabled, label) => {
     const noop = () => {};
     view = await render(
-      createElement(EntryMode, { date: "2026-12-17", form: formFromEntry(null), failure: null, onDate: noop, onForm: noop, onSave: noop, ...state }),
+      createElement(EntryMode, { date: "2026-12-17", form: formFromEntry(null, "it"), failure: null, onDate: noop, onForm: noop, onSave: noop, ...state }),
     );
     const button = view.container.querySelector<HTMLButtonElement>(".measurements-entry__save")!;
     expect([button.disabled, button.textContent]).toEqual([disabled, label]);

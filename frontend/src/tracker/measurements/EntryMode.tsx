@@ -62,9 +62,13 @@ export function EntryMode({
               {isPaired(metric) ? (
                 <>
                   <div className="measurements-card__pair">
-                    <NumberField label={`${t("measurements.left")} (cm)`} value={form.texts[metric.columns[0]]} onChange={(text) => onForm(changeText(form, metric.columns[0], text))} />
+                    <NumberField
+                      label={`${t("measurements.left")} (cm)`}
+                      field={`${t(metricLabelKey(metric.key))} · ${t("measurements.left")}`}
+                      value={form.texts[metric.columns[0]]} onChange={(text) => onForm(changeText(form, metric.columns[0], text))} />
                     <NumberField
                       label={`${t("measurements.right")} (cm)`}
+                      field={`${t(metricLabelKey(metric.key))} · ${t("measurements.right")}`}
                       value={form.texts[metric.columns[1]]}
                       disabled={Boolean(form.linked[metric.key])}
                       className={form.linked[metric.key] ? "is-linked" : ""}
@@ -77,7 +81,7 @@ export function EntryMode({
                   </label>
                 </>
               ) : (
-                <NumberField label={`${t("measurements.value")} (cm)`} value={form.texts[metric.columns[0]]} onChange={(text) => onForm(changeText(form, metric.columns[0], text))} />
+                <NumberField label={`${t("measurements.value")} (cm)`} field={t(metricLabelKey(metric.key))} value={form.texts[metric.columns[0]]} onChange={(text) => onForm(changeText(form, metric.columns[0], text))} />
               )}
             </fieldset>
           ))}

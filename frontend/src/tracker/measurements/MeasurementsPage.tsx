@@ -3,7 +3,7 @@ import { useShell } from "../../shell/ShellContext";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { errorText } from "../../shell/errorText";
 import { todayText } from "../../shell/dates";
-import { decimalSeparator, shortDateTime } from "../../shell/format";
+import { shortDateTime } from "../../shell/format";
 import { DashboardMode } from "./DashboardMode";
 import { EntryMode } from "./EntryMode";
 import { ListMode } from "./ListMode";
@@ -18,13 +18,12 @@ type Mode = "entry" | "dashboard" | "list";
 /** Body measurements: entry with the body figure, the trend dashboard and the list. */
 export default function MeasurementsPage() {
   const shell = useShell();
-  const { t, locale } = useI18n();
+  const { t, locale, language } = useI18n();
   const { entries, loaded } = useMeasurements();
-  const separator = decimalSeparator(locale);
   const rowOf = (date: string) => entries.find((entry) => entry.date === date) ?? null;
   const [mode, setMode] = useState<Mode>("entry");
   const [date, setDate] = useState(todayText);
-  const [form, setForm] = useState<MeasurementForm>(() => formFromEntry(rowOf(todayText()), separator));
+  const [form, setForm] = useState<MeasurementForm>(() => formFromEntry(rowOf(todayText()), language));
   const [dirty, setDirty] = useState(false);
   const [saving, setSaving] = useState(false);
   const [failure, setFailure] = useState<string | null>(null);
@@ -32,18 +31,18 @@ export default function MeasurementsPage() {
 
   // The stored row fills an untouched form once the rows arrive or change.
   useEffect(() => {
-    if (!dirty) setForm(formFromEntry(row, separator));
-  }, [row, dirty, separator]);
+    if (!dirty) setForm(formFromEntry(row, language));
+  }, [row, dirty, language]);
 
   const load = (next: string, entry: MeasurementEntry | null) => {
     setDate(next);
-    setForm(formFromEntry(entry, separator));
+    setForm(formFromEntry(entry, language));
     setDirty(false);
     setFailure(null);
   };
 
   const save = async () => {
-    if (unreadableColumns(form).length > 0) {
+    if (unreadableColumns(form, language).length > 0) {
       setFailure(t("measurements.invalid"));
       return;
     }
@@ -51,7 +50,7 @@ export default function MeasurementsPage() {
     setFailure(null);
     try {
       await shell.runWrite({
-        write: () => saveMeasurementEntry({ date, values: valuesFromForm(form) }),
+        write: () => saveMeasurementEntry({ date, values: valuesFromForm(form, language) }),
         syncModule: "measurements",
         after: replaceMeasurement,
         failureMessage: MEASUREMENT_MESSAGES.save,

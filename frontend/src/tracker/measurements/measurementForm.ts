@@ -1,6 +1,6 @@
 // The entry form: one text per column and, for each pair, the "right equals left" flag.
-import { decimalOrNull, isUnreadableDecimal } from "../../shell/decimal";
-import { numberText } from "../days/dayForm";
+import type { AppLanguage } from "../../shell/i18n/language";
+import { isUnreadableNumber, numberText, typedNumber } from "../../shell/numberReader";
 import { METRICS, MEASUREMENT_COLUMNS, isPaired, type MeasurementColumn, type MeasurementEntry, type MetricKey } from "./metrics";
 
 export interface MeasurementForm {
@@ -8,15 +8,17 @@ export interface MeasurementForm {
   linked: Partial<Record<MetricKey, boolean>>;
 }
 
-export function formFromEntry(entry: MeasurementEntry | null, decimalSeparator = "."): MeasurementForm {
+/** The stored row as the form shows it; a linked right field shows the left value it will take. */
+export function formFromEntry(entry: MeasurementEntry | null, language: AppLanguage): MeasurementForm {
   const texts = Object.fromEntries(
-    MEASUREMENT_COLUMNS.map((column) => [column, numberText(entry?.values[column] ?? null, decimalSeparator)]),
+    MEASUREMENT_COLUMNS.map((column) => [column, numberText(entry?.values[column] ?? null, language)]),
   ) as Record<MeasurementColumn, string>;
   const linked: Partial<Record<MetricKey, boolean>> = {};
   for (const metric of METRICS.filter(isPaired)) {
     const [left, right] = metric.columns;
     const rightValue = entry?.values[right] ?? null;
     linked[metric.key] = rightValue === null || rightValue === (entry?.values[left] ?? null);
+    if (linked[metric.key]) texts[right] = texts[left];
   }
   return { texts, linked };
 }
@@ -38,13 +40,13 @@ export function setLinked(form: MeasurementForm, key: MetricKey, linked: boolean
   return { texts, linked: { ...form.linked, [key]: linked } };
 }
 
-export function unreadableColumns(form: MeasurementForm): MeasurementColumn[] {
-  return MEASUREMENT_COLUMNS.filter((column) => isUnreadableDecimal(form.texts[column]));
+export function unreadableColumns(form: MeasurementForm, language: AppLanguage): MeasurementColumn[] {
+  return MEASUREMENT_COLUMNS.filter((column) => isUnreadableNumber(form.texts[column], language));
 }
 
-/** The values to store: numbers read with a comma or a point; a linked right value equals the left one. */
-export function valuesFromForm(form: MeasurementForm): MeasurementEntry["values"] {
-  const values = Object.fromEntries(MEASUREMENT_COLUMNS.map((column) => [column, decimalOrNull(form.texts[column])])) as MeasurementEntry["values"];
+/** The values to store, read in the interface language; a linked right value equals the left one. */
+export function valuesFromForm(form: MeasurementForm, language: AppLanguage): MeasurementEntry["values"] {
+  const values = Object.fromEntries(MEASUREMENT_COLUMNS.map((column) => [column, typedNumber(form.texts[column], language)])) as MeasurementEntry["values"];
   for (const metric of METRICS.filter(isPaired)) {
     if (form.linked[metric.key]) values[metric.columns[1]] = values[metric.columns[0]];
   }

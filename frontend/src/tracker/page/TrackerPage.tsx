@@ -27,7 +27,7 @@ type Editor = "habits" | "sport" | null;
 /** The tracker section: the diary's calendar, the dashboard, the photo archive and the time tracker. */
 export default function TrackerPage() {
   const shell = useShell();
-  const { t } = useI18n();
+  const { t, language } = useI18n();
   const actions = useTrackerActions();
   const state = useTrackerState();
   const { year, month, years, days, records, habits, activities, imageTags, sectionVisibility, intro } = state;
@@ -58,10 +58,10 @@ export default function TrackerPage() {
   const onFormChange = useCallback(
     (date: string, form: DayForm) =>
       scheduleSave(`day:${date}`, () => {
-        if (unreadableFields(form).length > 0) return;
-        void actions.saveDay(entryFromForm(date, form));
+        if (unreadableFields(form, language).length > 0) return;
+        void actions.saveDay(entryFromForm(date, form, language));
       }),
-    [scheduleSave, actions],
+    [scheduleSave, actions, language],
   );
 
   const openDay = (date: string) => {

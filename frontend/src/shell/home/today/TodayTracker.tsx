@@ -1,13 +1,12 @@
 import { useCallback } from "react";
-import { decimalOrNull } from "../../decimal";
 import { useI18n } from "../../i18n/LanguageProvider";
+import { typedNumber } from "../../numberReader";
 import { entryFromForm, type DayForm, type NumberField as NumberFieldName } from "../../../tracker/days/dayForm";
 import { DayPhotos } from "../../../tracker/day/DayPhotos";
 import { NumberField } from "../../../tracker/day/NumberField";
 import { ActivityPicker } from "../../../tracker/day/SportSection";
 import { HabitIcon } from "../../../tracker/icons/HabitIcon";
 import { habitLabel, habitTicked, isBuiltInHabitKey } from "../../../tracker/model/habits";
-import { decimalSeparator } from "../../format";
 import { useTrackerActions } from "../../../tracker/page/trackerActions";
 import { NOTES_MAX_LENGTH } from "../../../tracker/repository/entries";
 import { useTrackerState } from "../../../tracker/store/trackerStore";
@@ -24,7 +23,7 @@ const NUTRITION_FIELDS: readonly [NumberFieldName, string][] = [
 
 /** Today's tracker day, filled in from home: each change is stored without a save button. */
 export function TodayTracker({ today }: { today: string }) {
-  const { t, locale } = useI18n();
+  const { t, locale, language } = useI18n();
   const actions = useTrackerActions();
   const { recent, recentDays, habits, activities, imageTags, sectionVisibility: visible } = useTrackerState();
   // Today's own row, read with the recent days: never the tracker page's chosen period.
@@ -34,13 +33,13 @@ export function TodayTracker({ today }: { today: string }) {
   const nutritionLocked = ready && recentDays.nutritionDates.has(today);
   const diaryKcal = recent?.nutrition.find((day) => day.date === today)?.kcalTotal ?? null;
 
-  const save = useCallback((date: string, form: DayForm) => actions.saveDay(entryFromForm(date, form)), [actions]);
-  const { form, change, toggle } = useTodayForm(today, storedDay, decimalSeparator(locale), save);
+  const save = useCallback((date: string, form: DayForm) => actions.saveDay(entryFromForm(date, form, language)), [actions, language]);
+  const { form, change, toggle } = useTodayForm(today, storedDay, language, save);
 
-  const typedWeight = decimalOrNull(form.weightKg);
+  const typedWeight = typedNumber(form.weightKg, language);
   const difference = weightDifference(recentDays.days, today, typedWeight);
   const sparkline = weightSparkline(recentDays.days);
-  const kcal = Math.round(decimalOrNull(form.kcalTotal) ?? diaryKcal ?? 0);
+  const kcal = Math.round(typedNumber(form.kcalTotal, language) ?? diaryKcal ?? 0);
   const shownHabits = habits.filter((habit) => !habit.hidden).sort((a, b) => a.position - b.position);
   const checkedHabits = shownHabits.filter((habit) => habitTicked(form, habit.key)).length;
   const setHabit = (key: string, value: boolean) =>

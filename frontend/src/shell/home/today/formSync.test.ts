@@ -4,7 +4,7 @@ import { formFromEntry, type DayForm } from "../../../tracker/days/dayForm";
 import { adoptsStoredDay } from "./formSync";
 
 const DATE = "2026-03-10";
-const stored = (patch: Partial<ReturnType<typeof emptyTrackerEntry>>) => formFromEntry({ ...emptyTrackerEntry(DATE), ...patch }, ",");
+const stored = (patch: Partial<ReturnType<typeof emptyTrackerEntry>>) => formFromEntry({ ...emptyTrackerEntry(DATE), ...patch }, "it");
 const typed = (patch: Partial<DayForm>) => ({ ...stored({}), ...patch });
 
 describe("home form and the stored day", () => {
@@ -17,11 +17,11 @@ describe("home form and the stored day", () => {
     ["another device's weight, nothing pending", typed({ weightKg: "72,4" }), stored({ weightKg: 71 }), false, true],
     ["a change made elsewhere while a save waits", typed({ weightKg: "72,4" }), stored({ weightKg: 71 }), true, false],
   ])("%s", (_, form, storedForm, pending, adopts) => {
-    expect(adoptsStoredDay(DATE, form, storedForm, pending)).toBe(adopts);
+    expect(adoptsStoredDay(DATE, form, storedForm, pending, "it")).toBe(adopts);
   });
 
   it("sees custom habits alike whatever their order", () => {
     const form = typed({ customHabits: { "custom-b": true, "custom-a": false } });
-    expect(adoptsStoredDay(DATE, form, stored({ customHabits: { "custom-a": false, "custom-b": true } }), false)).toBe(false);
+    expect(adoptsStoredDay(DATE, form, stored({ customHabits: { "custom-a": false, "custom-b": true } }), false, "it")).toBe(false);
   });
 });

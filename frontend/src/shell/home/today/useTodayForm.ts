@@ -3,6 +3,7 @@ import { emptyTrackerEntry } from "../../../tracker/days/buildTrackerDays";
 import { formFromEntry, unreadableFields, type DayForm } from "../../../tracker/days/dayForm";
 import type { TrackerEntry } from "../../../tracker/model/types";
 import { AUTOSAVE_DELAY_MS } from "../../../tracker/page/useDebouncedSaves";
+import type { AppLanguage } from "../../i18n/language";
 import { adoptsStoredDay } from "./formSync";
 
 export type SaveDay = (date: string, form: DayForm) => Promise<unknown>;
@@ -11,8 +12,8 @@ export type SaveDay = (date: string, form: DayForm) => Promise<unknown>;
  * Today's form on home: it follows the stored day, saves toggles at once and typing after a
  * pause. A save waiting when the date changes or the page closes runs at once.
  */
-export function useTodayForm(date: string, storedDay: TrackerEntry | null, decimalSeparator: string, save: SaveDay) {
-  const stored = useMemo(() => formFromEntry(storedDay ?? emptyTrackerEntry(date), decimalSeparator), [storedDay, date, decimalSeparator]);
+export function useTodayForm(date: string, storedDay: TrackerEntry | null, language: AppLanguage, save: SaveDay) {
+  const stored = useMemo(() => formFromEntry(storedDay ?? emptyTrackerEntry(date), language), [storedDay, date, language]);
   const [state, setState] = useState({ date, form: stored });
   const waiting = useRef<{ timer: ReturnType<typeof setTimeout>; run: () => void } | null>(null);
   const running = useRef(0);
@@ -22,12 +23,12 @@ export function useTodayForm(date: string, storedDay: TrackerEntry | null, decim
   }, [save]);
 
   const runSave = useCallback((day: string, form: DayForm) => {
-    if (unreadableFields(form).length > 0) return;
+    if (unreadableFields(form, language).length > 0) return;
     running.current += 1;
     void saveRef.current(day, form).finally(() => {
       running.current -= 1;
     });
-  }, []);
+  }, [language]);
 
   const flush = useCallback(() => {
     const pending = waiting.current;
@@ -41,11 +42,11 @@ export function useTodayForm(date: string, storedDay: TrackerEntry | null, decim
   // and nothing typed is waiting to be saved.
   useEffect(() => {
     setState((current) =>
-      current.date !== date || adoptsStoredDay(date, current.form, stored, waiting.current !== null || running.current > 0)
+      current.date !== date || adoptsStoredDay(date, current.form, stored, waiting.current !== null || running.current > 0, language)
         ? { date, form: stored }
         : current,
     );
-  }, [date, stored]);
+  }, [date, stored, language]);
 
   // A change typed for one date is saved before the form moves on, and before the page goes.
   useEffect(() => flush, [date, flush]);

@@ -26,7 +26,6 @@ export default {
   "tracker.addSport": "Add sport",
   "tracker.removeSport": "Remove this sport",
   "tracker.minutes": "Minutes",
-  "tracker.numberInvalid": "Not a readable number: use digits with a comma or a point. It is not saved until you correct it.",
   "tracker.compare.select": "Choose a photo",
   "tracker.compare.title": "Compare photos",
   "tracker.compare.left": "First photo",

@@ -26,7 +26,6 @@ export default {
   "tracker.addSport": "Aggiungi sport",
   "tracker.removeSport": "Rimuovi questo sport",
   "tracker.minutes": "Minuti",
-  "tracker.numberInvalid": "Numero non leggibile: usa le cifre con una virgola o un punto. Non viene salvato finché non lo correggi.",
   "tracker.compare.select": "Scegli una foto",
   "tracker.compare.title": "Confronta foto",
   "tracker.compare.left": "Prima foto",
