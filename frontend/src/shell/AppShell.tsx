@@ -19,7 +19,7 @@ import { LanguageProvider } from "./i18n/LanguageProvider";
 import { loadAppLanguage, saveAppLanguage, type AppLanguage } from "./i18n/language";
 import { createTranslator, type Translate } from "./i18n/translator";
 import { lazyView } from "./lazyView";
-import { loadersForSyncedModules, runLoader, syncAppliedModules } from "./loaders";
+import { loadersForSyncedModules, runLoader } from "./loaders";
 import { MiniFooter } from "./MiniFooter";
 import { MODULE_REGISTRY, type ModuleRegistry } from "./moduleRegistry";
 import { useModalOpen } from "./ModalPortal";
@@ -35,6 +35,7 @@ import type { UpdateController } from "./updates/updateController";
 import { applyWalletMood, loadWalletMood, saveWalletMood, type WalletMood } from "./walletMood";
 import { useAccountSession } from "./useAccountSession";
 import { useFooterRoom } from "./useFooterRoom";
+import { useSyncApplied } from "./useSyncApplied";
 import { useSyncSession } from "./useSyncSession";
 import { performWrite, type WriteRequest } from "./writeHandler";
 import { moduleCodeLoads, runWhenIdle } from "./prefetch";
@@ -49,7 +50,7 @@ const AiFloatingButton = lazyView(() => import("../assistant/AiFloatingButton"))
 const AiAssistantHost = lazyView(() => import("../assistant/AiAssistantHost"));
 const DebugOverlay = lazyView(() => import("./debug/DebugOverlay").then((module) => ({ default: module.DebugOverlay })));
 
-export const SYNC_APPLIED_EVENT = "kelvara:sync-applied";
+export { SYNC_APPLIED_EVENT } from "../account/syncRequests";
 const OBSOLETE_KEYS = ["communityProfileActive", "communityLastDataPushAt"];
 
 export interface AppShellProps {
@@ -135,14 +136,7 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
     [registry],
   );
 
-  useEffect(() => {
-    const onSyncApplied = (event: Event) => {
-      const modules = syncAppliedModules((event as CustomEvent<unknown>).detail);
-      void runLoaders(loadersForSyncedModules(registry.loaders, modules));
-    };
-    window.addEventListener(SYNC_APPLIED_EVENT, onSyncApplied);
-    return () => window.removeEventListener(SYNC_APPLIED_EVENT, onSyncApplied);
-  }, [registry, runLoaders]);
+  useSyncApplied((modules) => void runLoaders(loadersForSyncedModules(registry.loaders, modules)));
 
   useDayChange(() => void runLoaders(registry.loaders.filter((loader) => loader.reloadOnDayChange)));
 
