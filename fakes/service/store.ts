@@ -61,6 +61,8 @@ export interface StoredSyncRow {
   keyId: string | null;
   /** The service's time when it stored the row; pulls "since" compare it. */
   serverUpdatedAt: string;
+  /** The device that wrote it (its own later pulls leave it out). */
+  writerDeviceId?: string;
 }
 
 export interface StoredTombstone {
@@ -69,6 +71,7 @@ export interface StoredTombstone {
   deletedAt: string;
   keyId: string | null;
   serverUpdatedAt: string;
+  writerDeviceId?: string;
 }
 
 export interface AccountSyncData {

@@ -85,21 +85,64 @@ describe("rows", () => {
     return a;
   }
 
-  it("keeps the newer change of a row, lets a tombstone remove it, and pulls by the service's time", async () => {
+  const tombstone = (rowId: string, deletedAt: string) => ({ tableName: "tasks", rowId, deletedAt, keyId: KEY_A });
+  const older = Buffer.from("older").toString("base64");
+
+  it("keeps the later change of a row, and answers a change that lost as stale with the entry that won", async () => {
     const a = await keyed();
     const first = await a("POST", "/sync/push", { rows: [row("t1", "2026-01-02T00:00:00.000Z"), row("t2", "2026-01-02T00:00:00.000Z")], tombstones: [] });
-    expect(first.body).toMatchObject({ ok: true, rowsAccepted: 2, rowsExpired: 0, serverNow: expect.any(String) });
-    await a("POST", "/sync/push", { rows: [{ ...row("t1", "2026-01-01T00:00:00.000Z"), encryptedData: "b2xkZXI=" }], tombstones: [] });
-    const second = await a("POST", "/sync/push", { rows: [], tombstones: [{ tableName: "tasks", rowId: "t2", deletedAt: "2026-01-03T00:00:00.000Z", keyId: KEY_A }] });
+    expect(first.body).toMatchObject({ ok: true, rowsAccepted: 2, rowsExpired: 0, rowsStale: 0, stale: [], serverNow: expect.any(String) });
+    const kept = { tableName: "tasks", rowId: "t1", encryptedData: blob, clientUpdatedAt: "2026-01-02T00:00:00.000Z" };
+    const refused = await a("POST", "/sync/push", { rows: [{ ...row("t1", "2026-01-01T00:00:00.000Z"), encryptedData: older }, row("t3", "2026-01-01T00:00:00.000Z")], tombstones: [] });
+    expect(refused.body).toMatchObject({ rowsAccepted: 1, rowsStale: 1, stale: [kept] });
+    // A deletion older than the row's change loses to it; one as late wins.
+    expect((await a("POST", "/sync/push", { rows: [], tombstones: [tombstone("t1", "2026-01-01T12:00:00.000Z")] })).body).toMatchObject({ stale: [kept] });
+    expect((await a("POST", "/sync/push", { rows: [], tombstones: [tombstone("t2", "2026-01-02T00:00:00.000Z")] })).body).toMatchObject({ stale: [] });
+    // An edit as old as the deletion loses; a later one brings the row back.
+    expect((await a("POST", "/sync/push", { rows: [row("t2", "2026-01-02T00:00:00.000Z")], tombstones: [] })).body).toMatchObject({
+      rowsAccepted: 0,
+      rowsStale: 1,
+      stale: [{ tableName: "tasks", rowId: "t2", deletedAt: "2026-01-02T00:00:00.000Z" }],
+    });
+    // An edit as late as the kept one replaces it.
+    const same = { ...row("t1", "2026-01-02T00:00:00.000Z"), encryptedData: older };
+    expect((await a("POST", "/sync/push", { rows: [same], tombstones: [] })).body).toMatchObject({ rowsAccepted: 1, rowsStale: 0 });
     const all = (await a("GET", "/sync/pull")).body;
-    expect(all.rows).toEqual([{ tableName: "tasks", rowId: "t1", encryptedData: blob, clientUpdatedAt: "2026-01-02T00:00:00.000Z" }]);
-    expect(all.tombstones).toEqual([{ tableName: "tasks", rowId: "t2", deletedAt: "2026-01-03T00:00:00.000Z" }]);
-    const since = (await a("GET", `/sync/pull?since=${encodeURIComponent(first.body.serverNow as string)}`)).body;
-    expect([since.rows, (since.tombstones as unknown[]).length]).toEqual([[], 1]);
-    expect((await a("GET", `/sync/pull?since=${encodeURIComponent(second.body.serverNow as string)}`)).body).toEqual({ rows: [], tombstones: [] });
-    // A row changed after its deletion comes back.
+    expect(all.rows).toEqual([
+      { tableName: "tasks", rowId: "t3", encryptedData: blob, clientUpdatedAt: "2026-01-01T00:00:00.000Z" },
+      { ...kept, encryptedData: older },
+    ]);
+    expect(all.tombstones).toEqual([{ tableName: "tasks", rowId: "t2", deletedAt: "2026-01-02T00:00:00.000Z" }]);
     await a("POST", "/sync/push", { rows: [row("t2", "2026-01-04T00:00:00.000Z")], tombstones: [] });
-    expect(((await a("GET", "/sync/pull")).body.rows as unknown[]).length).toBe(2);
+    expect((await a("GET", "/sync/pull")).body.tombstones).toEqual([]);
+  });
+
+  /** A second device of the account, trusted by a code sent by e-mail and registered with the key. */
+  async function secondDevice(id: string) {
+    const b = await signIn(id);
+    const approvalId = (await b("POST", "/sync/approvals", { protocol: 2, purpose: "TRUST", commitment: "c".repeat(64) })).body.approvalId as string;
+    await b("POST", `/sync/approvals/${approvalId}/email`);
+    const code = (await client.hook<{ messages: { token: string }[] }>("GET", "/outbox")).messages.at(-1)!.token;
+    expect((await b("POST", `/sync/approvals/${approvalId}/email/verify`, { code })).status).toBe(200);
+    expect((await b("PUT", "/me/sync-key-id", { keyId: KEY_A, expectedKeyId: KEY_A })).status).toBe(200);
+    return b;
+  }
+
+  it("pulls from its own cursor, leaving out what the asking device wrote itself", async () => {
+    const a = await keyed();
+    const b = await secondDevice("device-b");
+    const start = (await a("GET", "/sync/pull")).body;
+    expect(start).toEqual({ rows: [], tombstones: [], cursor: expect.any(String) });
+    await a("POST", "/sync/push", { rows: [row("t1", "2026-01-02T00:00:00.000Z")], tombstones: [] });
+    const since = (dev: typeof a, cursor: unknown) => dev("GET", `/sync/pull?since=${encodeURIComponent(cursor as string)}`);
+    const fromA = (await since(a, start.cursor)).body;
+    expect(fromA.rows).toEqual([]);
+    expect((fromA.cursor as string) > (start.cursor as string)).toBe(true);
+    expect(((await since(b, start.cursor)).body.rows as { rowId: string }[]).map((entry) => entry.rowId)).toEqual(["t1"]);
+    // The service's clock goes back three hours: later changes still come after the cursor.
+    await client.hook("POST", "/clock", { offsetSeconds: -3 * 3600 });
+    await b("POST", "/sync/push", { rows: [], tombstones: [tombstone("t1", "2026-01-03T00:00:00.000Z")] });
+    expect((await since(a, fromA.cursor)).body).toMatchObject({ rows: [], tombstones: [{ rowId: "t1" }] });
   });
 
   it.each([
@@ -112,7 +155,7 @@ describe("rows", () => {
     const a = await keyed();
     const answer = await a("POST", "/sync/push", body);
     expect([answer.status, answer.body.error]).toEqual([status, code]);
-    expect((await a("GET", "/sync/pull")).body).toEqual({ rows: [], tombstones: [] });
+    expect((await a("GET", "/sync/pull")).body).toMatchObject({ rows: [], tombstones: [] });
   });
 
   it("serves only trusted, registered, verified and unsuspended devices", async () => {

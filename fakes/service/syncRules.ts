@@ -27,6 +27,11 @@ export function nextSyncStamp(core: ServiceCore): string {
   return new Date(state.lastSyncStamp).toISOString();
 }
 
+/** The stamp of the latest sync change: every change stored later gets a later one. */
+export function syncCursor(core: ServiceCore): string {
+  return new Date(core.store.state.lastSyncStamp).toISOString();
+}
+
 /** A Base64 text of at most `maxBytes` decoded bytes. */
 export function isBase64(value: unknown, maxBytes = 1 << 20): value is string {
   return typeof value === "string" && value.length % 4 === 0 && value.length <= ((maxBytes + 2) / 3) * 4 + 4 && /^[A-Za-z0-9+/]*={0,2}$/.test(value);

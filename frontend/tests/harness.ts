@@ -6,7 +6,7 @@
 //   ... code under test calls the host module ...
 //   await host.stop();                      // ends the process, removes the folder
 import { spawn, type ChildProcessWithoutNullStreams } from "node:child_process";
-import { chmodSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { chmodSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, readlinkSync, realpathSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { createInterface } from "node:readline";
@@ -38,6 +38,8 @@ export interface Harness {
   visitedUrls(): string[];
   // Ends the process; removes the folder unless `keepFiles` (to start again on it).
   stop(options?: { keepFiles?: boolean }): Promise<void>;
+  // Ends the host process at once with SIGKILL, as a crash would, and keeps the folder.
+  kill(): Promise<void>;
 }
 
 export interface StartOptions {
@@ -92,6 +94,42 @@ export function harnessBinary(): string {
   return path;
 }
 
+/** The processes under `root` (itself included), read from /proc. */
+function processTree(root: number): number[] {
+  const children = new Map<number, number[]>();
+  for (const entry of readdirSync("/proc")) {
+    if (!/^[0-9]+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
+      const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+      children.set(parent, [...(children.get(parent) ?? []), Number(entry)]);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const tree: number[] = [];
+  for (let queue = [root]; queue.length > 0; ) {
+    const pid = queue.shift()!;
+    tree.push(pid);
+    queue = [...queue, ...(children.get(pid) ?? [])];
+  }
+  return tree;
+}
+
+/** The pid of the kelvara-harness process that `child` started (it may run under a D-Bus session). */
+function harnessPid(child: ChildProcessWithoutNullStreams): number | null {
+  const binary = realpathSync(harnessBinary());
+  return (
+    processTree(child.pid!).find((pid) => {
+      try {
+        return readlinkSync(`/proc/${pid}/exe`) === binary;
+      } catch {
+        return false;
+      }
+    }) ?? null
+  );
+}
+
 export async function startHarness(options: StartOptions = {}): Promise<Harness> {
   const root = options.root ?? mkdtempSync(join(tmpdir(), "kelvara-harness-"));
   mkdirSync(join(root, "config"), { recursive: true });
@@ -121,6 +159,8 @@ export async function startHarness(options: StartOptions = {}): Promise<Harness>
   let stderr = "";
   let alive = true;
 
+  // A write that races the process's end fails with EPIPE; its call is rejected on exit.
+  child.stdin.on("error", () => {});
   child.stderr.setEncoding("utf8");
   child.stderr.on("data", (chunk: string) => (stderr += chunk));
   const exited = new Promise<HarnessExit>((resolve) => {
@@ -201,6 +241,12 @@ export async function startHarness(options: StartOptions = {}): Promise<Harness>
       } catch {
         return [];
       }
+    },
+    async kill() {
+      if (!alive) return;
+      process.kill(harnessPid(child) ?? child.pid!, "SIGKILL");
+      await exited;
+      if (globalThis.__KELVARA__ === bridge) globalThis.__KELVARA__ = undefined;
     },
     async stop(stopOptions = {}) {
       if (alive) {

@@ -1,10 +1,13 @@
 // The account's synchronised rows: cipher text in, cipher text out. Rows and tombstones are
-// kept by table and row id; the newer change wins; "since" compares the service's own time.
+// kept by table and row id, one entry per row: the later change wins (a deletion wins a tie
+// with an edit, and an edit as late as the kept one replaces it). A change that loses is
+// answered as stale, with the entry that won, so the device can take it. Pulls go by the
+// service's own cursor, never by a device's clock.
 import type { ServiceCore } from "../core";
 import { ServiceError, json } from "../http";
 import type { Router, SignedIn } from "../router";
-import type { AccountSyncData } from "../store";
-import { assertSyncDevice, isBase64, KEY_ID_PATTERN, nextSyncStamp } from "../syncRules";
+import type { AccountSyncData, StoredSyncRow, StoredTombstone } from "../store";
+import { assertSyncDevice, isBase64, KEY_ID_PATTERN, nextSyncStamp, syncCursor } from "../syncRules";
 
 export const PUSH_ROW_LIMIT = 50;
 export const PUSH_TOMBSTONE_LIMIT = 200;
@@ -36,22 +39,60 @@ function assertRegistered(core: ServiceCore, auth: SignedIn): void {
   if (accountKeyId !== null && device.syncKeyId !== accountKeyId) throw new ServiceError(409, "SYNC_KEY_NOT_REGISTERED");
 }
 
-function storeRow(data: AccountSyncData, row: Checked & Record<string, unknown>, stamp: string): void {
-  const { encryptedData, clientUpdatedAt } = row;
+/** What a device is told of a change it sent that lost: the entry the service keeps. */
+type StaleEntry =
+  | { tableName: string; rowId: string; encryptedData: string; clientUpdatedAt: string }
+  | { tableName: string; rowId: string; deletedAt: string };
+
+const asStale = (entry: StoredSyncRow | StoredTombstone): StaleEntry =>
+  "encryptedData" in entry
+    ? { tableName: entry.tableName, rowId: entry.rowId, encryptedData: entry.encryptedData, clientUpdatedAt: entry.clientUpdatedAt }
+    : { tableName: entry.tableName, rowId: entry.rowId, deletedAt: entry.deletedAt };
+
+interface Writer {
+  stamp: string;
+  deviceId: string;
+}
+
+/** Keeps the row unless a later change (or a deletion as late) is kept; returns the winner when it lost. */
+function storeRow(data: AccountSyncData, row: Checked & Record<string, unknown>, writer: Writer): StaleEntry | null {
+  const clientUpdatedAt = row.clientUpdatedAt as string;
   const key = entryKey(row.tableName, row.rowId);
   const existing = data.rows[key];
   const tombstone = data.tombstones[key];
-  if (existing && existing.clientUpdatedAt > (clientUpdatedAt as string)) return;
-  if (tombstone && tombstone.deletedAt >= (clientUpdatedAt as string)) return;
+  if (existing && existing.clientUpdatedAt > clientUpdatedAt) return asStale(existing);
+  if (tombstone && tombstone.deletedAt >= clientUpdatedAt) return asStale(tombstone);
   delete data.tombstones[key];
   data.rows[key] = {
     tableName: row.tableName,
     rowId: row.rowId,
-    encryptedData: encryptedData as string,
-    clientUpdatedAt: clientUpdatedAt as string,
+    encryptedData: row.encryptedData as string,
+    clientUpdatedAt,
     keyId: row.keyId,
-    serverUpdatedAt: stamp,
+    serverUpdatedAt: writer.stamp,
+    writerDeviceId: writer.deviceId,
   };
+  return null;
+}
+
+/** Deletes the row unless it was changed after the deletion; an older deletion of a deleted row changes nothing. */
+function storeTombstone(data: AccountSyncData, tombstone: Checked & Record<string, unknown>, writer: Writer): StaleEntry | null {
+  const deletedAt = tombstone.deletedAt as string;
+  const key = entryKey(tombstone.tableName, tombstone.rowId);
+  const existing = data.rows[key];
+  if (existing && existing.clientUpdatedAt > deletedAt) return asStale(existing);
+  const kept = data.tombstones[key];
+  if (kept && kept.deletedAt >= deletedAt) return null;
+  delete data.rows[key];
+  data.tombstones[key] = {
+    tableName: tombstone.tableName,
+    rowId: tombstone.rowId,
+    deletedAt,
+    keyId: tombstone.keyId,
+    serverUpdatedAt: writer.stamp,
+    writerDeviceId: writer.deviceId,
+  };
+  return null;
 }
 
 export function registerSyncDataRoutes(router: Router): void {
@@ -76,21 +117,18 @@ export function registerSyncDataRoutes(router: Router): void {
         return checked;
       });
       const data = core.store.syncDataOf(auth!.account.id);
-      const stamp = nextSyncStamp(core);
+      const writer = { stamp: nextSyncStamp(core), deviceId: auth!.session.deviceId };
       if (checkedRows.some((row) => row.keyId === null)) auth!.account.sync.legacyData = true;
-      for (const row of checkedRows) storeRow(data, row, stamp);
-      for (const tombstone of checkedTombstones) {
-        const key = entryKey(tombstone.tableName, tombstone.rowId);
-        delete data.rows[key];
-        data.tombstones[key] = {
-          tableName: tombstone.tableName,
-          rowId: tombstone.rowId,
-          deletedAt: tombstone.deletedAt as string,
-          keyId: tombstone.keyId,
-          serverUpdatedAt: stamp,
-        };
-      }
-      return json({ ok: true, rowsAccepted: checkedRows.length, rowsExpired: 0, serverNow: stamp });
+      const staleRows = checkedRows.map((row) => storeRow(data, row, writer)).filter((entry) => entry !== null);
+      const staleTombstones = checkedTombstones.map((tombstone) => storeTombstone(data, tombstone, writer)).filter((entry) => entry !== null);
+      return json({
+        ok: true,
+        rowsAccepted: checkedRows.length - staleRows.length,
+        rowsExpired: 0,
+        rowsStale: staleRows.length,
+        stale: [...staleRows, ...staleTombstones],
+        serverNow: writer.stamp,
+      });
     },
     "required",
   );
@@ -104,11 +142,17 @@ export function registerSyncDataRoutes(router: Router): void {
       if (accountKeyId !== null && device.syncKeyId !== accountKeyId) throw new ServiceError(409, "SYNC_KEY_NOT_REGISTERED");
       const since = req.query.get("since");
       const data = core.store.syncDataOf(auth!.account.id);
-      const newer = <T extends { serverUpdatedAt: string }>(entries: T[]) =>
-        entries.filter((entry) => !since || entry.serverUpdatedAt > since).sort((a, b) => a.serverUpdatedAt.localeCompare(b.serverUpdatedAt));
+      // After "since", a device's own writes are left out: it holds them already.
+      const deviceId = auth!.session.deviceId;
+      const newer = <T extends { serverUpdatedAt: string; writerDeviceId?: string }>(entries: T[]) =>
+        entries
+          .filter((entry) => !since || (entry.serverUpdatedAt > since && entry.writerDeviceId !== deviceId))
+          .sort((a, b) => a.serverUpdatedAt.localeCompare(b.serverUpdatedAt));
       return json({
         rows: newer(Object.values(data.rows)).map(({ tableName, rowId, encryptedData, clientUpdatedAt }) => ({ tableName, rowId, encryptedData, clientUpdatedAt })),
         tombstones: newer(Object.values(data.tombstones)).map(({ tableName, rowId, deletedAt }) => ({ tableName, rowId, deletedAt })),
+        // Every later change gets a later stamp: the next pull asks from here.
+        cursor: syncCursor(core),
       });
     },
     "required",

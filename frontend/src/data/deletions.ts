@@ -54,8 +54,8 @@ export async function recordDeletionsForQuery(
   return ids;
 }
 
-// Removes the records of the given tables that were pushed (deleted at or before
-// `upTo`) and are older than the retention.
+// Removes the records of the given tables that were pushed (deleted at or before `upTo`,
+// and no longer waiting in the sync's change log) and are older than the retention.
 export async function purgeSyncDeletions(
   database: SqlDatabase,
   tables: readonly string[],
@@ -67,7 +67,8 @@ export async function purgeSyncDeletions(
   const cutoff = new Date(now.getTime() - DELETION_RECORD_RETENTION_DAYS * 86_400_000).toISOString();
   const placeholders = names.map((_, i) => `$${i + 3}`).join(", ");
   await database.execute(
-    `DELETE FROM sync_deletions WHERE table_name IN (${placeholders}) AND julianday(deleted_at) <= julianday($1) AND julianday(deleted_at) < julianday($2)`,
+    `DELETE FROM sync_deletions WHERE table_name IN (${placeholders}) AND julianday(deleted_at) <= julianday($1) AND julianday(deleted_at) < julianday($2)
+     AND NOT EXISTS (SELECT 1 FROM sync_changes c WHERE c.table_name = sync_deletions.table_name AND c.row_id = sync_deletions.row_id)`,
     [upTo, cutoff, ...names],
   );
 }

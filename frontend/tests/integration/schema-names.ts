@@ -16,7 +16,7 @@ export const SCHEMA_TABLES = [
   "app_settings",
   "nutrition_foods", "nutrition_meal_entries", "nutrition_planner_entries", "nutrition_food_favorites",
   "recipes", "recipe_ingredients", "recipe_steps", "recipe_images",
-  "sync_deletions", "sync_history",
+  "sync_deletions", "sync_history", "sync_changes", "sync_state",
 ];
 
 export const SCHEMA_INDEXES = [
@@ -34,7 +34,7 @@ export const SCHEMA_INDEXES = [
   "idx_workout_set_entries_exercise",
   "idx_nutrition_foods_name", "idx_nutrition_foods_barcode", "idx_tracker_images_date", "idx_tracker_images_tag",
   "idx_nutrition_meal_entries_date", "idx_nutrition_planner_entries_slot",
-  "idx_sync_deletions_unique",
+  "idx_sync_deletions_unique", "idx_sync_changes_row",
 ];
 
 export const HOST_TABLES = ["projects", "board_columns", "tasks", "task_checklist_items", "ai_sessions", "ai_messages", "exercises"];

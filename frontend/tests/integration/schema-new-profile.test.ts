@@ -21,9 +21,9 @@ describe("schema routine on a new profile", () => {
     await migrateSchema(db);
   });
 
-  it("creates exactly the 54 tables and their indexes", async () => {
+  it("creates exactly the 54 tables of the records, the sync's two of bookkeeping, and their indexes", async () => {
     const { tables, indexes } = await schemaObjects(db);
-    expect(SCHEMA_TABLES).toHaveLength(54);
+    expect(SCHEMA_TABLES).toHaveLength(56);
     expect(tables).toEqual(sorted(SCHEMA_TABLES));
     expect(indexes).toEqual(sorted(SCHEMA_INDEXES));
   });

@@ -44,7 +44,7 @@ const OLD_ROWS = [
 
 const ADDED_COLUMNS: Record<string, string[]> = {
   board_columns: ["updated_at", "color", "icon"],
-  projects: ["icon", "accent", "parent_project_id", "show_in_all_workspaces"],
+  projects: ["icon", "accent", "parent_project_id", "show_in_all_workspaces", "updated_at"],
   tasks: ["timeline_color", "updated_at"],
   task_checklist_items: ["due_date", "updated_at"],
   tracker_entries: ["creatine", "custom_habits"],
@@ -79,8 +79,8 @@ beforeAll(async () => {
 afterAll(() => host.stop());
 
 describe("schema routine on an older database", () => {
-  it("adds each of the 45 missing columns at the end of its table", async () => {
-    expect(Object.values(ADDED_COLUMNS).flat()).toHaveLength(45);
+  it("adds each of the 46 missing columns at the end of its table", async () => {
+    expect(Object.values(ADDED_COLUMNS).flat()).toHaveLength(46);
     for (const [table, added] of Object.entries(ADDED_COLUMNS)) {
       const columns = await columnsOf(db, table);
       expect(columns.slice(-added.length), table).toEqual(added);
@@ -107,6 +107,7 @@ describe("schema routine on an older database", () => {
   });
 
   it.each([
+    { name: "workspaces take their creation time", query: "SELECT updated_at AS v FROM projects WHERE id = 'p-old'", expected: "2025-01-01T00:00:00.000Z" },
     { name: "tasks take their creation time", query: "SELECT updated_at AS v FROM tasks", expected: "2025-03-02T00:00:00.000Z" },
     { name: "checklist items take their creation time", query: "SELECT updated_at AS v FROM task_checklist_items", expected: "2025-03-03T00:00:00.000Z" },
     { name: "activities take their creation time", query: "SELECT updated_at AS v FROM tracker_workout_activities WHERE id = 'a1'", expected: "2025-03-04T00:00:00.000Z" },

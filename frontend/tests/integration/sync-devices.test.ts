@@ -3,53 +3,19 @@
 // through one reference service: rows travel encrypted both ways, the later edit wins,
 // deletions travel, and the faults a service or a clock can cause lose nothing.
 import { describe, expect, it } from "vitest";
-import type { Device } from "../devices";
-import { EMAIL, loadSyncModules, PASSWORD, trustByEmail, setUpDeviceWorld, type SyncModules } from "../syncWorld";
-
-type Dev = Device<SyncModules>;
+import { exec, keyedDevice as keyedDeviceIn, pushesOf as pushes, runSyncOn as sync, sql, type SyncDevice as Dev } from "../syncDeviceSteps";
+import { EMAIL, loadSyncModules, PASSWORD, trustByEmail, setUpDeviceWorld } from "../syncWorld";
 
 const context = setUpDeviceWorld(loadSyncModules);
 
-const adult = { band: "adult", source: "self_declared" } as const;
 const MODULES = { kanban: true, reading: true };
 
-interface Keyed {
-  dev: Dev;
-  userId: string;
-  keyId: string;
-  recoveryCode: string;
-}
-
 /** Signs the device in, lets it hold the account's key and switches kanban and reading on. */
-async function keyedDevice(name: string, recoveryCode?: string): Promise<Keyed> {
-  const dev = await context.device(name);
-  const answer = await dev.run(({ api }) => (recoveryCode ? api.login(EMAIL, PASSWORD) : api.register(EMAIL, PASSWORD, "Ada", adult)));
-  if (recoveryCode) await trustByEmail(context.world.client, dev.storage);
-  const { keyId, code } = await dev.run(async ({ keys, session, sync }) => {
-    const manager = keys.createSyncKeyManager(answer.userId, session.getValidAccessToken);
-    const id = recoveryCode ? await manager.unlockWithRecoveryCode(recoveryCode) : await manager.initializeAccountKey();
-    const created = recoveryCode ?? (await manager.createRecoveryCode());
-    sync.activateSyncForAccount((await session.getValidAccessToken())!);
-    const previous = sync.loadEnabledModules();
-    sync.saveEnabledModules({ ...previous, ...MODULES }, previous);
-    return { keyId: id, code: created };
-  });
-  return { dev, userId: answer.userId, keyId, recoveryCode: code };
-}
+const keyedDevice = (name: string, recoveryCode?: string) => keyedDeviceIn(context, name, MODULES, recoveryCode);
 
-const sql = <T = Record<string, unknown>>(dev: Dev, query: string, values: unknown[] = []) =>
-  dev.run(async ({ data }) => (await data.openRepositoryDatabase()).select<T>(query, values as never[]));
-const exec = (dev: Dev, query: string, values: unknown[] = []) =>
-  dev.run(async ({ data }) => (await data.openRepositoryDatabase()).execute(query, values as never[]));
-const sync = (dev: Dev, options?: { preserveLocalRowsOnRemoteDelete?: boolean }) => dev.run(({ sync }) => sync.runSync(options));
 const state = (dev: Dev) => dev.run(({ sync }) => sync.getSyncState());
 const titles = async (dev: Dev) => (await sql<{ title: string }>(dev, "SELECT title FROM tasks ORDER BY title")).map((row) => row.title);
 const serviceState = () => context.world.client.hook<Record<string, unknown>>("GET", "/state");
-const pushes = (dev: Dev) =>
-  dev.harness.calls
-    .map((call) => call.args.input as { endpoint?: string; body?: string } | undefined)
-    .filter((input) => input?.endpoint === "/sync/push")
-    .map((input) => JSON.parse(input!.body!) as { rows: { rowId: string }[]; tombstones: unknown[] });
 
 /** A board with one workspace, its default columns and two tasks, and one book. */
 async function seedA(a: Dev) {
@@ -192,13 +158,16 @@ describe("faults that lose nothing", () => {
     expect(await sql(b.dev, "SELECT id FROM tasks WHERE id = $1", [board.first])).toEqual([{ id: board.first }]);
     const kanban = (await b.dev.run(({ sync }) => sync.loadSyncHistory())).find((entry) => entry.module === "kanban")!;
     expect(kanban.error).toMatch(/^3 righe remote non importate \((task_checklist_items, tasks|tasks, task_checklist_items)\)/);
-    const retried = () => (JSON.parse(b.dev.storage.getItem("kelvara.sync.remoteRowRetries") ?? "[]") as { rowId: string }[]).map((row) => row.rowId).sort();
-    expect(retried()).toEqual(["broken", "item-x", "task-spliced"]);
+    const retried = async () => {
+      const [stored] = await sql<{ value: string }>(b.dev, "SELECT value FROM sync_state WHERE key = 'remoteRowRetries'");
+      return (JSON.parse(stored?.value ?? "[]") as { rowId: string }[]).map((row) => row.rowId).sort();
+    };
+    expect(await retried()).toEqual(["broken", "item-x", "task-spliced"]);
 
     await push([{ tableName: "tasks", rowId: "task-x", encryptedData: await sealWithKeyOf(a.dev, taskRow) }]);
     expect(await sync(b.dev)).toBe(true);
     expect(await sql(b.dev, "SELECT id, label FROM task_checklist_items")).toEqual([{ id: "item-x", label: "Figlia in anticipo" }]);
-    expect(retried()).toEqual(["broken", "task-spliced"]);
+    expect(await retried()).toEqual(["broken", "task-spliced"]);
   });
 
   it("waits out rate limits, sends in bounded batches, and sends again what the service did not confirm", async () => {

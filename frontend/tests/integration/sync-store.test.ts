@@ -1,34 +1,43 @@
-// The engine's SQL on a real database through the host: which rows a push selects, how
-// pulled rows and deletions are applied, and how the history is kept.
+// The engine's SQL on a real database through the host: which rows a push selects, how the
+// change log follows this device's writes, how remote changes are settled against local ones,
+// and how the history is kept.
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { startHarness, type Harness } from "../harness";
 import { installMemoryStorage } from "../memory-storage";
 import type { SqlDatabase, SqlValue } from "../../src/host";
+import type { ReadRow, ReadTombstone } from "../../src/account/sync/engine/remoteChanges";
 
 type Store = typeof import("../../src/account/sync/engine/syncStore");
 type Descriptors = typeof import("../../src/account/sync/engine/descriptors");
 type History = typeof import("../../src/account/sync/engine/history");
+type ChangeLog = typeof import("../../src/account/sync/engine/changeLog");
+type Apply = typeof import("../../src/account/sync/engine/applyRemote");
 
 let host: Harness;
 let database: SqlDatabase;
 let store: Store;
 let descriptors: Descriptors;
 let history: History;
+let changeLog: ChangeLog;
+let apply: Apply;
 
 beforeAll(async () => {
   installMemoryStorage();
   host = await startHarness();
   const data = await import("../../src/data");
-  [store, descriptors, history] = await Promise.all([
+  [store, descriptors, history, changeLog, apply] = await Promise.all([
     import("../../src/account/sync/engine/syncStore"),
     import("../../src/account/sync/engine/descriptors"),
     import("../../src/account/sync/engine/history"),
+    import("../../src/account/sync/engine/changeLog"),
+    import("../../src/account/sync/engine/applyRemote"),
   ]);
   database = await data.openRepositoryDatabase();
+  await changeLog.ensureChangeLog(database, null);
 });
 afterAll(() => host.stop());
 
-const TABLES = ["projects", "tracker_entries", "tracker_habit_preferences", "tracker_deleted_default_habits", "quarter_goals", "wallet_accounts", "workout_exercise_catalog", "outfits", "outfit_items", "wardrobe_items", "sync_deletions", "sync_history"];
+const TABLES = ["projects", "tracker_entries", "tracker_habit_preferences", "tracker_deleted_default_habits", "quarter_goals", "wallet_accounts", "workout_exercise_catalog", "outfits", "outfit_items", "wardrobe_items", "reading_items", "sync_deletions", "sync_history", "sync_changes"];
 beforeEach(async () => {
   for (const table of TABLES) await database.execute(`DELETE FROM ${table}`);
 });
@@ -44,8 +53,10 @@ async function insert(table: string, values: Record<string, unknown>): Promise<v
 }
 
 const table = (name: string) => descriptors.tableDescriptor(name)!;
-const keys = async (name: string, since: string | null, cutoff: string) =>
-  (await store.selectChangedRows(database, table(name), since, cutoff)).map((row) => row[table(name).key]);
+const keys = async (name: string, only: string[] | null, cutoff: string) =>
+  (await store.selectChangedRows(database, table(name), only, cutoff)).map((row) => row[table(name).key]);
+const logged = async () => (await database.select<{ seq: number; table_name: string; row_id: string }>("SELECT seq, table_name, row_id FROM sync_changes ORDER BY seq"));
+const loggedRows = async () => (await logged()).map((entry) => `${entry.table_name}/${entry.row_id}`);
 
 describe("rows to push", () => {
   it("leaves archived tasks, other people's catalogue rows, virtual accounts and rows outside the window behind", async () => {
@@ -77,49 +88,132 @@ describe("rows to push", () => {
     expect(await keys("quarter_goals", null, cutoff)).toEqual(["q1-2026"]);
   });
 
-  it("selects by change time from the checkpoint on, children of outfits by their outfit's", async () => {
+  it("selects only the rows asked for, and the deletion records of rows that are not here again", async () => {
     await insert("wardrobe_items", { id: "w", name: "Giacca", created_at: "2026-01-01", updated_at: "2026-01-01T00:00:00.000Z" });
     await insert("outfits", { id: "old", name: "Ieri", created_at: "2026-01-01", updated_at: "2026-01-01T00:00:00.000Z" });
-    await insert("outfits", { id: "new", name: "Oggi", created_at: "2026-01-01", updated_at: "2026-03-01T10:00:00.000Z" });
-    await insert("outfit_items", { id: "oi-old", outfit_id: "old", wardrobe_item_id: "w" });
-    await insert("outfit_items", { id: "oi-new", outfit_id: "new", wardrobe_item_id: "w" });
-    expect(await keys("outfits", "2026-03-01T10:00:00.000Z", "2026-01-01")).toEqual(["new"]);
-    expect(await keys("outfit_items", "2026-02-01T00:00:00.000Z", "2026-01-01")).toEqual(["oi-new"]);
-    expect(await keys("outfit_items", null, "2026-01-01")).toEqual(["oi-old", "oi-new"]);
+    await insert("outfit_items", { id: "oi", outfit_id: "old", wardrobe_item_id: "w" });
+    expect(await keys("outfit_items", ["oi", "gone"], "2026-01-01")).toEqual(["oi"]);
+    expect(await keys("outfits", [], "2026-01-01")).toEqual([]);
+    for (const id of ["old", "gone"]) await database.execute("INSERT INTO sync_deletions (table_name, row_id, deleted_at) VALUES ('outfits', $1, '2026-02-01T00:00:00.000Z')", [id]);
+    expect((await store.selectSyncDeletions(database, table("outfits"), null)).map((deletion) => deletion.rowId)).toEqual(["gone"]);
+    expect(await store.selectSyncDeletions(database, table("outfits"), ["old"])).toEqual([]);
   });
 });
 
-describe("pulled rows and deletions", () => {
-  it("lets the later change win, keeps the local row on a tie, and updates in place without touching children", async () => {
-    await insert("projects", { id: "p", name: "Casa", created_at: "2026-01-02T00:00:00.000Z" });
+describe("change log", () => {
+  it("logs each insert, change and deletion here under a new number, and nothing the sync writes", async () => {
+    await insert("projects", { id: "p", name: "Casa", created_at: "2026-01-01T00:00:00.000Z", updated_at: "2026-01-01T00:00:00.000Z" });
+    await insert("reading_items", { id: "b", title: "Libro", created_at: "2026-01-01", updated_at: "2026-01-01T00:00:00.000Z" });
+    const [first] = await logged();
+    expect(await loggedRows()).toEqual(["projects/p", "reading_items/b"]);
+    // A write that does not set the change time (maintenance, for one) is no change.
+    await database.execute("UPDATE projects SET icon = 'x' WHERE id = 'p'");
+    expect(await loggedRows()).toEqual(["projects/p", "reading_items/b"]);
+    await database.execute("UPDATE projects SET name = 'Casa nuova', updated_at = '2026-01-02T00:00:00.000Z' WHERE id = 'p'");
+    expect(await loggedRows()).toEqual(["reading_items/b", "projects/p"]);
+    expect((await logged())[1].seq).toBeGreaterThan(first.seq + 1);
+    await database.execute("INSERT INTO sync_deletions (table_name, row_id, deleted_at) VALUES ('reading_items', 'b', '2026-01-03T00:00:00.000Z')");
+    await database.execute("DELETE FROM reading_items WHERE id = 'b'");
+    expect(await loggedRows()).toEqual(["projects/p", "reading_items/b"]);
+    await database.execute("DELETE FROM sync_changes");
+    await changeLog.quietly(database, () => database.execute("UPDATE projects SET name = 'Da un altro', updated_at = '2026-01-04T00:00:00.000Z' WHERE id = 'p'"));
+    expect(await logged()).toEqual([]);
+    await changeLog.markPending(database, "projects", ["p"]);
+    await changeLog.clearConfirmed(database, [{ tableName: "projects", rowId: "p" }], 0);
+    expect(await loggedRows()).toEqual(["projects/p"]);
+    await changeLog.clearConfirmed(database, [{ tableName: "projects", rowId: "p" }], await changeLog.lastChangeNumber(database));
+    expect(await logged()).toEqual([]);
+  });
+
+  it("keeps a row's change time moving forward here, whatever the clock says", async () => {
+    await insert("projects", { id: "p", name: "Casa", created_at: "2026-05-01T10:00:00.000Z", updated_at: "2026-05-01T10:00:00.000Z" });
+    // The clock was set back three hours: the edit is still later than the version it replaced.
+    await database.execute("UPDATE projects SET name = 'Dopo', updated_at = '2026-05-01T07:00:00.000Z' WHERE id = 'p'");
+    expect(await database.select("SELECT updated_at FROM projects")).toEqual([{ updated_at: "2026-05-01T10:00:00.001Z" }]);
+    // So is a deletion...
+    await database.execute("INSERT INTO sync_deletions (table_name, row_id, deleted_at) VALUES ('projects', 'p', '2026-05-01T07:01:00.000Z')");
+    await database.execute("DELETE FROM projects WHERE id = 'p'");
+    expect(await database.select("SELECT deleted_at FROM sync_deletions")).toEqual([{ deleted_at: "2026-05-01T10:00:00.002Z" }]);
+    // ...and a row made again with the same id.
+    await insert("projects", { id: "p", name: "Di nuovo", created_at: "2026-05-01T07:02:00.000Z", updated_at: "2026-05-01T07:02:00.000Z" });
+    expect(await database.select("SELECT updated_at FROM projects")).toEqual([{ updated_at: "2026-05-01T10:00:00.003Z" }]);
+    // A later clock is left alone.
+    await database.execute("UPDATE projects SET updated_at = '2026-05-02T00:00:00.000Z' WHERE id = 'p'");
+    expect(await database.select("SELECT updated_at FROM projects")).toEqual([{ updated_at: "2026-05-02T00:00:00.000Z" }]);
+  });
+});
+
+describe("remote changes", () => {
+  const project = (name: string, at: string) => ({ id: "p", name, description: "", show_in_all_workspaces: 1, accent: "#fff", icon: "x", status: "active", parent_project_id: null, created_at: "2026-01-01T00:00:00.000Z", updated_at: at });
+  const remoteRow = (row: Record<string, unknown>, name = "projects"): ReadRow => ({
+    remote: { tableName: name, rowId: String(row[table(name).key]), encryptedData: "", clientUpdatedAt: typeof row.updated_at === "string" ? row.updated_at : "2026-01-01T00:00:00.000Z", attempts: 0 },
+    row,
+    table: table(name),
+    module: descriptors.moduleOfTable(name)!,
+  });
+  const tombstone = (name: string, rowId: string, deletedAt: string): ReadTombstone => ({ rowId, deletedAt, table: table(name), module: descriptors.moduleOfTable(name)! });
+  const applyAll = async (tombstones: ReadTombstone[], rows: ReadRow[]) => {
+    const seen: string[] = [];
+    const failed = await database.transaction((tx) =>
+      apply.applyRemoteChanges(tx, tombstones, rows, { preserveLocalRows: false }, {
+        deleted: (item) => seen.push(`deleted ${item.rowId}`),
+        imported: (item) => seen.push(`imported ${item.remote.rowId}`),
+      }),
+    );
+    return { seen, failed: failed.map((item) => `${item.table}/${item.remote.rowId}: ${item.error}`) };
+  };
+
+  it("takes a later version and drops the local change it beats; keeps and sends a later local one", async () => {
+    await insert("projects", project("Mia", "2026-01-02T00:00:00.000Z"));
     await insert("board_columns", { id: "c", project_id: "p", name: "Da fare", updated_at: "2026-01-01T00:00:00.000Z" });
-    const project = (name: string, at: string) => ({ id: "p", name, description: "", show_in_all_workspaces: 1, accent: "#fff", icon: "x", status: "active", parent_project_id: null, created_at: at });
-    expect(await store.applyRemoteRow(database, table("projects"), project("Pari", "2026-01-02T00:00:00.000Z"))).toBe("skipped");
-    expect(await store.applyRemoteRow(database, table("projects"), project("Vecchio", "2026-01-01T00:00:00.000Z"))).toBe("skipped");
-    expect(await store.applyRemoteRow(database, table("projects"), project("Nuovo", "2026-01-03T00:00:00.000Z"))).toBe("imported");
-    expect(await database.select("SELECT name FROM projects")).toEqual([{ name: "Nuovo" }]);
+    expect(await applyAll([], [remoteRow(project("Vecchia", "2026-01-01T00:00:00.000Z"))])).toEqual({ seen: [], failed: [] });
+    expect(await loggedRows()).toContain("projects/p");
+    expect(await applyAll([], [remoteRow(project("Nuova", "2026-01-03T00:00:00.000Z"))])).toEqual({ seen: ["imported p"], failed: [] });
+    expect(await database.select("SELECT name, updated_at FROM projects")).toEqual([{ name: "Nuova", updated_at: "2026-01-03T00:00:00.000Z" }]);
+    expect(await loggedRows()).not.toContain("projects/p");
+    // Updated in place: the column under it stays.
     expect(await database.select("SELECT id FROM board_columns")).toEqual([{ id: "c" }]);
   });
 
-  it("refuses a field that is not a column and skips the virtual investment accounts", async () => {
-    await expect(store.applyRemoteRow(database, table("projects"), { id: "p2", name: "n", created_at: "2026-01-01", "name) VALUES ('x'); --": 1 })).rejects.toThrow(/non esiste in projects/);
-    expect(await store.applyRemoteRow(database, table("wallet_accounts"), { id: "__investments__", name: "x", updated_at: "2026-01-01" })).toBe("skipped");
-    expect(await database.select("SELECT id FROM projects WHERE id = 'p2' UNION SELECT id FROM wallet_accounts")).toEqual([]);
+  it("lets the later of an edit and a deletion win, in both orders", async () => {
+    // Deleted here, edited later elsewhere: the row comes back and the deletion record goes.
+    await database.execute("INSERT INTO sync_deletions (table_name, row_id, deleted_at) VALUES ('projects', 'p', '2026-01-02T00:00:00.000Z')");
+    expect((await applyAll([], [remoteRow(project("Tornata", "2026-01-03T00:00:00.000Z"))])).seen).toEqual(["imported p"]);
+    expect(await database.select("SELECT name FROM projects")).toEqual([{ name: "Tornata" }]);
+    expect(await database.select("SELECT row_id FROM sync_deletions")).toEqual([]);
+    // Edited here after a deletion elsewhere: the row stays and goes out again.
+    await database.execute("UPDATE projects SET name = 'Modificata', updated_at = '2026-01-05T00:00:00.000Z' WHERE id = 'p'");
+    expect((await applyAll([tombstone("projects", "p", "2026-01-04T00:00:00.000Z")], [])).seen).toEqual([]);
+    expect(await database.select("SELECT name FROM projects")).toEqual([{ name: "Modificata" }]);
+    expect(await loggedRows()).toContain("projects/p");
+    // A later deletion wins over the unsent edit, and it is not sent.
+    expect((await applyAll([tombstone("projects", "p", "2026-01-06T00:00:00.000Z")], [])).seen).toEqual(["deleted p"]);
+    expect(await database.select("SELECT id FROM projects")).toEqual([]);
+    expect(await loggedRows()).not.toContain("projects/p");
   });
 
-  it("applies a deletion unless a newer local one exists, keeps fixed habits and remembers deleted default ones", async () => {
+  it("writes a child after its parent from the same pull, and refuses a field that is not a column", async () => {
+    const column = { id: "c2", project_id: "p", name: "Da fare", color: "#fff", icon: "x", position: 0, updated_at: "2026-01-01T00:00:00.000Z" };
+    const bad = { id: "p2", name: "n", created_at: "2026-01-01", updated_at: "2026-01-01", "name) VALUES ('x'); --": 1 };
+    const outcome = await applyAll([], [remoteRow(column, "board_columns"), remoteRow(project("Casa", "2026-01-01T00:00:00.000Z")), remoteRow(bad)]);
+    expect(outcome.seen.sort()).toEqual(["imported c2", "imported p"]);
+    expect(outcome.failed).toEqual(["projects/p2: la colonna name) VALUES ('x'); -- non esiste in projects"]);
+    expect(await database.select("SELECT id FROM projects")).toEqual([{ id: "p" }]);
+  });
+
+  it("skips the virtual investment accounts, keeps fixed habits and remembers deleted default ones", async () => {
     await insert("tracker_habit_preferences", { habit_key: "meditation", updated_at: "2026-01-01" });
     await insert("tracker_habit_preferences", { habit_key: "readBook", updated_at: "2026-01-01" });
-    await insert("projects", { id: "p", name: "Casa", created_at: "2026-01-01" });
-    await database.execute("INSERT INTO sync_deletions (table_name, row_id, deleted_at) VALUES ('projects', 'p', '2026-02-01T00:00:00.000Z')");
-    expect(await store.applyRemoteTombstone(database, "projects", "p", "2026-01-15T00:00:00.000Z")).toBe("skipped");
-    expect(await store.applyRemoteTombstone(database, "projects", "p", "2026-03-01T00:00:00.000Z")).toBe("applied");
-    expect(await store.applyRemoteTombstone(database, "tracker_habit_preferences", "readBook", "2026-03-01T00:00:00.000Z")).toBe("skipped");
-    expect(await store.applyRemoteTombstone(database, "tracker_habit_preferences", "meditation", "2026-03-01T00:00:00.000Z")).toBe("applied");
-    expect(await store.applyRemoteTombstone(database, "tracker_entries", "2026-01-01", "2026-03-01T00:00:00.000Z")).toBe("skipped");
+    const account = { id: "__investments__", name: "x", updated_at: "2026-01-01" };
+    const outcome = await applyAll(
+      [tombstone("tracker_habit_preferences", "readBook", "2026-03-01T00:00:00.000Z"), tombstone("tracker_habit_preferences", "meditation", "2026-03-01T00:00:00.000Z")],
+      [remoteRow(account, "wallet_accounts")],
+    );
+    expect(outcome.seen).toEqual(["deleted meditation"]);
+    expect(await database.select("SELECT id FROM wallet_accounts WHERE id = '__investments__'")).toEqual([]);
     expect(await database.select("SELECT habit_key FROM tracker_habit_preferences")).toEqual([{ habit_key: "readBook" }]);
     expect(await database.select("SELECT habit_key, deleted_at FROM tracker_deleted_default_habits")).toEqual([{ habit_key: "meditation", deleted_at: "2026-03-01T00:00:00.000Z" }]);
-    expect(await database.select("SELECT table_name, row_id FROM sync_deletions")).toEqual([{ table_name: "projects", row_id: "p" }]);
+    expect(await database.select("SELECT table_name, row_id FROM sync_deletions")).toEqual([]);
   });
 });
 

@@ -11,7 +11,6 @@ import { SYNC_KEY_STORE } from "./keys/dataKeyRecord";
 import { ensureSyncDeviceTrusted } from "./deviceTrust";
 import { cutoffDate } from "./engine/cutoff";
 import { emptyCounters, pullChanges, type ModuleCounters } from "./engine/pull";
-import { clearRemoteRetries } from "./engine/remoteRetries";
 import { dispatchSyncApplied, runSync } from "./engine/runSync";
 import { beginSyncOperation, endSyncOperation } from "./runLock";
 import { handleSyncServerError, syncErrorMessage } from "./syncErrors";
@@ -78,12 +77,10 @@ export async function recoverAndResetSync(): Promise<boolean> {
         preserveLocalRowsOnRemoteDelete: false,
         counters,
         changed,
-        imported: new Map(),
       });
     }
     await manager.resetKey();
     forgetProtocol1Key();
-    clearRemoteRetries();
   } catch (error) {
     setSyncState({ status: "error", lastError: syncErrorMessage(error) });
     return false;
@@ -113,7 +110,6 @@ export async function syncSignOut(options: { forgetKey?: boolean } = {}): Promis
   for (const key of [SYNC_KEYS.accountId, SYNC_KEYS.email, SYNC_KEYS.lastSyncAt, SYNC_KEYS.pushCheckpoint, SYNC_KEYS.modulePrefs, SYNC_KEYS.twoFactorPaused, SYNC_KEYS.deviceTrusted, SYNC_KEYS.deviceActivated])
     removeStored(key);
   clearSyncUpdateRequest();
-  clearRemoteRetries();
   forgetProtocol1Key();
   setAccessToken(null);
   setSyncState({

@@ -10,8 +10,8 @@ export const SYNC_KEYS = {
   modulePrefs: "kelvara.sync.modulePrefs",
   modulesNeedingBootstrap: "kelvara.sync.modulesNeedingBootstrap",
   lastSyncAt: "kelvara.sync.lastSyncAt",
-  // This device's own clock at the start of the last successful push selection: rows and
-  // deletion records changed at or after it are pushed next time.
+  // The push checkpoint of older versions (a time of this device's clock): read once, when
+  // the change log starts, to log what changed after it.
   pushCheckpoint: "kelvara.sync.pushCheckpoint",
   accountId: "kelvara.sync.accountId",
   email: "kelvara.sync.email",

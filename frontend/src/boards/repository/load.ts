@@ -16,8 +16,8 @@ export async function seedBoardIfEmpty(): Promise<void> {
   await inBoardTransaction(async (transaction) => {
     if (!(await hasNoProject(transaction))) return;
     await transaction.execute(
-      `INSERT INTO projects (id, name, description, show_in_all_workspaces, accent, icon, status, parent_project_id, created_at)
-       VALUES ($1, 'Lavoro', '', 1, '#80614d', $2, 'active', NULL, $3)`,
+      `INSERT INTO projects (id, name, description, show_in_all_workspaces, accent, icon, status, parent_project_id, created_at, updated_at)
+       VALUES ($1, 'Lavoro', '', 1, '#80614d', $2, 'active', NULL, $3, $3)`,
       [SEED_PROJECT_ID, "\u{1F4BC}", SEED_TIMESTAMP],
     );
     for (const [position, column] of DEFAULT_BOARD_COLUMNS.entries()) {

@@ -24,8 +24,8 @@ export async function createProject({ name, description = "", parentProjectId = 
   const parent = parentProjectId?.trim() || null;
   await inBoardTransaction(async (database) => {
     await database.execute(
-      `INSERT INTO projects (id, name, description, show_in_all_workspaces, accent, icon, status, parent_project_id, created_at)
-       VALUES ($1, $2, $3, 1, $4, $5, 'active', $6, $7)`,
+      `INSERT INTO projects (id, name, description, show_in_all_workspaces, accent, icon, status, parent_project_id, created_at, updated_at)
+       VALUES ($1, $2, $3, 1, $4, $5, 'active', $6, $7, $7)`,
       [
         id,
         name.trim(),
@@ -58,14 +58,14 @@ export interface ProjectUpdate {
 export async function updateProject({ projectId, name, description, showInAllWorkspaces }: ProjectUpdate): Promise<void> {
   const database = await boardDatabase();
   await database.execute(
-    "UPDATE projects SET name = $1, description = $2, show_in_all_workspaces = $3 WHERE id = $4",
-    [name.trim(), description.trim(), showInAllWorkspaces ? 1 : 0, projectId],
+    "UPDATE projects SET name = $1, description = $2, show_in_all_workspaces = $3, updated_at = $4 WHERE id = $5",
+    [name.trim(), description.trim(), showInAllWorkspaces ? 1 : 0, nowIso(), projectId],
   );
 }
 
 export async function setProjectAccent(projectId: string, accent: string): Promise<void> {
   const database = await boardDatabase();
-  await database.execute("UPDATE projects SET accent = $1 WHERE id = $2", [accent || DEFAULT_PROJECT_ACCENT, projectId]);
+  await database.execute("UPDATE projects SET accent = $1, updated_at = $2 WHERE id = $3", [accent || DEFAULT_PROJECT_ACCENT, nowIso(), projectId]);
 }
 
 /**

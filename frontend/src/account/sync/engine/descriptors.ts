@@ -44,7 +44,8 @@ export const SYNC_MODULE_TABLES: Readonly<Record<SyncModuleId, SyncModuleDescrip
     label: "Bacheca",
     description: "Progetti, colonne e attività",
     tables: [
-      table("projects", { updatedAt: "created_at" }),
+      // A workspace's change time (its creation time alone never moved on a rename).
+      table("projects"),
       table("board_columns"),
       table("tasks", { filter: `NOT EXISTS (SELECT 1 FROM board_columns c WHERE c.id = tasks.column_id AND c.name = ${ARCHIVE})` }),
       table("task_checklist_items", {

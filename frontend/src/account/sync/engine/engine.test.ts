@@ -1,7 +1,9 @@
-// The engine's pure rules: the sync window, batches and push confirmation, table ownership.
+// The engine's pure rules: the sync window, batches and push confirmation, table ownership,
+// and the rule that settles two versions of a row.
 import { describe, expect, it } from "vitest";
+import { resolveRow, resolveTombstone, rowVersion, sameRow, type LocalState, type Resolution } from "./conflicts";
 import { cutoffDate, rowDate } from "./cutoff";
-import { moduleOfTable, tablesOf } from "./descriptors";
+import { moduleOfTable, tableDescriptor, tablesOf } from "./descriptors";
 import { buildPushBatches, isPushAccepted, type PushedRow } from "./push";
 
 describe("sync window", () => {
@@ -42,6 +44,8 @@ describe("push batches", () => {
     ["a fractional count", { rowsAccepted: 49.5, rowsExpired: 0.5 }, 50, false],
     ["a negative expiry", { rowsAccepted: 51, rowsExpired: -1 }, 50, false],
     ["a tombstone batch whatever the answer", { ok: false }, 0, true],
+    ["48 accepted and 2 refused as stale with their winners", { rowsAccepted: 48, rowsStale: 2, stale: [{}, {}] }, 50, true],
+    ["2 refused as stale without the winners", { rowsAccepted: 48, rowsStale: 2 }, 50, false],
   ])("%s", (_case, answer, count, accepted) => {
     expect(isPushAccepted(answer, Array.from({ length: count }, (_, i) => row(i)))).toBe(accepted);
   });
@@ -59,5 +63,51 @@ describe("tables", () => {
     const tables = tablesOf(["subscriptions", "wallet"]).map((table) => table.table);
     expect(tables.filter((name) => name === "subscriptions")).toHaveLength(1);
     expect(tables).toHaveLength(11);
+  });
+});
+
+describe("one rule for two versions of a row", () => {
+  const tasks = tableDescriptor("tasks")!;
+  const items = tableDescriptor("outfit_items")!;
+  const at = (hour: number) => `2026-03-01T${String(hour).padStart(2, "0")}:00:00.000Z`;
+  const task = (hour: number, title = "t") => ({ id: "t1", title, updated_at: at(hour) });
+  const local = (state: Partial<LocalState>): LocalState => ({ row: null, deletedAt: null, pending: false, ...state });
+
+  it.each<[string, LocalState, Record<string, unknown>, Resolution]>([
+    ["a later remote edit is taken", local({ row: task(9), pending: true }), task(10), "take"],
+    ["an earlier remote edit loses to an unsent local one", local({ row: task(10), pending: true }), task(9), "keep"],
+    ["an earlier remote edit loses to a sent local one, which goes again", local({ row: task(10) }), task(9), "push"],
+    ["a tie keeps the unsent local edit", local({ row: task(9, "mine"), pending: true }), task(9, "theirs"), "keep"],
+    ["a tie with nothing unsent takes the service's version", local({ row: task(9, "mine") }), task(9, "theirs"), "take"],
+    ["the same version is nothing to do", local({ row: task(9) }), task(9), "same"],
+    ["an edit later than the local deletion brings the row back", local({ deletedAt: at(9), pending: true }), task(10), "take"],
+    ["an edit as old as the local deletion loses", local({ deletedAt: at(9), pending: true }), task(9), "keep"],
+    ["a new row is taken", local({}), task(9), "take"],
+  ])("%s", (_case, state, remote, expected) => {
+    expect(resolveRow(tasks, state, remote, rowVersion(tasks, remote))).toBe(expected);
+  });
+
+  it.each<[string, LocalState, string, Resolution]>([
+    ["a deletion later than the local edit wins", local({ row: task(9), pending: true }), at(10), "take"],
+    ["a deletion as late as the local edit wins", local({ row: task(9), pending: true }), at(9), "take"],
+    ["a deletion older than the unsent local edit loses", local({ row: task(10), pending: true }), at(9), "keep"],
+    ["a deletion older than the sent local edit loses, which goes again", local({ row: task(10) }), at(9), "push"],
+    ["a deletion of a row already gone is nothing to do", local({ deletedAt: at(8) }), at(9), "same"],
+  ])("%s", (_case, state, deletedAt, expected) => {
+    expect(resolveTombstone(tasks, state, deletedAt)).toBe(expected);
+  });
+
+  it("judges a row without a change time of its own by its unsent change alone, and by the time it travelled with", () => {
+    const item = { id: "i1", outfit_id: "o1" };
+    expect(resolveRow(items, local({ row: item, pending: true }), { ...item, outfit_id: "o2" }, "x")).toBe("keep");
+    expect(resolveRow(items, local({ row: item }), { ...item, outfit_id: "o2" }, "x")).toBe("take");
+    expect(resolveTombstone(items, local({ row: item }), at(1))).toBe("take");
+    expect(rowVersion(items, item, at(3))).toBe(at(3));
+    expect(resolveRow(items, local({ deletedAt: at(2), pending: true }), item, rowVersion(items, item, at(3)))).toBe("take");
+  });
+
+  it("compares values as the database gives them back", () => {
+    expect(sameRow({ id: "a", done: 1, price: 2, note: null }, { id: "a", done: true, price: 2.0, note: null })).toBe(true);
+    expect(sameRow({ id: "a", note: "" }, { id: "a", note: null })).toBe(false);
   });
 });

@@ -1,5 +1,7 @@
 // Pushing: rows in batches of 50, then tombstones in batches of 200, with a gap between
-// batches; a rate-limited batch waits and is sent again, at most three times.
+// batches; a rate-limited batch waits and is sent again, at most three times. Each answer is
+// recorded before the next batch goes: what the service took leaves the change log, and a
+// change it refused as stale (a later one won) gives way to the winner it sent back.
 import { createServerError, syncServerRequest } from "../../serverRequest";
 import { isRateLimited } from "../syncErrors";
 import { PUSH_INCOMPLETE_MESSAGE } from "../syncMessages";
@@ -33,6 +35,10 @@ export interface PushAnswer {
   ok?: boolean;
   rowsAccepted?: number;
   rowsExpired?: number;
+  /** Rows refused because the service keeps a later change of them. */
+  rowsStale?: number;
+  /** What the service keeps of each refused row or deletion: a row, or a deletion. */
+  stale?: unknown[];
   serverNow?: string;
 }
 
@@ -62,22 +68,31 @@ export async function pushBatch(accessToken: string, batch: PushBatch): Promise<
 
 const countOk = (value: unknown) => typeof value === "number" && Number.isInteger(value) && value >= 0;
 
+/** Every row is accounted for: taken, expired, or refused as stale with the winner sent back. */
 export function isPushAccepted(answer: PushAnswer | null, rows: readonly PushedRow[]): boolean {
   if (rows.length === 0) return true;
   if (answer?.ok === false) return false;
   if (answer?.rowsAccepted === undefined) return !rows.some((row) => row.tableName === "wallet_tax_records");
   const expired = answer.rowsExpired ?? 0;
-  return countOk(answer.rowsAccepted) && countOk(expired) && answer.rowsAccepted + expired === rows.length;
+  const stale = answer.rowsStale ?? 0;
+  if (!countOk(answer.rowsAccepted) || !countOk(expired) || !countOk(stale)) return false;
+  if (stale > 0 && (!Array.isArray(answer.stale) || answer.stale.length < stale)) return false;
+  return answer.rowsAccepted + expired + stale === rows.length;
 }
 
-/** Sends every batch; returns the `serverNow` of the last answer that carried one. */
-export async function pushChanges(accessToken: string, payload: PushBatch): Promise<string | null> {
+/** Sends every batch, recording each answer; returns the `serverNow` of the last answer that carried one. */
+export async function pushChanges(
+  accessToken: string,
+  payload: PushBatch,
+  recordAnswer: (batch: PushBatch, answer: PushAnswer) => Promise<void>,
+): Promise<string | null> {
   let serverNow: string | null = null;
   const batches = buildPushBatches(payload);
   for (const [index, batch] of batches.entries()) {
     if (index > 0) await sleep(syncDelays.batchGapMs);
     const answer = await pushBatch(accessToken, batch);
     if (!isPushAccepted(answer, batch.rows)) throw createServerError(PUSH_INCOMPLETE_MESSAGE);
+    await recordAnswer(batch, answer ?? {});
     if (typeof answer?.serverNow === "string" && answer.serverNow) serverNow = answer.serverNow;
   }
   return serverNow;

@@ -1,8 +1,12 @@
 // Pulled rows that could not be read or applied. They are kept (as the service sent them,
 // still encrypted) and tried again at the next runs, so a failure never loses a row silently.
-import { readStoredJson, writeStoredJson, removeStored } from "../../../shell/storage";
+// They live in the database, saved with the pull that gave up on them.
+import type { SqlDatabase } from "../../../host";
+import { readStoredJson, removeStored } from "../../../shell/storage";
+import { readSyncValue, REMOTE_RETRIES, writeSyncValue } from "./syncBookkeeping";
 
-export const REMOTE_RETRIES_KEY = "kelvara.sync.remoteRowRetries";
+/** Where an older version kept them, in the page's local storage. */
+const LEGACY_RETRIES_KEY = "kelvara.sync.remoteRowRetries";
 export const MAX_REMOTE_ATTEMPTS = 5;
 export const MAX_REMOTE_RETRIES = 500;
 
@@ -24,15 +28,22 @@ export function isRemoteRow(value: unknown): value is RemoteRow {
   return typeof row?.tableName === "string" && typeof row.rowId === "string" && typeof row.encryptedData === "string" && typeof row.clientUpdatedAt === "string";
 }
 
-export function loadRemoteRetries(): RetriedRow[] {
-  const stored = readStoredJson(REMOTE_RETRIES_KEY);
+function parseRetries(stored: unknown): RetriedRow[] {
   if (!Array.isArray(stored)) return [];
   return stored.filter((row): row is RetriedRow => isRemoteRow(row) && typeof (row as RetriedRow).attempts === "number");
 }
 
-export function saveRemoteRetries(rows: readonly RetriedRow[]): void {
-  if (rows.length === 0) removeStored(REMOTE_RETRIES_KEY);
-  else writeStoredJson(REMOTE_RETRIES_KEY, rows.slice(-MAX_REMOTE_RETRIES));
+export async function loadRemoteRetries(database: SqlDatabase): Promise<RetriedRow[]> {
+  const text = await readSyncValue(database, REMOTE_RETRIES);
+  if (text === null) return parseRetries(readStoredJson(LEGACY_RETRIES_KEY));
+  try {
+    return parseRetries(JSON.parse(text));
+  } catch {
+    return [];
+  }
 }
 
-export const clearRemoteRetries = () => removeStored(REMOTE_RETRIES_KEY);
+export async function saveRemoteRetries(database: SqlDatabase, rows: readonly RetriedRow[]): Promise<void> {
+  await writeSyncValue(database, REMOTE_RETRIES, rows.length === 0 ? null : JSON.stringify(rows.slice(-MAX_REMOTE_RETRIES)));
+  removeStored(LEGACY_RETRIES_KEY);
+}

@@ -1,30 +1,32 @@
 // One sync run: pull what other devices changed, then push this device's changes, and
 // record per module what moved. Runs on the base database profile only.
 //
-// Two checkpoints: the pull asks the service for changes since its own time of the last
-// successful push (`lastSyncAt`); the push selects local rows changed at or after this
-// device's own clock at the start of the last successful selection (the push checkpoint),
-// so an edit made during a run, or on a device whose clock is behind the service's, is
-// still pushed.
+// Nothing here trusts this device's clock to find changes: the pull asks from the service's
+// own cursor (kept in the database with what it pulled), and the push sends what the change
+// log holds, clearing batch by batch what the service confirmed. Conflicts between devices
+// are settled by one rule (conflicts.ts) that the service applies too; when it keeps a later
+// change than the one sent, it answers with it and this device takes it.
 import { BASE_DATABASE_PROFILE, getActiveDatabaseProfile, nowIso, openRepositoryDatabase } from "../../../data";
-import type { SqlDatabase } from "../../../host";
 import { clearSyncUpdateRequestUpTo, loadEnabledModules, SYNC_APPLIED_EVENT, SYNC_MODULES, type SyncModuleId } from "../../syncRequests";
-import { encryptRow } from "../keys/keyMaterial";
-import { resolveSyncKey, type ResolvedSyncKey } from "../keys/resolveSyncKey";
+import { resolveSyncKey } from "../keys/resolveSyncKey";
 import { ensureSyncDeviceTrusted, isSyncConfigured, isSyncPausedForTwoFactor } from "../deviceTrust";
 import { beginSyncOperation, endSyncOperation, isSyncRunInProgress } from "../runLock";
 import { handleSyncServerError, syncErrorMessage } from "../syncErrors";
 import { SESSION_EXPIRED_MESSAGE } from "../syncMessages";
-import { BOOTSTRAP_MARKS, loadModulesNeedingBootstrap, readStoredText, saveModulesNeedingBootstrap, SYNC_KEYS, writeStoredText } from "../syncStorage";
+import { BOOTSTRAP_MARKS, loadModulesNeedingBootstrap, readStoredText, removeStored, saveModulesNeedingBootstrap, SYNC_KEYS, writeStoredText } from "../syncStorage";
 import { ensureAccessToken, setSyncState } from "../syncState";
 import { purgeSyncDeletions } from "../../../data/deletions";
+import { changedAfter, clearLoggedUpTo, ensureChangeLog } from "./changeLog";
+import { collectPush } from "./collect";
 import { cutoffDate } from "./cutoff";
-import { CATALOG_TABLE, isOwnCatalogKey, moduleOfTable, SYNC_MODULE_TABLES, tablesOf } from "./descriptors";
-import { appendSyncHistory, detailLabel } from "./history";
+import { moduleOfTable, tablesOf } from "./descriptors";
+import { appendSyncHistory } from "./history";
 import { emptyCounters, pullChanges, type ModuleCounters } from "./pull";
-import { pushChanges, type PushBatch } from "./push";
-import { remoteRowKey, type RetriedRow } from "./remoteRetries";
-import { asText, selectChangedRows, selectSyncDeletions } from "./syncStore";
+import { pushChanges } from "./push";
+import { recordPushAnswer } from "./pushAnswer";
+import type { RemoteScope } from "./remoteChanges";
+import type { RetriedRow } from "./remoteRetries";
+import { PULL_CURSOR, readSyncValue } from "./syncBookkeeping";
 
 export interface RunSyncOptions {
   modules?: readonly SyncModuleId[];
@@ -70,63 +72,6 @@ function setSatisfiedMarks(uploadedInFull: (module: SyncModuleId) => boolean, sy
   for (const [module, mark, value] of marks) if (uploadedInFull(module)) writeStoredText(mark, value);
 }
 
-interface Collected {
-  payload: PushBatch;
-  /** What the push will have moved, per module, once the service confirms it. */
-  counters: Record<string, ModuleCounters>;
-}
-
-/** The rows and deletion records to push, each row encrypted, with a detail for its module. */
-async function collectPush(
-  database: SqlDatabase,
-  resolved: ResolvedSyncKey,
-  targets: readonly SyncModuleId[],
-  sinceFor: (module: SyncModuleId) => string | null,
-  deletionsSince: string | null,
-  cutoff: string,
-  imported: Map<string, unknown>,
-): Promise<Collected> {
-  const counters: Record<string, ModuleCounters> = Object.fromEntries(targets.map((id) => [id, emptyCounters()]));
-  const keyId = resolved.keyId ? { keyId: resolved.keyId } : {};
-  const payload: PushBatch = { rows: [], tombstones: [] };
-  const seen = new Set<string>();
-  for (const module of targets) {
-    for (const table of SYNC_MODULE_TABLES[module].tables) {
-      if (seen.has(table.table)) continue;
-      seen.add(table.table);
-      const rows = (await selectChangedRows(database, table, sinceFor(module), cutoff)).filter((row) => {
-        const rowId = asText(row[table.key]);
-        const key = remoteRowKey({ tableName: table.table, rowId });
-        // Just pulled and unchanged since: the service already holds this version.
-        return rowId !== "" && !(imported.has(key) && (!table.updatedAt || imported.get(key) === row[table.updatedAt]));
-      });
-      const sealed = await Promise.all(rows.map((row) => encryptRow(resolved.key, row)));
-      rows.forEach((row, index) => {
-        const rowId = asText(row[table.key]);
-        const changedAt = table.updatedAt ? row[table.updatedAt] : null;
-        payload.rows.push({
-          tableName: table.table,
-          rowId,
-          encryptedData: sealed[index],
-          clientUpdatedAt: typeof changedAt === "string" && changedAt ? changedAt : nowIso(),
-          ...keyId,
-        });
-        counters[module].details.push({ direction: "upload", action: "upsert", tableName: table.table, rowId, label: detailLabel(row) });
-        counters[module].pushed += 1;
-      });
-    }
-  }
-  for (const deletion of await selectSyncDeletions(database, deletionsSince)) {
-    const module = moduleOfTable(deletion.tableName, targets);
-    if (!module) continue;
-    if (deletion.tableName === CATALOG_TABLE && !isOwnCatalogKey(deletion.rowId)) continue;
-    payload.tombstones.push({ ...deletion, ...keyId });
-    counters[module].details.push({ direction: "upload", action: "delete", tableName: deletion.tableName, rowId: deletion.rowId });
-    counters[module].deleted += 1;
-  }
-  return { payload, counters };
-}
-
 function unreadNote(counters: ModuleCounters, givenUp: number): string | undefined {
   const notes: string[] = [];
   const { count, tables, lastError } = counters.unread;
@@ -147,6 +92,7 @@ async function run(options: RunSyncOptions): Promise<boolean> {
 
   const lastSyncAt = readStoredText(SYNC_KEYS.lastSyncAt);
   let syncTime = nowIso();
+  const runStartedAt = syncTime;
   const cutoff = cutoffDate();
   const switches = loadEnabledModules();
   const targets = (options.modules ?? SYNC_MODULES).filter((id) => switches[id]);
@@ -156,39 +102,44 @@ async function run(options: RunSyncOptions): Promise<boolean> {
     setSyncState({ status: "ok", lastError: null, updateRequested: false });
     return true;
   }
-  const full = needsFullRun(ordered);
-  const needing = modulesNeedingBootstrap(switches);
-  const pullSince = full ? null : lastSyncAt;
-  const pushSince = full ? null : (readStoredText(SYNC_KEYS.pushCheckpoint) ?? lastSyncAt);
-  const uploadsInFull = (module: SyncModuleId) => full || pushSince === null || needing.includes(module);
-
   const database = await openRepositoryDatabase();
+  await ensureChangeLog(database, readStoredText(SYNC_KEYS.pushCheckpoint) ?? lastSyncAt);
+  removeStored(SYNC_KEYS.pushCheckpoint);
+  // Without a checkpoint (a first run, or one forgotten) everything is pulled and sent.
+  const full = lastSyncAt === null || needsFullRun(ordered);
+  const needing = modulesNeedingBootstrap(switches);
+  // Without the service's cursor (the first run of this version) everything is pulled once:
+  // an older checkpoint could have passed over changes of other devices.
+  const pullSince = full ? null : await readSyncValue(database, PULL_CURSOR);
+  const uploadsInFull = (module: SyncModuleId) => full || needing.includes(module);
+
+  const scope: RemoteScope = { key: resolved.key, targets: ordered, cutoff };
   const counters: Record<string, ModuleCounters> = Object.fromEntries(ordered.map((id) => [id, emptyCounters()]));
   const changed = new Set<SyncModuleId>();
-  const imported = new Map<string, unknown>();
+  const matched = new Set<string>();
   let runError: string | null = null;
   let givenUp: RetriedRow[] = [];
-  let pushStartedAt = syncTime;
+  let collectedUpTo: number | null = null;
   try {
-    ({ givenUp } = await pullChanges({
+    const pulled = await pullChanges({
+      ...scope,
       database,
-      key: resolved.key,
       accessToken,
       since: pullSince,
-      targets: ordered,
-      cutoff,
       preserveLocalRowsOnRemoteDelete: options.preserveLocalRowsOnRemoteDelete === true,
       counters,
       changed,
-      imported,
-    }));
-    pushStartedAt = nowIso();
-    const collected = await collectPush(database, resolved, ordered, (module) => (needing.includes(module) ? null : pushSince), pushSince, cutoff, imported);
+      matched,
+    });
+    givenUp = pulled.givenUp;
+    const collected = await collectPush(database, resolved, ordered, uploadsInFull, cutoff, matched);
     const { payload } = collected;
     if (payload.rows.length || payload.tombstones.length) {
-      const serverNow = await pushChanges(accessToken, payload);
+      const serverNow = await pushChanges(accessToken, payload, (batch, answer) => recordPushAnswer(database, scope, collected, batch, answer, counters, changed));
       if (serverNow) syncTime = serverNow;
     }
+    await clearLoggedUpTo(database, collected.tables, tablesOf(SYNC_MODULES.filter((id) => switches[id])).map((table) => table.table), collected.upTo);
+    collectedUpTo = collected.upTo;
     for (const module of ordered) {
       const pushed = collected.counters[module];
       counters[module].pushed += pushed.pushed;
@@ -221,11 +172,13 @@ async function run(options: RunSyncOptions): Promise<boolean> {
   }
 
   writeStoredText(SYNC_KEYS.lastSyncAt, syncTime);
-  writeStoredText(SYNC_KEYS.pushCheckpoint, pushStartedAt);
   saveModulesNeedingBootstrap(loadModulesNeedingBootstrap().filter((id) => !ordered.includes(id)));
   setSatisfiedMarks((module) => ordered.includes(module) && uploadsInFull(module), syncTime);
-  await purgeSyncDeletions(database, tablesOf(ordered).map((table) => table.table), pushStartedAt);
-  const stillRequested = !clearSyncUpdateRequestUpTo(pushStartedAt);
+  const targetTables = tablesOf(ordered).map((table) => table.table);
+  await purgeSyncDeletions(database, targetTables, syncTime);
+  // Changes made while the run was under way are sent by the next one.
+  const changedSince = await changedAfter(database, targetTables, collectedUpTo ?? 0);
+  const stillRequested = changedSince || !clearSyncUpdateRequestUpTo(runStartedAt);
   setSyncState({ status: "ok", lastError: null, lastSyncAt: syncTime, updateRequested: stillRequested });
   dispatchSyncApplied(changed);
   return true;

@@ -2,6 +2,7 @@
 // tombstones to apply, and the sync history. Table and column names come only from the
 // descriptors and the tables' own column lists; values are always bound.
 import type { SqlDatabase, SqlValue } from "../../../host";
+import type { LocalState } from "./conflicts";
 import type { SyncTable } from "./descriptors";
 
 export interface SyncDeletion {
@@ -41,17 +42,20 @@ export function tableColumns(database: SqlDatabase, table: string): Promise<Colu
   return info;
 }
 
+const IN_LIST = "IN (SELECT value FROM json_each($1))";
+
 /**
- * The rows to push: with `since`, those whose change time is at or after it; only rows at or
- * after the cut-off date (dated tables) that pass the filter. Catalog rows lose `image_urls`.
+ * Every row of the table to push (a full upload): only rows at or after the cut-off date
+ * (dated tables) that pass the filter. With `keys`, only the rows of those keys. Catalog rows
+ * lose `image_urls`.
  */
-export async function selectChangedRows(database: SqlDatabase, table: SyncTable, since: string | null, cutoff: string): Promise<Record<string, unknown>[]> {
+export async function selectChangedRows(database: SqlDatabase, table: SyncTable, keys: readonly string[] | null, cutoff: string): Promise<Record<string, unknown>[]> {
   const conditions: string[] = [];
   const values: SqlValue[] = [];
-  if (since !== null) {
-    if (!table.delta) return [];
-    values.push(since);
-    conditions.push(`(${table.delta}) >= $${values.length}`);
+  if (keys !== null) {
+    if (keys.length === 0) return [];
+    values.push(JSON.stringify(keys));
+    conditions.push(`CAST(${quoteName(table.table)}.${quoteName(table.key)} AS TEXT) ${IN_LIST}`);
   }
   if (table.cutoff) {
     values.push(cutoff);
@@ -64,12 +68,22 @@ export async function selectChangedRows(database: SqlDatabase, table: SyncTable,
   return rows;
 }
 
-export async function selectSyncDeletions(database: SqlDatabase, since: string | null): Promise<SyncDeletion[]> {
-  const rows = await database.select<{ table_name: string; row_id: string; deleted_at: string }>(
-    `SELECT table_name, row_id, deleted_at FROM sync_deletions${since === null ? "" : " WHERE deleted_at >= $1"} ORDER BY id`,
-    since === null ? [] : [since],
+/**
+ * The deletion records of a table whose row is not here (again), oldest first; with `keys`,
+ * only those of the keys.
+ */
+export async function selectSyncDeletions(database: SqlDatabase, table: SyncTable, keys: readonly string[] | null): Promise<SyncDeletion[]> {
+  if (keys !== null && keys.length === 0) return [];
+  const values: SqlValue[] = [table.table];
+  if (keys !== null) values.push(JSON.stringify(keys));
+  const rows = await database.select<{ row_id: string; deleted_at: string }>(
+    `SELECT d.row_id, d.deleted_at FROM sync_deletions d
+     WHERE d.table_name = $1${keys === null ? "" : " AND d.row_id IN (SELECT value FROM json_each($2))"}
+       AND NOT EXISTS (SELECT 1 FROM ${quoteName(table.table)} x WHERE CAST(x.${quoteName(table.key)} AS TEXT) = d.row_id)
+     ORDER BY d.id`,
+    values,
   );
-  return rows.map((row) => ({ tableName: row.table_name, rowId: String(row.row_id), deletedAt: row.deleted_at }));
+  return rows.map((row) => ({ tableName: table.table, rowId: String(row.row_id), deletedAt: row.deleted_at }));
 }
 
 export async function rowExists(database: SqlDatabase, table: string, keyColumn: string, value: string): Promise<boolean> {
@@ -81,10 +95,35 @@ export async function rowExists(database: SqlDatabase, table: string, keyColumn:
 export const asText = (value: unknown): string =>
   typeof value === "string" ? value : typeof value === "number" || typeof value === "boolean" || typeof value === "bigint" ? String(value) : "";
 
+/** What this device holds of the given rows of a table: the row, its deletion record, an unsent change. */
+export async function readLocalStates(database: SqlDatabase, table: SyncTable, rowIds: readonly string[]): Promise<Map<string, LocalState>> {
+  const states = new Map<string, LocalState>(rowIds.map((rowId) => [rowId, { row: null, deletedAt: null, pending: false }]));
+  if (rowIds.length === 0) return states;
+  const list = JSON.stringify([...states.keys()]);
+  const [rows, deletions, pending] = await Promise.all([
+    database.select<Record<string, unknown>>(`SELECT * FROM ${quoteName(table.table)} WHERE CAST(${quoteName(table.key)} AS TEXT) ${IN_LIST}`, [list]),
+    database.select<{ row_id: string; deleted_at: string }>(`SELECT row_id, deleted_at FROM sync_deletions WHERE row_id ${IN_LIST} AND table_name = $2`, [list, table.table]),
+    database.select<{ row_id: string }>(`SELECT row_id FROM sync_changes WHERE row_id ${IN_LIST} AND table_name = $2`, [list, table.table]),
+  ]);
+  for (const row of rows) {
+    const state = states.get(asText(row[table.key]));
+    if (state) state.row = row;
+  }
+  for (const deletion of deletions) {
+    const state = states.get(String(deletion.row_id));
+    if (state) state.deletedAt = deletion.deleted_at;
+  }
+  for (const entry of pending) {
+    const state = states.get(String(entry.row_id));
+    if (state) state.pending = true;
+  }
+  return states;
+}
+
 /**
- * Inserts or updates a pulled row unless the local row is as new or newer (change times
- * compared as texts, a missing one as the empty text): one statement, so a pass can send
- * its rows without waiting for each.
+ * Writes a pulled row: inserted, or every field it carries replaced. Each field must be a
+ * column of the table; a row naming another one fails. Virtual investment accounts are
+ * never written.
  */
 export async function applyRemoteRow(database: SqlDatabase, table: SyncTable, row: Record<string, unknown>): Promise<"imported" | "skipped"> {
   const keyValue = row[table.key];
@@ -97,31 +136,16 @@ export async function applyRemoteRow(database: SqlDatabase, table: SyncTable, ro
   const columns = fields.map(quoteName).join(", ");
   const placeholders = fields.map((_, i) => `$${i + 1}`).join(", ");
   const updates = fields.filter((field) => field !== table.key).map((field) => `${quoteName(field)} = excluded.${quoteName(field)}`);
-  let conflict = "DO NOTHING";
-  if (updates.length) {
-    conflict = `DO UPDATE SET ${updates.join(", ")}`;
-    if (table.updatedAt) {
-      values.push(asText(row[table.updatedAt]));
-      conflict += ` WHERE $${values.length} > COALESCE(CAST(${quoteName(table.table)}.${quoteName(table.updatedAt)} AS TEXT), '')`;
-    }
-  }
-  const { rowsAffected } = await database.execute(
-    `INSERT INTO ${quoteName(table.table)} (${columns}) VALUES (${placeholders}) ON CONFLICT(${quoteName(table.key)}) ${conflict}`,
-    values,
-  );
-  return rowsAffected > 0 ? "imported" : "skipped";
+  const conflict = updates.length ? `DO UPDATE SET ${updates.join(", ")}` : "DO NOTHING";
+  await database.execute(`INSERT INTO ${quoteName(table.table)} (${columns}) VALUES (${placeholders}) ON CONFLICT(${quoteName(table.key)}) ${conflict}`, values);
+  return "imported";
 }
 
 /**
- * Deletes the local row of a remote deletion ("applied" when a row went); never writes a
- * deletion record of its own.
+ * Deletes the local row of a remote deletion that won ("applied" when a row went); never
+ * writes a deletion record of its own.
  */
 export async function applyRemoteTombstone(database: SqlDatabase, table: string, rowId: string, deletedAt: string): Promise<"applied" | "skipped"> {
-  const newer = await database.select(
-    "SELECT 1 AS found FROM sync_deletions WHERE table_name = $1 AND row_id = $2 AND deleted_at >= $3 LIMIT 1",
-    [table, rowId, deletedAt],
-  );
-  if (newer.length > 0) return "skipped";
   if (table === "tracker_habit_preferences") {
     if (FIXED_HABITS.has(rowId)) return "skipped";
     if (DELETABLE_DEFAULT_HABITS.has(rowId))

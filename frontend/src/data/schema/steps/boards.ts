@@ -110,6 +110,12 @@ export async function createBoardTables(database: SqlDatabase): Promise<void> {
       { name: "accent", definition: "TEXT NOT NULL DEFAULT '#6d7d63'" },
       { name: "parent_project_id", definition: "TEXT REFERENCES projects(id) ON DELETE SET NULL" },
       { name: "show_in_all_workspaces", definition: "INTEGER NOT NULL DEFAULT 1" },
+      // The change time sync compares: a rename or a new colour moves it, the creation time never does.
+      {
+        name: "updated_at",
+        definition: "TEXT DEFAULT NULL",
+        repair: (db) => db.execute("UPDATE projects SET updated_at = created_at WHERE updated_at IS NULL"),
+      },
     ],
     projectColumns,
   );
