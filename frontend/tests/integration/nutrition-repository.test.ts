@@ -65,6 +65,7 @@ describe("foods", () => {
     ];
     const planned = await page.nutrition.addPlannerEntry({ weekday: 3, mealSlot: "lunch", foodId: id, grams: 120 });
     expect(await page.nutrition.loadFavoriteFoodIds()).toContain(id);
+    expect(await page.nutrition.countFoodUses(id)).toEqual({ diaryEntries: 2, plannerEntries: 1 });
 
     await page.nutrition.deleteNutritionFood(id);
     expect(await page.nutrition.loadFavoriteFoodIds()).not.toContain(id);
@@ -73,6 +74,7 @@ describe("foods", () => {
     expect(await deletionRecords(page.db, "nutrition_meal_entries")).toEqual(expect.arrayContaining(entries));
     expect(await deletionRecords(page.db, "nutrition_planner_entries")).toContain(planned);
     expect(await deletionRecords(page.db, "nutrition_foods")).toContain(id);
+    expect(await page.nutrition.countFoodUses(id)).toEqual({ diaryEntries: 0, plannerEntries: 0 });
   });
 
   it("leaves everything in place when deleting a food fails half-way", async () => {

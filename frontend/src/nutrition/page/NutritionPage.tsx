@@ -249,7 +249,9 @@ export default function NutritionPage() {
           onClose={closeDialog}
         />
       )}
-      {dialog?.kind === "food" && <FoodEditorDialog food={dialog.food} onSave={saveFood} onDelete={deleteFood} onClose={closeDialog} />}
+      {dialog?.kind === "food" && (
+        <FoodEditorDialog food={dialog.food} onSave={saveFood} onDelete={deleteFood} countUses={(food) => repository.countFoodUses(food.id)} onClose={closeDialog} />
+      )}
     </div>
   );
 }

@@ -71,6 +71,17 @@ export async function saveNutritionFood(food: NutritionFoodInput, given?: SqlDat
 }
 
 /** Deletes a food with its favourite, diary entries and planner entries, all or nothing. */
+/** How many diary and planner entries use the food: they go with it when it is deleted. */
+export async function countFoodUses(foodId: string): Promise<{ diaryEntries: number; plannerEntries: number }> {
+  const database = await openRepositoryDatabase();
+  const [row] = await database.select<{ diary: number; planner: number }>(
+    `SELECT (SELECT COUNT(*) FROM nutrition_meal_entries WHERE food_id = $1) AS diary,
+            (SELECT COUNT(*) FROM nutrition_planner_entries WHERE food_id = $1) AS planner`,
+    [foodId],
+  );
+  return { diaryEntries: Number(row?.diary ?? 0), plannerEntries: Number(row?.planner ?? 0) };
+}
+
 export async function deleteNutritionFood(foodId: string): Promise<void> {
   const database = await openRepositoryDatabase();
   await database.transaction(async (tx) => {

@@ -1,6 +1,7 @@
 import { useMemo, useState } from "react";
-import { decimalOrNull } from "../../../shell/decimal";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { NumberInput } from "../../../shell/NumberInput";
+import { useNumberReader } from "../../../shell/useNumberReader";
 import type { Recipe } from "../../../recipes/types";
 import { RECIPE_SERVING_GRAMS } from "../../constants";
 import { lookupFoodBarcode, onlineAmounts, onlineDefaultGrams, onlineErrorKey, type OnlineFood } from "../../online/onlineFoods";
@@ -59,12 +60,13 @@ export function AddFoodDialog({
   onClose: () => void;
 }) {
   const { t, language, locale } = useI18n();
+  const reader = useNumberReader();
   const online = mode === "meal";
   const [query, setQuery] = useState("");
   const [barcode, setBarcode] = useState("");
   const [barcodeState, setBarcodeState] = useState<{ record: OnlineFood } | { messageKey: string } | { searching: true } | null>(null);
   const [pick, setPick] = useState<FoodPick | null>(null);
-  const [amountText, setAmountText] = useState(String(presetGrams));
+  const [amountText, setAmountText] = useState(() => reader.text(presetGrams));
   const [busy, setBusy] = useState(false);
 
   const localMatches = useMemo(() => matchingFoods(foods, query, LOCAL_LIMIT, online ? undefined : (food) => !isRecipeFood(food)), [foods, query, online]);
@@ -75,7 +77,7 @@ export function AddFoodDialog({
 
   const choose = (next: FoodPick) => {
     setPick(next);
-    setAmountText(String(initialAmount(next)));
+    setAmountText(reader.text(initialAmount(next)));
   };
 
   const lookUp = async () => {
@@ -102,12 +104,14 @@ export function AddFoodDialog({
   else if (online && search.phase === "done" && search.degraded) message = t("nutrition.online.degraded");
   else if (query.trim() !== "" && search.phase !== "searching" && localMatches.length + recipeMatches.length + onlineResults.length === 0) message = t("nutrition.online.noResults");
 
-  const amount = Math.max(1, decimalOrNull(amountText) ?? 0);
+  // An amount that cannot be read is named under the field and inserts nothing.
+  const amountReadable = !reader.unreadable(amountText);
+  const amount = Math.max(1, reader.value(amountText) ?? 0);
   const isServings = pick !== null && (pick.kind === "recipe" || (pick.kind === "food" && isRecipeFood(pick.food)));
   const preview = pick ? previewOf(pick, pick.kind === "food" && isServings ? amount * RECIPE_SERVING_GRAMS : amount) : null;
 
   const insert = async () => {
-    if (!pick || busy) return;
+    if (!pick || busy || !amountReadable) return;
     setBusy(true);
     const done = await onInsert(pick, pick.kind === "food" && isServings ? amount * RECIPE_SERVING_GRAMS : amount);
     setBusy(false);
@@ -182,15 +186,15 @@ export function AddFoodDialog({
           >
             <label>
               {isServings ? t("nutrition.online.servings") : t("nutrition.common.grams")}
-              <input inputMode="decimal" value={amountText} onChange={(event) => setAmountText(event.target.value)} />
+              <NumberInput field={isServings ? t("nutrition.online.servings") : t("nutrition.common.grams")} value={amountText} onChange={setAmountText} />
             </label>
-            <dl className="nutrition-add__preview">
+            <dl className="nutrition-add__preview" hidden={!amountReadable}>
               <div><dt>{t("nutrition.online.metricCalories")}</dt><dd>{formatKcal(preview.kcal, locale)} kcal</dd></div>
               <div><dt>{t("nutrition.macro.fats")}</dt><dd>{formatMacro(preview.fats, locale)} g</dd></div>
               <div><dt>{t("nutrition.macro.carbs")}</dt><dd>{formatMacro(preview.carbs, locale)} g</dd></div>
               <div><dt>{t("nutrition.macro.protein")}</dt><dd>{formatMacro(preview.protein, locale)} g</dd></div>
             </dl>
-            <button type="submit" className="btn-primary" disabled={busy}>
+            <button type="submit" className="btn-primary" disabled={busy || !amountReadable}>
               {t("nutrition.online.insert")}
             </button>
           </form>

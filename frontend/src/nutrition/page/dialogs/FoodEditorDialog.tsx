@@ -1,6 +1,7 @@
 import { useState } from "react";
-import { decimalOrNull } from "../../../shell/decimal";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { NumberInput } from "../../../shell/NumberInput";
+import { useNumberReader } from "../../../shell/useNumberReader";
 import { FOOD_CATEGORIES, UNCATEGORIZED } from "../../constants";
 import type { NutritionFood, NutritionFoodInput } from "../../types";
 import { NutritionDialog } from "./NutritionDialog";
@@ -17,35 +18,40 @@ const OPTIONAL_FIELDS = [
 ] as const;
 type NumberField = (typeof VALUE_FIELDS)[number][0] | (typeof OPTIONAL_FIELDS)[number][0] | "defaultGrams";
 
-const shown = (value: number | null | undefined) => (value === null || value === undefined ? "" : String(value));
-
 /** Creates or edits a food of the archive; an existing one can be deleted. */
 export function FoodEditorDialog({
   food,
   onSave,
   onDelete,
+  countUses,
   onClose,
 }: {
   food: NutritionFood | null;
   onSave: (input: NutritionFoodInput) => Promise<boolean>;
   onDelete: (food: NutritionFood) => Promise<boolean>;
+  /** The diary and planner entries that would go with the food. */
+  countUses: (food: NutritionFood) => Promise<{ diaryEntries: number; plannerEntries: number }>;
   onClose: () => void;
 }) {
   const { t } = useI18n();
+  const reader = useNumberReader();
   const [name, setName] = useState(food?.name ?? "");
   const [brand, setBrand] = useState(food?.brand ?? "");
   const [barcode, setBarcode] = useState(food?.barcode ?? "");
   const [category, setCategory] = useState(food?.category ?? UNCATEGORIZED);
-  const [numbers, setNumbers] = useState<Record<NumberField, string>>({
-    kcalPer100g: shown(food?.kcalPer100g),
-    carbsPer100g: shown(food?.carbsPer100g),
-    proteinPer100g: shown(food?.proteinPer100g),
-    fatsPer100g: shown(food?.fatsPer100g),
-    sugarsPer100g: shown(food?.sugarsPer100g),
-    saltPer100g: shown(food?.saltPer100g),
-    defaultGrams: shown(food?.defaultGrams ?? 100),
-  });
+  const [numbers, setNumbers] = useState<Record<NumberField, string>>(() => ({
+    kcalPer100g: reader.text(food?.kcalPer100g),
+    carbsPer100g: reader.text(food?.carbsPer100g),
+    proteinPer100g: reader.text(food?.proteinPer100g),
+    fatsPer100g: reader.text(food?.fatsPer100g),
+    sugarsPer100g: reader.text(food?.sugarsPer100g),
+    saltPer100g: reader.text(food?.saltPer100g),
+    defaultGrams: reader.text(food?.defaultGrams ?? 100),
+  }));
+  const readable = Object.values(numbers).every((text) => !reader.unreadable(text));
   const [busy, setBusy] = useState(false);
+  // What goes with the food, once the user asked to delete it; deleting then takes a second click.
+  const [consequences, setConsequences] = useState<string[] | null>(null);
   const setNumber = (field: NumberField, value: string) => setNumbers((previous) => ({ ...previous, [field]: value }));
   const run = async (action: () => Promise<boolean>) => {
     setBusy(true);
@@ -53,9 +59,27 @@ export function FoodEditorDialog({
     setBusy(false);
     if (done) onClose();
   };
+  const requestDelete = async (target: NutritionFood) => {
+    if (consequences !== null) {
+      await run(() => onDelete(target));
+      return;
+    }
+    setBusy(true);
+    const lines = await countUses(target).then(
+      ({ diaryEntries, plannerEntries }) => [
+        ...(diaryEntries > 0 ? [t("nutrition.delete.diary", { count: diaryEntries })] : []),
+        ...(plannerEntries > 0 ? [t("nutrition.delete.planner", { count: plannerEntries })] : []),
+      ],
+      () => [t("nutrition.delete.unknown")],
+    );
+    setBusy(false);
+    if (lines.length === 0) await run(() => onDelete(target));
+    else setConsequences(lines);
+  };
+
   const save = () => {
-    if (name.trim() === "" || busy) return;
-    const value = (field: NumberField) => decimalOrNull(numbers[field]);
+    if (name.trim() === "" || !readable || busy) return;
+    const value = (field: NumberField) => reader.value(numbers[field]);
     void run(() =>
       onSave({
         id: food?.id ?? null,
@@ -110,30 +134,41 @@ export function FoodEditorDialog({
           {VALUE_FIELDS.map(([field, label]) => (
             <label key={field}>
               {t(label)}
-              <input inputMode="decimal" value={numbers[field]} onChange={(event) => setNumber(field, event.target.value)} />
+              <NumberInput field={t(label)} value={numbers[field]} onChange={(text) => setNumber(field, text)} />
             </label>
           ))}
           {OPTIONAL_FIELDS.map(([field, label]) => (
             <label key={field}>
               {t(label)} <span className="nutrition-muted">{t("nutrition.modal.optional")}</span>
-              <input inputMode="decimal" value={numbers[field]} onChange={(event) => setNumber(field, event.target.value)} />
+              <NumberInput field={t(label)} value={numbers[field]} onChange={(text) => setNumber(field, text)} />
             </label>
           ))}
           <label>
             {t("nutrition.modal.defaultGrams")}
-            <input inputMode="decimal" value={numbers.defaultGrams} placeholder={t("nutrition.modal.defaultGramsPlaceholder")} onChange={(event) => setNumber("defaultGrams", event.target.value)} />
+            <NumberInput field={t("nutrition.modal.defaultGrams")} value={numbers.defaultGrams} placeholder={t("nutrition.modal.defaultGramsPlaceholder")} onChange={(text) => setNumber("defaultGrams", text)} />
           </label>
         </div>
+        {food && consequences !== null && (
+          <div className="nutrition-confirm" role="alert">
+            <p className="nutrition-confirm__title">{t("nutrition.delete.title", { name: food.name })}</p>
+            <p>{t("nutrition.delete.consequences")}</p>
+            <ul>
+              {consequences.map((line) => (
+                <li key={line}>{line}</li>
+              ))}
+            </ul>
+          </div>
+        )}
         <div className="modal-actions">
           {food && (
-            <button type="button" className="btn-danger" disabled={busy} onClick={() => void run(() => onDelete(food))}>
-              {t("common.delete")}
+            <button type="button" className="btn-danger" disabled={busy} onClick={() => void requestDelete(food)}>
+              {consequences !== null ? t("nutrition.delete.confirm") : t("common.delete")}
             </button>
           )}
-          <button type="button" className="btn-secondary" onClick={onClose}>
+          <button type="button" className="btn-secondary" onClick={consequences !== null ? () => setConsequences(null) : onClose}>
             {t("common.cancel")}
           </button>
-          <button type="submit" className="btn-primary" disabled={busy || name.trim() === ""}>
+          <button type="submit" className="btn-primary" disabled={busy || name.trim() === "" || !readable}>
             {t(food ? "nutrition.modal.saveChanges" : "nutrition.modal.saveFood")}
           </button>
         </div>

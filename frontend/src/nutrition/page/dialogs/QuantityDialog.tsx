@@ -1,5 +1,7 @@
 import { useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { NumberInput } from "../../../shell/NumberInput";
+import { useNumberReader } from "../../../shell/useNumberReader";
 import { NutritionDialog } from "./NutritionDialog";
 
 /** Changes the grams of a diary or planner entry; the planner's also removes it. */
@@ -17,10 +19,12 @@ export function QuantityDialog({
   onClose: () => void;
 }) {
   const { t } = useI18n();
-  const [text, setText] = useState(String(Math.round(grams)));
+  const reader = useNumberReader();
+  const [text, setText] = useState(() => reader.text(Math.round(grams)));
   const [busy, setBusy] = useState(false);
-  const value = Math.round(Number(text));
-  const valid = text.trim() !== "" && Number.isFinite(value) && value > 0;
+  // Whole grams: "45,5" is read and rounded, never refused silently.
+  const value = Math.round(reader.value(text) ?? Number.NaN);
+  const valid = Number.isFinite(value) && value > 0;
   const run = async (action: () => Promise<boolean>) => {
     setBusy(true);
     const done = await action();
@@ -38,7 +42,7 @@ export function QuantityDialog({
       >
         <label>
           {t("nutrition.common.grams")}
-          <input data-autofocus type="number" min={1} step={1} inputMode="numeric" value={text} onChange={(event) => setText(event.target.value)} />
+          <NumberInput data-autofocus field={t("nutrition.common.grams")} value={text} onChange={setText} />
         </label>
         <div className="modal-actions">
           {onDelete && (

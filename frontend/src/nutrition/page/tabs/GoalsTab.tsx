@@ -1,6 +1,7 @@
 import { useState } from "react";
-import { decimalOrNull } from "../../../shell/decimal";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { NumberInput } from "../../../shell/NumberInput";
+import { useNumberReader } from "../../../shell/useNumberReader";
 import type { NutritionGoals } from "../../types";
 
 const FIELDS = [
@@ -16,6 +17,7 @@ const sameGoals = (a: NutritionGoals, b: NutritionGoals) => FIELDS.every(({ key 
 
 export function GoalsTab({ goals, onSave }: { goals: NutritionGoals; onSave: (goals: NutritionGoals) => Promise<boolean> }) {
   const { t } = useI18n();
+  const reader = useNumberReader();
   const [form, setForm] = useState(() => formOf(goals));
   const [busy, setBusy] = useState(false);
   // Other stored goals (a save, a sync) refill the form; a reload of the same ones keeps what is being typed.
@@ -29,9 +31,9 @@ export function GoalsTab({ goals, onSave }: { goals: NutritionGoals; onSave: (go
       className="nutrition-card nutrition-goals stack-form"
       onSubmit={(event) => {
         event.preventDefault();
-        if (busy) return;
+        if (busy || FIELDS.some(({ key }) => reader.unreadable(form[key]))) return;
         setBusy(true);
-        void onSave({ kcal: decimalOrNull(form.kcal), carbsG: decimalOrNull(form.carbsG), proteinG: decimalOrNull(form.proteinG), fatsG: decimalOrNull(form.fatsG) }).finally(() => setBusy(false));
+        void onSave({ kcal: reader.value(form.kcal), carbsG: reader.value(form.carbsG), proteinG: reader.value(form.proteinG), fatsG: reader.value(form.fatsG) }).finally(() => setBusy(false));
       }}
     >
       <header>
@@ -42,12 +44,12 @@ export function GoalsTab({ goals, onSave }: { goals: NutritionGoals; onSave: (go
         {FIELDS.map((field) => (
           <label key={field.key}>
             {t(field.label)}
-            <input
-              inputMode="decimal"
+            <NumberInput
+              field={t(field.label)}
               value={form[field.key]}
               placeholder={field.placeholder}
               aria-label={t("nutrition.goals.aria", { label: t(field.label) })}
-              onChange={(event) => setForm((previous) => ({ ...previous, [field.key]: event.target.value }))}
+              onChange={(text) => setForm((previous) => ({ ...previous, [field.key]: text }))}
             />
           </label>
         ))}
