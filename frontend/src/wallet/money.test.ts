@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { accountBalance, accountBalanceAt, accountBalances, parseDecimal, roundMoney } from "./money";
+import { accountBalance, accountBalanceAt, accountBalances, roundMoney } from "./money";
 import { testMovement as movement } from "./testing";
 
 describe("roundMoney", () => {
@@ -19,21 +19,6 @@ describe("roundMoney", () => {
     [Number.NEGATIVE_INFINITY, 0],
   ])("rounds %s to %s", (input, expected) => {
     expect(roundMoney(input)).toBe(expected);
-  });
-});
-
-describe("parseDecimal", () => {
-  it.each([
-    ["12,5", 12.5],
-    [" 3.40 ", 3.4],
-    ["-2", -2],
-    [",5", 0.5],
-    ["7.", 7],
-    ["1.234,5", 1234.5],
-  ])("reads %j as %s", (text, expected) => expect(parseDecimal(text)).toBe(expected));
-
-  it.each(["", "  ", "abc", "1,2,3", "1e3", "12 €"])("does not read %j", (text) => {
-    expect(parseDecimal(text)).toBeNaN();
   });
 });
 

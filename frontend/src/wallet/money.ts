@@ -1,17 +1,10 @@
-// Money rules: rounding, reading typed amounts, and the effect of movements on balances.
-import { readDecimal } from "../shell/decimal";
+// Money rules: rounding and the effect of movements on balances.
 import type { WalletAccount, WalletTransaction } from "./types";
 
 /** For a finite x, max(0, x) to the nearest cent (halves upward, on x times 100); otherwise 0. */
 export function roundMoney(x: number): number {
   if (!Number.isFinite(x)) return 0;
   return Math.round(Math.max(0, x) * 100) / 100;
-}
-
-/** A typed number (see `readDecimal`); NaN when it is empty or cannot be read. */
-export function parseDecimal(text: string | number | null | undefined): number {
-  if (typeof text === "number") return text;
-  return readDecimal(text) ?? Number.NaN;
 }
 
 type Movement = Pick<WalletTransaction, "type" | "amount" | "accountId" | "targetAccountId">;

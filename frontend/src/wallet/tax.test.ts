@@ -106,8 +106,8 @@ describe("tax field of the movement form", () => {
   const records: TaxRecord[] = [enabled("bank"), enabled("savings"), taxRecord("category:salary", { enabled: true }), taxRecord("category:rent", { enabled: true }), portion(income.id, 300, "income")];
   const form = (fields: Partial<TaxFieldForm>): TaxFieldForm => ({
     type: "expense",
-    amount: "100",
-    taxAmount: "0",
+    amount: 100,
+    taxAmount: 0,
     accountId: "bank",
     targetAccountId: null,
     categoryId: "rent",
@@ -128,15 +128,15 @@ describe("tax field of the movement form", () => {
   });
 
   it("shows for a movement that already has a portion of its type, whatever its category", () => {
-    expect(state({ id: income.id, type: "income", categoryId: null, amount: "1000", date: "2025-03-01" }).visible).toBe(true);
+    expect(state({ id: income.id, type: "income", categoryId: null, amount: 1000, date: "2025-03-01" }).visible).toBe(true);
   });
 
   it("refuses a portion above the amount or the fund, and accepts the fund plus 0.004", () => {
-    expect(state({ taxAmount: "500" }).valid).toBe(false);
-    expect(state({ amount: "400", taxAmount: "300,004" })).toMatchObject({ valid: true, available: 300 });
-    expect(state({ amount: "400", taxAmount: "300,005" }).valid).toBe(false);
-    expect(state({ amount: "400", taxAmount: "abc" }).valid).toBe(false);
-    const ok = state({ taxAmount: "100" });
+    expect(state({ taxAmount: 500 }).valid).toBe(false);
+    expect(state({ amount: 400, taxAmount: 300.004 })).toMatchObject({ valid: true, available: 300 });
+    expect(state({ amount: 400, taxAmount: 300.005 }).valid).toBe(false);
+    expect(state({ amount: 400, taxAmount: Number.NaN }).valid).toBe(false);
+    const ok = state({ taxAmount: 100 });
     expect(ok).toMatchObject({ valid: true, net: 0 });
     const after = testMovement({ type: "expense", amount: 100, date: "2025-03-05" });
     const reserve = buildTaxReserve(accounts, [income, after], [...records, portion(after.id, 100, "expense")]);
@@ -144,8 +144,8 @@ describe("tax field of the movement form", () => {
   });
 
   it("lets an income take any portion up to its amount", () => {
-    expect(state({ type: "income", categoryId: "salary", amount: "50", taxAmount: "50" }).valid).toBe(true);
-    expect(state({ type: "income", categoryId: "salary", amount: "50", taxAmount: "50.01" }).valid).toBe(false);
+    expect(state({ type: "income", categoryId: "salary", amount: 50, taxAmount: 50 }).valid).toBe(true);
+    expect(state({ type: "income", categoryId: "salary", amount: 50, taxAmount: 50.01 }).valid).toBe(false);
   });
 
   it("counts, for an edited movement, only what came before it on its day", () => {
@@ -153,9 +153,9 @@ describe("tax field of the movement form", () => {
     const later = testMovement({ id: "m2", type: "expense", amount: 100, date: "2025-03-05", createdAt: "2025-03-05T09:00:00.000Z" });
     const movements = [income, first, later];
     const withPortions = [...records, portion("m1", 100, "expense"), portion("m2", 150, "expense")];
-    const edit = taxFieldState(form({ id: "m1", taxAmount: "100" }), accounts, movements, withPortions);
+    const edit = taxFieldState(form({ id: "m1", taxAmount: 100 }), accounts, movements, withPortions);
     expect(edit.available).toBe(300);
-    const editLater = taxFieldState(form({ id: "m2", taxAmount: "100" }), accounts, movements, withPortions);
+    const editLater = taxFieldState(form({ id: "m2", taxAmount: 100 }), accounts, movements, withPortions);
     expect(editLater.available).toBe(200);
   });
 });

@@ -1,7 +1,7 @@
 // The tax reserve: part of each income on chosen accounts is set aside for taxes,
 // expenses paid from the fund consume it, transfers may move it between enabled accounts.
 import { isVirtualInvestmentAccountId, MONEY_TOLERANCE, TAX_SETTINGS_ID } from "./constants";
-import { parseDecimal, roundMoney } from "./money";
+import { roundMoney } from "./money";
 import type { TaxRecord, TransactionType, WalletAccount, WalletTransaction } from "./types";
 
 export interface TaxPayload {
@@ -148,9 +148,9 @@ export interface TaxFieldForm {
   /** The edited movement's id; absent for a new one. */
   id?: string | null;
   type: TransactionType;
-  /** Typed text (comma or point). */
-  amount: string;
-  taxAmount: string;
+  /** The amount and the tax portion as read from the form; NaN when a text cannot be read. */
+  amount: number;
+  taxAmount: number;
   accountId: string;
   targetAccountId: string | null;
   categoryId: string | null;
@@ -184,8 +184,8 @@ export function taxFieldState(
         (existing?.transactionType === form.type && (existing.amount ?? 0) > 0);
     }
   }
-  const amount = parseDecimal(form.amount);
-  const portion = parseDecimal(form.taxAmount);
+  const amount = form.amount;
+  const portion = form.taxAmount;
 
   let available = 0;
   if (visible && form.type !== "income") {

@@ -78,8 +78,8 @@ export async function saveWalletTransaction(input: TransactionInput): Promise<st
       {
         id: input.id?.trim() || null,
         type,
-        amount: String(input.amount),
-        taxAmount: String(portion),
+        amount: input.amount,
+        taxAmount: portion,
         accountId: input.accountId,
         targetAccountId: values[4] as string | null,
         categoryId: values[5] as string | null,

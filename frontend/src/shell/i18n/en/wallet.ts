@@ -93,6 +93,7 @@ export default {
   "wallet.movement.investmentHint": "Reduces the account's balance without counting as an expense.",
   "wallet.movement.amount": "Amount",
   "wallet.movement.amountInvalid": "Enter an amount above zero.",
+  "wallet.account.balanceRequired": "Enter the opening balance (0 if there is none).",
   "wallet.movement.account": "Account",
   "wallet.movement.from": "From account",
   "wallet.movement.to": "To account",

@@ -93,6 +93,7 @@ export default {
   "wallet.movement.investmentHint": "Riduce il saldo del conto senza contare come uscita.",
   "wallet.movement.amount": "Importo",
   "wallet.movement.amountInvalid": "Inserisci un importo maggiore di zero.",
+  "wallet.account.balanceRequired": "Inserisci il saldo iniziale (0 se non ce n’è).",
   "wallet.movement.account": "Conto",
   "wallet.movement.from": "Dal conto",
   "wallet.movement.to": "Al conto",

@@ -2,7 +2,8 @@ import { useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { useDialogSave } from "../../../shell/useDialogSave";
 import { isVirtualInvestmentAccountId } from "../../constants";
-import { accountBalance, parseDecimal } from "../../money";
+import { useNumberReader } from "../../../shell/useNumberReader";
+import { accountBalance } from "../../money";
 import type { AccountInput } from "../../repository";
 import { ACCOUNT_TYPES, type AccountType, type WalletAccount, type WalletData } from "../../types";
 import { AmountInput, ColorChoice, Switch, accountOptions } from "../fields/Fields";
@@ -10,8 +11,6 @@ import { ACCOUNT_TYPE_KEYS, accountIconFor, type MoneyFormat } from "../labels";
 import { WalletDialog } from "./WalletDialog";
 
 type FormType = AccountType | "credit_card";
-
-const optionalNumber = (text: string, fallback: number) => (text.trim() === "" ? fallback : Math.trunc(parseDecimal(text)));
 
 /** Creates or edits an account; for a credit card also its limit, billing account and calendar. */
 export function AccountDialog({
@@ -33,26 +32,28 @@ export function AccountDialog({
   onClose: () => void;
 }) {
   const { t } = useI18n();
+  const reader = useNumberReader();
   const card = account ? data.creditCards.find((entry) => entry.accountId === account.id) : undefined;
   const [name, setName] = useState(account?.name ?? "");
   const [type, setType] = useState<FormType>(card ? "credit_card" : (account?.type ?? "bank"));
   const [color, setColor] = useState(account?.color ?? "#3b82f6");
-  const [balance, setBalance] = useState(card ? String(Math.max(0, -card.openingBalance)).replace(".", ",") : String(account?.balance ?? 0).replace(".", ","));
+  const [balance, setBalance] = useState(() => reader.text(card ? Math.max(0, -card.openingBalance) : (account?.balance ?? 0)));
   const [liquid, setLiquid] = useState(account?.isLiquid ?? true);
   const [counted, setCounted] = useState(account?.includeInTotals ?? true);
-  const [limit, setLimit] = useState(card ? String(card.creditLimit).replace(".", ",") : "");
+  const [limit, setLimit] = useState(() => (card ? reader.text(card.creditLimit) : ""));
   const [billing, setBilling] = useState(card?.billingAccountId ?? "");
   const [closingDay, setClosingDay] = useState(card ? String(card.statementClosingDay) : "");
   const [dueDay, setDueDay] = useState(card ? String(card.paymentDueDay) : "");
   const [offset, setOffset] = useState(card ? String(card.paymentDueMonthOffset) : "0");
-  const [budget, setBudget] = useState(card?.monthlyBudget ? String(card.monthlyBudget).replace(".", ",") : "");
+  const [budget, setBudget] = useState(() => (card?.monthlyBudget ? reader.text(card.monthlyBudget) : ""));
   const { saving: busy, failure, run } = useDialogSave(onClose);
   const [askRemoval, setAskRemoval] = useState(false);
 
   const isCredit = type === "credit_card";
-  const amount = parseDecimal(balance);
-  const numbers = [amount, ...(isCredit ? [limit, closingDay, dueDay, budget].map((text) => (text.trim() === "" ? 0 : parseDecimal(text))) : [])];
-  const valid = numbers.every((value) => Number.isFinite(value));
+  const amount = reader.value(balance) ?? Number.NaN;
+  // An empty card field takes its default; an unreadable one blocks the save.
+  const optional = (text: string, fallback: number) => reader.value(text) ?? fallback;
+  const valid = Number.isFinite(amount) && (!isCredit || [limit, closingDay, dueDay, budget].every((text) => !reader.unreadable(text)));
   const billingChoices = data.accounts.filter(
     (entry) => entry.id !== account?.id && !isVirtualInvestmentAccountId(entry.id) && !data.creditCards.some((other) => other.accountId === entry.id),
   );
@@ -84,12 +85,12 @@ export function AccountDialog({
           includeInTotals: counted,
           creditCard: isCredit
             ? {
-                creditLimit: Math.max(0, limit.trim() === "" ? 0 : parseDecimal(limit)),
+                creditLimit: Math.max(0, optional(limit, 0)),
                 billingAccountId: billing || null,
-                statementClosingDay: optionalNumber(closingDay, 31),
-                paymentDueDay: optionalNumber(dueDay, 15),
-                paymentDueMonthOffset: optionalNumber(offset, 0),
-                monthlyBudget: budget.trim() === "" ? null : parseDecimal(budget),
+                statementClosingDay: Math.trunc(optional(closingDay, 31)),
+                paymentDueDay: Math.trunc(optional(dueDay, 15)),
+                paymentDueMonthOffset: Number(offset),
+                monthlyBudget: reader.value(budget),
               }
             : null,
         }),
@@ -128,6 +129,7 @@ export function AccountDialog({
           disabled={Boolean(card) && isCredit}
           invalid={!Number.isFinite(amount)}
           onChange={setBalance}
+          hint={balance.trim() === "" ? <span className="wallet-field__error">{t("wallet.account.balanceRequired")}</span> : undefined}
         />
         {isCredit && (
           <div className="form-grid">

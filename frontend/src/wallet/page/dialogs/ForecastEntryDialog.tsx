@@ -2,7 +2,7 @@ import { useState } from "react";
 import { DatePicker } from "../../../boards/DatePicker";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { isVirtualInvestmentAccountId } from "../../constants";
-import { parseDecimal } from "../../money";
+import { useNumberReader } from "../../../shell/useNumberReader";
 import type { ForecastEntryInput } from "../../repository";
 import { FORECAST_FREQUENCIES, type CategoryType, type ForecastEntry, type ForecastFrequency, type WalletData } from "../../types";
 import { AmountInput, DialogFooter, accountOptions } from "../fields/Fields";
@@ -26,9 +26,10 @@ export function ForecastEntryDialog({
   onClose: () => void;
 }) {
   const { t, language } = useI18n();
+  const reader = useNumberReader();
   const accounts = data.accounts.filter((account) => !isVirtualInvestmentAccountId(account.id));
   const [type, setType] = useState<CategoryType>(entry?.type ?? "expense");
-  const [amount, setAmount] = useState(entry ? String(entry.amount).replace(".", ",") : "");
+  const [amount, setAmount] = useState(() => (entry ? reader.text(entry.amount) : ""));
   const [accountId, setAccountId] = useState(entry?.accountId ?? accounts[0]?.id ?? "");
   const [categoryId, setCategoryId] = useState(entry ? (entry.categoryId ?? "") : (data.categories.find((category) => category.type === "expense")?.id ?? ""));
   const [startDate, setStartDate] = useState(entry?.startDate ?? today);
@@ -36,7 +37,7 @@ export function ForecastEntryDialog({
   const [endDate, setEndDate] = useState(entry?.endDate ?? "");
   const [description, setDescription] = useState(entry?.description ?? "");
   const [failed, setFailed] = useState(false);
-  const value = parseDecimal(amount);
+  const value = reader.value(amount) ?? Number.NaN;
   const valid = accounts.some((account) => account.id === accountId) && startDate !== "" && Number.isFinite(value) && value > 0;
   return (
     <WalletDialog title={entry ? t("wallet.forecast.editEntry") : t("wallet.menu.newForecast")} closeLabel={t("common.close")} onClose={onClose}>
@@ -82,7 +83,7 @@ export function ForecastEntryDialog({
             </button>
           ))}
         </div>
-        <AmountInput label={t("wallet.movement.amount")} value={amount} invalid={amount !== "" && !(value > 0)} onChange={setAmount} />
+        <AmountInput label={t("wallet.movement.amount")} value={amount} invalid={amount !== "" && !reader.unreadable(amount) && !(value > 0)} onChange={setAmount} />
         <div className="form-grid">
           <label>
             {t("wallet.movement.account")}

@@ -2,14 +2,12 @@ import { useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { useDialogSave } from "../../../shell/useDialogSave";
 import { isVirtualInvestmentAccountId } from "../../constants";
-import { parseDecimal } from "../../money";
+import { useNumberReader } from "../../../shell/useNumberReader";
 import type { FirstValuation, InvestmentInput, SnapshotInput } from "../../repository";
 import { INVESTMENT_CURRENCIES, INVESTMENT_TYPES, type InvestmentCurrency, type InvestmentSnapshot, type InvestmentType, type WalletData, type WalletInvestment } from "../../types";
 import { AmountInput, DialogFooter, accountOptions } from "../fields/Fields";
 import { investmentTypeLabel } from "../labels";
 import { WalletDialog } from "./WalletDialog";
-
-const numberOrZero = (text: string) => (text.trim() === "" ? 0 : parseDecimal(text));
 
 /** A new investment with its first valuation, or the edit of an investment's details. */
 export function InvestmentDialog({
@@ -28,6 +26,7 @@ export function InvestmentDialog({
   onClose: () => void;
 }) {
   const { t } = useI18n();
+  const reader = useNumberReader();
   const accounts = data.accounts.filter((account) => !isVirtualInvestmentAccountId(account.id));
   const [name, setName] = useState(investment?.name ?? "");
   const [type, setType] = useState<InvestmentType>(investment?.type ?? "stock_etf");
@@ -39,7 +38,8 @@ export function InvestmentDialog({
   const [value, setValue] = useState("");
   const [invested, setInvested] = useState("");
   const { saving: busy, failure, setFailure, run } = useDialogSave(onClose);
-  const numbersValid = investment !== null || (Number.isFinite(numberOrZero(value)) && Number.isFinite(numberOrZero(invested)));
+  // Empty counts as 0; an unreadable text blocks the save.
+  const numbersValid = investment !== null || (!reader.unreadable(value) && !reader.unreadable(invested));
   const monthValid = /^\d{4}-\d{2}$/.test(month);
 
   const submit = async () => {
@@ -48,7 +48,7 @@ export function InvestmentDialog({
       () =>
         onSave(
           { id: investment?.id ?? null, name, type, platform, withdrawalAccountId: withdrawal || null, notes, targetAmount: null, currency, createdOn: `${month}-01` },
-          investment ? null : { month, value: numberOrZero(value), invested: numberOrZero(invested) },
+          investment ? null : { month, value: reader.value(value) ?? 0, invested: reader.value(invested) ?? 0 },
         ),
       () => t("wallet.saveFailed"),
     );
@@ -107,8 +107,8 @@ export function InvestmentDialog({
         </div>
         {!investment && (
           <div className="form-grid">
-            <AmountInput label={t("wallet.investment.initialValue")} value={value} invalid={!Number.isFinite(numberOrZero(value))} onChange={setValue} />
-            <AmountInput label={t("wallet.investment.initialInvested")} value={invested} invalid={!Number.isFinite(numberOrZero(invested))} onChange={setInvested} />
+            <AmountInput label={t("wallet.investment.initialValue")} value={value} onChange={setValue} />
+            <AmountInput label={t("wallet.investment.initialInvested")} value={invested} onChange={setInvested} />
           </div>
         )}
         <label>
@@ -149,16 +149,17 @@ export function ValuationDialog({
   onClose: () => void;
 }) {
   const { t } = useI18n();
+  const reader = useNumberReader();
   const stored = snapshot !== null && !snapshot.isEstimated;
   const [investment, setInvestment] = useState(investmentId);
   const [month, setMonth] = useState(snapshot?.referenceMonth ?? currentMonth);
-  const [value, setValue] = useState(snapshot ? String(snapshot.totalValue).replace(".", ",") : "");
-  const [contributions, setContributions] = useState(stored ? String(snapshot.contributions).replace(".", ",") : "");
-  const [withdrawals, setWithdrawals] = useState(stored ? String(snapshot.withdrawals).replace(".", ",") : "");
+  const [value, setValue] = useState(() => (snapshot ? reader.text(snapshot.totalValue) : ""));
+  const [contributions, setContributions] = useState(() => (stored ? reader.text(snapshot.contributions) : ""));
+  const [withdrawals, setWithdrawals] = useState(() => (stored ? reader.text(snapshot.withdrawals) : ""));
   const [notes, setNotes] = useState(stored ? snapshot.notes : "");
   const [failed, setFailed] = useState(false);
-  const total = parseDecimal(value);
-  const valid = investment !== "" && /^\d{4}-\d{2}$/.test(month) && Number.isFinite(total) && [contributions, withdrawals].every((text) => Number.isFinite(numberOrZero(text)));
+  const total = reader.value(value) ?? Number.NaN;
+  const valid = investment !== "" && /^\d{4}-\d{2}$/.test(month) && Number.isFinite(total) && [contributions, withdrawals].every((text) => !reader.unreadable(text));
   return (
     <WalletDialog title={t("wallet.valuation.title")} closeLabel={t("common.close")} onClose={onClose}>
       <form
@@ -173,8 +174,8 @@ export function ValuationDialog({
               investmentId: investment,
               referenceMonth: month,
               totalValue: total,
-              contributions: numberOrZero(contributions),
-              withdrawals: numberOrZero(withdrawals),
+              contributions: reader.value(contributions) ?? 0,
+              withdrawals: reader.value(withdrawals) ?? 0,
               notes,
               source: "manual",
             });
@@ -198,7 +199,7 @@ export function ValuationDialog({
           {t("wallet.investment.month")}
           <input type="month" value={month} onChange={(event) => setMonth(event.target.value)} />
         </label>
-        <AmountInput label={t("wallet.valuation.totalValue")} value={value} invalid={value !== "" && !Number.isFinite(total)} onChange={setValue} />
+        <AmountInput label={t("wallet.valuation.totalValue")} value={value} onChange={setValue} />
         <div className="form-grid">
           <AmountInput label={t("wallet.valuation.contributions")} value={contributions} onChange={setContributions} />
           <AmountInput label={t("wallet.valuation.withdrawals")} value={withdrawals} onChange={setWithdrawals} />

@@ -1,8 +1,8 @@
 import { useMemo, useRef, useState } from "react";
 import { DatePicker } from "../../../boards/DatePicker";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { useNumberReader, type NumberReader } from "../../../shell/useNumberReader";
 import { isVirtualInvestmentAccountId } from "../../constants";
-import { parseDecimal } from "../../money";
 import type { TransactionInput } from "../../repository";
 import { parseTaxPayload, taxFieldState, transactionTaxRecordId } from "../../tax";
 import type { TransactionType, WalletData, WalletTransaction } from "../../types";
@@ -25,7 +25,7 @@ interface MovementForm {
   taxAmount: string;
 }
 
-function initialForm(data: WalletData, movement: WalletTransaction | null, date: string): MovementForm {
+function initialForm(data: WalletData, movement: WalletTransaction | null, date: string, reader: NumberReader): MovementForm {
   const accounts = data.accounts.filter((account) => !isVirtualInvestmentAccountId(account.id));
   const firstCategory = (type: TransactionType) => data.categories.find((category) => category.type === type)?.id ?? "";
   if (!movement) {
@@ -46,7 +46,7 @@ function initialForm(data: WalletData, movement: WalletTransaction | null, date:
   const record = parseTaxPayload(data.taxRecords.find((entry) => entry.id === transactionTaxRecordId(movement.id))?.payload ?? "{}");
   return {
     type: movement.type,
-    amount: String(movement.amount).replace(".", ","),
+    amount: reader.text(movement.amount),
     accountId: movement.accountId,
     targetAccountId: movement.targetAccountId ?? accounts.find((account) => account.id !== movement.accountId)?.id ?? "",
     categoryId: movement.categoryId ?? "",
@@ -54,7 +54,7 @@ function initialForm(data: WalletData, movement: WalletTransaction | null, date:
     description: movement.description,
     tags: movement.tags.join(", "),
     excluded: movement.excludedFromAnalytics,
-    taxAmount: record.transactionType === movement.type && record.amount !== undefined ? String(record.amount).replace(".", ",") : "0",
+    taxAmount: record.transactionType === movement.type && record.amount !== undefined ? reader.text(record.amount) : "0",
   };
 }
 
@@ -77,7 +77,8 @@ export function MovementDialog({
   onClose: () => void;
 }) {
   const { t, language } = useI18n();
-  const [form, setForm] = useState<MovementForm>(() => initialForm(data, movement, defaultDate));
+  const reader = useNumberReader();
+  const [form, setForm] = useState<MovementForm>(() => initialForm(data, movement, defaultDate, reader));
   const [failed, setFailed] = useState(false);
   const [attempted, setAttempted] = useState(false);
   const running = useRef(false);
@@ -92,8 +93,8 @@ export function MovementDialog({
         {
           id: movement?.id ?? null,
           type: form.type,
-          amount: form.amount,
-          taxAmount: form.taxAmount,
+          amount: reader.value(form.amount) ?? Number.NaN,
+          taxAmount: reader.value(form.taxAmount) ?? Number.NaN,
           accountId: form.accountId,
           targetAccountId: form.type === "transfer" ? form.targetAccountId : null,
           categoryId: categorised ? form.categoryId || null : null,
@@ -103,10 +104,10 @@ export function MovementDialog({
         data.transactions,
         data.taxRecords,
       ),
-    [data, form, movement, categorised],
+    [data, form, movement, categorised, reader],
   );
 
-  const amount = parseDecimal(form.amount);
+  const amount = reader.value(form.amount) ?? Number.NaN;
   const amountValid = Number.isFinite(amount) && amount > 0;
   const accountValid = accounts.some((account) => account.id === form.accountId);
   const targetValid = form.type !== "transfer" || (form.targetAccountId !== form.accountId && accounts.some((account) => account.id === form.targetAccountId));
@@ -132,7 +133,7 @@ export function MovementDialog({
         description: form.description,
         tags: movement ? form.tags.split(",") : [],
         excludedFromAnalytics: categorised && form.excluded,
-        taxAmount: tax.visible ? parseDecimal(form.taxAmount) : undefined,
+        taxAmount: tax.visible ? tax.amount : undefined,
       });
       onClose();
     } catch {
@@ -170,7 +171,7 @@ export function MovementDialog({
           value={form.amount}
           invalid={attempted && !amountValid}
           onChange={(value) => set({ amount: value })}
-          hint={attempted && !amountValid ? <span className="wallet-field__error">{t("wallet.movement.amountInvalid")}</span> : undefined}
+          hint={attempted && !amountValid && !reader.unreadable(form.amount) ? <span className="wallet-field__error">{t("wallet.movement.amountInvalid")}</span> : undefined}
         />
         <div className="form-grid">
           <label>
@@ -234,7 +235,7 @@ export function MovementDialog({
                     ? t("wallet.tax.net", { amount: format.money(tax.net) })
                     : t("wallet.tax.available", { amount: format.money(tax.available) })}
                 </span>
-              ) : (
+              ) : reader.unreadable(form.taxAmount) ? undefined : (
                 <span className="wallet-field__error">{t("wallet.tax.invalidPortion")}</span>
               )
             }

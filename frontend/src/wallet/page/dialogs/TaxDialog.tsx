@@ -2,7 +2,7 @@ import { useMemo, useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { useDialogSave } from "../../../shell/useDialogSave";
 import { isVirtualInvestmentAccountId, TAX_SETTINGS_ID } from "../../constants";
-import { parseDecimal } from "../../money";
+import { useNumberReader } from "../../../shell/useNumberReader";
 import type { TaxSettingInput } from "../../repository";
 import { accountTaxRecordId, buildTaxReserve, categoryTaxRecordId, parseTaxPayload, type TaxPayload } from "../../tax";
 import type { TaxRecord, WalletData } from "../../types";
@@ -23,10 +23,11 @@ export function TaxDialog({
   onClose: () => void;
 }) {
   const { t } = useI18n();
+  const reader = useNumberReader();
   const loaded = useMemo(() => new Map(data.taxRecords.map((record) => [record.id, parseTaxPayload(record.payload)])), [data.taxRecords]);
   const [edited, setEdited] = useState<Map<string, TaxPayload>>(() => new Map(loaded));
   const [openings, setOpenings] = useState<Map<string, string>>(
-    () => new Map(data.accounts.map((account) => [account.id, String(loaded.get(accountTaxRecordId(account.id))?.openingReserve ?? 0).replace(".", ",")])),
+    () => new Map(data.accounts.map((account) => [account.id, reader.text(loaded.get(accountTaxRecordId(account.id))?.openingReserve ?? 0)])),
   );
   const { saving: busy, failure, run } = useDialogSave(onClose);
   const accounts = data.accounts.filter((account) => !isVirtualInvestmentAccountId(account.id));
@@ -34,7 +35,7 @@ export function TaxDialog({
   const update = (id: string, patch: TaxPayload) => setEdited((current) => new Map(current).set(id, { ...(current.get(id) ?? {}), ...patch }));
   const enabledCount = accounts.filter((account) => payload(accountTaxRecordId(account.id)).enabled === true).length;
   const openingValid = (id: string) => {
-    const value = parseDecimal(openings.get(id) ?? "0");
+    const value = reader.value(openings.get(id) ?? "0") ?? Number.NaN;
     return Number.isFinite(value) && value >= 0;
   };
   const allValid = accounts.every((account) => payload(accountTaxRecordId(account.id)).enabled !== true || openingValid(account.id));
@@ -44,7 +45,7 @@ export function TaxDialog({
     for (const account of accounts) {
       const id = accountTaxRecordId(account.id);
       const current = result.get(id);
-      if (current?.enabled === true) result.set(id, { ...current, openingReserve: parseDecimal(openings.get(account.id) ?? "0") });
+      if (current?.enabled === true) result.set(id, { ...current, openingReserve: reader.value(openings.get(account.id) ?? "0") ?? Number.NaN });
     }
     return result;
   };

@@ -1,6 +1,7 @@
 // Small form fields shared by the wallet's dialogs.
 import type { ReactNode } from "react";
 import type { Translate } from "../../../shell/i18n/translator";
+import { NumberInput } from "../../../shell/NumberInput";
 import type { WalletAccount } from "../../types";
 import { accountDisplayName } from "../labels";
 
@@ -14,7 +15,7 @@ export function Switch({ label, checked, onChange, disabled = false }: { label: 
   );
 }
 
-/** A text field for amounts: a comma or a point as decimal separator. */
+/** A field for amounts, read in the interface language; an unreadable text is named at once. */
 export function AmountInput({
   label,
   value,
@@ -33,7 +34,7 @@ export function AmountInput({
   return (
     <label className={invalid ? "wallet-field wallet-field--invalid" : "wallet-field"}>
       {label}
-      <input inputMode="decimal" autoComplete="off" value={value} disabled={disabled} aria-invalid={invalid} onChange={(event) => onChange(event.target.value)} />
+      <NumberInput field={label} value={value} disabled={disabled} aria-invalid={invalid || undefined} onChange={onChange} />
       {hint}
     </label>
   );

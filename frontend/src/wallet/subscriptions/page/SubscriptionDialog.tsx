@@ -3,7 +3,8 @@ import { DatePicker } from "../../../boards/DatePicker";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { useDialogSave } from "../../../shell/useDialogSave";
 import { isVirtualInvestmentAccountId } from "../../constants";
-import { parseDecimal } from "../../money";
+import { NumberInput } from "../../../shell/NumberInput";
+import { useNumberReader } from "../../../shell/useNumberReader";
 import { AmountInput, DialogFooter, Switch, accountOptions } from "../../page/fields/Fields";
 import { WalletDialog } from "../../page/dialogs/WalletDialog";
 import { walletCategoryLabel } from "../../page/labels";
@@ -50,11 +51,12 @@ export function SubscriptionDialog({
   onClose: () => void;
 }) {
   const { t, language } = useI18n();
+  const reader = useNumberReader();
   const accounts = wallet.accounts.filter((account) => !isVirtualInvestmentAccountId(account.id));
   const [status, setStatus] = useState<SubscriptionStatus>(subscription?.status ?? "attivo");
   const [name, setName] = useState(subscription?.name ?? "");
-  const [total, setTotal] = useState(subscription ? String(subscription.totalPrice).replace(".", ",") : "");
-  const [share, setShare] = useState(subscription ? String(subscription.mySharePrice).replace(".", ",") : "");
+  const [total, setTotal] = useState(() => (subscription ? reader.text(subscription.totalPrice) : ""));
+  const [share, setShare] = useState(() => (subscription ? reader.text(subscription.mySharePrice) : ""));
   const [frequency, setFrequency] = useState<SubscriptionFrequency>(subscription?.frequency ?? "mensile");
   const [renewal, setRenewal] = useState(subscription?.renewalDate ?? today);
   const [endDate, setEndDate] = useState(subscription?.endDate ?? "");
@@ -66,13 +68,14 @@ export function SubscriptionDialog({
   const [walletCategory, setWalletCategory] = useState(subscription?.walletCategoryId ?? "");
   const [sharing, setSharing] = useState<SharingMode>(subscription?.sharing ?? "individuale");
   const [people, setPeople] = useState<PersonDraft[]>(
-    (subscription?.sharedPeople ?? []).map((person) => ({ ...person, sharePrice: person.sharePrice === null ? "" : String(person.sharePrice).replace(".", ",") })),
+    (subscription?.sharedPeople ?? []).map((person) => ({ ...person, sharePrice: reader.text(person.sharePrice) })),
   );
   const [newPerson, setNewPerson] = useState("");
   const { saving: busy, failure, setFailure, run } = useDialogSave(onClose);
 
-  const totalValue = parseDecimal(total);
-  const valid = name.trim() !== "" && Number.isFinite(totalValue) && renewal !== "";
+  const totalValue = reader.value(total) ?? Number.NaN;
+  const sharesReadable = !reader.unreadable(share) && (sharing !== "condiviso" || people.every((person) => !reader.unreadable(person.sharePrice)));
+  const valid = name.trim() !== "" && Number.isFinite(totalValue) && renewal !== "" && sharesReadable;
 
   const addPerson = () => {
     const trimmed = newPerson.trim();
@@ -83,14 +86,14 @@ export function SubscriptionDialog({
 
   const submit = async () => {
     if (!valid || busy) return;
-    const shareValue = parseDecimal(share);
+    const shareValue = reader.value(share) ?? Number.NaN;
     const cleanedPeople: SubscriptionShare[] =
       sharing === "condiviso"
         ? people
             .filter((person) => person.name.trim() !== "")
             .map((person) => {
-              const price = parseDecimal(person.sharePrice);
-              return { id: person.id, name: person.name.trim(), sharePrice: Number.isFinite(price) && price >= 0 ? price : null, paid: person.paid };
+              const price = reader.value(person.sharePrice);
+              return { id: person.id, name: person.name.trim(), sharePrice: price !== null && price >= 0 ? price : null, paid: person.paid };
             })
         : [];
     const account = accounts.find((entry) => entry.id === walletAccount);
@@ -148,7 +151,6 @@ export function SubscriptionDialog({
           <AmountInput
             label={t("subscriptions.form.totalPrice")}
             value={total}
-            invalid={total !== "" && !Number.isFinite(totalValue)}
             onChange={(value) => {
               setTotal(value);
               if (sharing === "individuale") setShare(value);
@@ -248,12 +250,12 @@ export function SubscriptionDialog({
               {people.map((person, index) => (
                 <li key={person.id}>
                   <span>{person.name}</span>
-                  <input
-                    inputMode="decimal"
+                  <NumberInput
+                    field={t("subscriptions.form.personShareOf", { name: person.name })}
                     value={person.sharePrice}
                     placeholder={t("subscriptions.form.personShare")}
                     aria-label={t("subscriptions.form.personShareOf", { name: person.name })}
-                    onChange={(event) => setPeople(people.map((entry, at) => (at === index ? { ...entry, sharePrice: event.target.value } : entry)))}
+                    onChange={(sharePrice) => setPeople(people.map((entry, at) => (at === index ? { ...entry, sharePrice } : entry)))}
                   />
                   <Switch label={t("subscriptions.form.paid")} checked={person.paid} onChange={(paid) => setPeople(people.map((entry, at) => (at === index ? { ...entry, paid } : entry)))} />
                   <button type="button" className="btn-danger" aria-label={t("subscriptions.form.removePerson", { name: person.name })} onClick={() => setPeople(people.filter((_, at) => at !== index))}>
