@@ -1,18 +1,19 @@
 import { useState } from "react";
 import { getValidAccessToken } from "../../account/session";
 import { draftRecipeWithAi, estimateRecipeMacrosWithAi } from "../../assistant/recipeHelpers";
-import { decimalOrNull } from "../../shell/decimal";
+import type { AppLanguage } from "../../shell/i18n/language";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
+import { numberText, typedNumber } from "../../shell/numberReader";
 import { normalizeIngredientUnit } from "../constants";
 import type { EditorForm } from "./RecipeEditor";
 
 type Running = "estimate" | "generate" | null;
 
 const totalText = (value: number) => (Math.round(value) === 0 ? "" : String(Math.round(value)));
-const servingsOf = (form: EditorForm) => Math.max(1, Math.round(decimalOrNull(form.baseServings) ?? 1));
+const servingsOf = (form: EditorForm, language: AppLanguage) => Math.max(1, Math.round(typedNumber(form.baseServings, language) ?? 1));
 
 /** What a proposal replaces in the form: description, rows and totals, each only when given. */
-export function applyOutline(form: EditorForm, outline: Awaited<ReturnType<typeof draftRecipeWithAi>>): Partial<EditorForm> {
+export function applyOutline(form: EditorForm, outline: Awaited<ReturnType<typeof draftRecipeWithAi>>, language: AppLanguage): Partial<EditorForm> {
   const patch: Partial<EditorForm> = {
     kcalTotal: totalText(outline.kcalTotal),
     proteinG: totalText(outline.proteinG),
@@ -23,7 +24,7 @@ export function applyOutline(form: EditorForm, outline: Awaited<ReturnType<typeo
   if (outline.ingredients.length > 0) {
     patch.ingredients = outline.ingredients.map((row) => ({
       name: row.name,
-      quantity: row.quantity > 0 ? String(row.quantity) : "",
+      quantity: row.quantity > 0 ? numberText(row.quantity, language) : "",
       unit: normalizeIngredientUnit(row.unit),
       category: row.category,
       optional: false,
@@ -36,7 +37,7 @@ export function applyOutline(form: EditorForm, outline: Awaited<ReturnType<typeo
 
 /** The editor's two assistant actions: estimate the totals, or propose the whole recipe from its name. */
 export function RecipeAiActions({ form, onChange, onRequireAccount }: { form: EditorForm; onChange: (patch: Partial<EditorForm>) => void; onRequireAccount: () => void }) {
-  const { t } = useI18n();
+  const { t, language } = useI18n();
   const [running, setRunning] = useState<Running>(null);
   const [notes, setNotes] = useState<{ estimate?: string; generate?: string }>({});
 
@@ -64,9 +65,9 @@ export function RecipeAiActions({ form, onChange, onRequireAccount }: { form: Ed
     run("estimate", async (token) => {
       const ingredients = form.ingredients
         .filter((row) => row.name.trim() !== "")
-        .map((row) => ({ name: row.name.trim(), quantity: decimalOrNull(row.quantity) ?? 0, unit: row.unit }));
+        .map((row) => ({ name: row.name.trim(), quantity: typedNumber(row.quantity, language) ?? 0, unit: row.unit }));
       if (ingredients.length === 0) return t("recipes.estimate.requiresIngredients");
-      const macros = await estimateRecipeMacrosWithAi(token, { name: form.name.trim(), servings: servingsOf(form), ingredients });
+      const macros = await estimateRecipeMacrosWithAi(token, { name: form.name.trim(), servings: servingsOf(form, language), ingredients });
       onChange({ kcalTotal: totalText(macros.kcalTotal), proteinG: totalText(macros.proteinG), carbsG: totalText(macros.carbsG), fatsG: totalText(macros.fatsG) });
       return null;
     });
@@ -74,8 +75,8 @@ export function RecipeAiActions({ form, onChange, onRequireAccount }: { form: Ed
   const generate = () =>
     run("generate", async (token) => {
       if (form.name.trim() === "") return t("recipes.generate.requiresName");
-      const outline = await draftRecipeWithAi(token, { name: form.name.trim(), servings: servingsOf(form), mealCategory: t(`recipes.meal.${form.mealCategory}`) });
-      onChange(applyOutline(form, outline));
+      const outline = await draftRecipeWithAi(token, { name: form.name.trim(), servings: servingsOf(form, language), mealCategory: t(`recipes.meal.${form.mealCategory}`) });
+      onChange(applyOutline(form, outline, language));
       return null;
     });
 

@@ -1,6 +1,8 @@
 import { useState } from "react";
-import { decimalOrNull } from "../../shell/decimal";
+import type { AppLanguage } from "../../shell/i18n/language";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
+import { NumberInput } from "../../shell/NumberInput";
+import { isUnreadableNumber, numberText, typedNumber } from "../../shell/numberReader";
 import { DialogFrame } from "../../shell/DialogFrame";
 import { INGREDIENT_UNITS, RECIPE_MEAL_CATEGORIES, RECIPE_TAGS } from "../constants";
 import type { Recipe, RecipeInput } from "../types";
@@ -23,14 +25,22 @@ interface StepRow {
 const EMPTY_INGREDIENT: IngredientRow = { name: "", quantity: "", unit: "g", category: "", optional: false, notes: "" };
 const EMPTY_STEP: StepRow = { text: "", timer: "" };
 
-const totalText = (value: number) => (Math.round(value) === 0 ? "" : String(Math.round(value)));
-const wholeOrNull = (text: string) => {
-  const value = decimalOrNull(text);
-  return value === null ? null : Math.round(value);
-};
+/** A stored total as its field shows it, unrounded (so re-saving keeps it); none for 0. */
+const totalText = (value: number, language: AppLanguage) => (value === 0 ? "" : numberText(value, language));
+
+/** The number fields whose text cannot be read: the recipe is not saved while there are any. */
+export function unreadableNumbers(form: EditorForm, language: AppLanguage): string[] {
+  const texts = [form.baseServings, form.prepMinutes, form.cookMinutes, form.kcalTotal, form.proteinG, form.carbsG, form.fatsG];
+  return [...texts, ...form.ingredients.map((row) => row.quantity), ...form.steps.map((row) => row.timer)].filter((text) => isUnreadableNumber(text, language));
+}
 
 /** What the form holds, read as a recipe to save: blank rows dropped, timers in seconds. */
-export function editorInput(id: string | null, form: EditorForm): RecipeInput {
+export function editorInput(id: string | null, form: EditorForm, language: AppLanguage): RecipeInput {
+  const decimalOrNull = (text: string) => typedNumber(text, language);
+  const wholeOrNull = (text: string) => {
+    const value = decimalOrNull(text);
+    return value === null ? null : Math.round(value);
+  };
   return {
     id,
     name: form.name,
@@ -74,7 +84,7 @@ export interface EditorForm {
   steps: StepRow[];
 }
 
-export function editorForm(recipe: Recipe | null): EditorForm {
+export function editorForm(recipe: Recipe | null, language: AppLanguage): EditorForm {
   if (!recipe) {
     return { name: "", description: "", baseServings: "2", prepMinutes: "", cookMinutes: "", mealCategory: "lunch", tags: [], kcalTotal: "", proteinG: "", carbsG: "", fatsG: "", notes: "", ingredients: [EMPTY_INGREDIENT], steps: [EMPTY_STEP] };
   }
@@ -86,13 +96,13 @@ export function editorForm(recipe: Recipe | null): EditorForm {
     cookMinutes: recipe.cookMinutes === null ? "" : String(recipe.cookMinutes),
     mealCategory: recipe.mealCategory,
     tags: [...recipe.tags],
-    kcalTotal: totalText(recipe.kcalTotal),
-    proteinG: totalText(recipe.proteinG),
-    carbsG: totalText(recipe.carbsG),
-    fatsG: totalText(recipe.fatsG),
+    kcalTotal: totalText(recipe.kcalTotal, language),
+    proteinG: totalText(recipe.proteinG, language),
+    carbsG: totalText(recipe.carbsG, language),
+    fatsG: totalText(recipe.fatsG, language),
     notes: recipe.notes,
     ingredients: recipe.ingredients.length
-      ? recipe.ingredients.map((row) => ({ name: row.name, quantity: String(row.quantity), unit: row.unit, category: row.category, optional: row.optional, notes: row.notes }))
+      ? recipe.ingredients.map((row) => ({ name: row.name, quantity: numberText(row.quantity, language), unit: row.unit, category: row.category, optional: row.optional, notes: row.notes }))
       : [EMPTY_INGREDIENT],
     steps: recipe.steps.length ? recipe.steps.map((row) => ({ text: row.text, timer: row.timerSeconds ? String(Math.round(row.timerSeconds / 60)) : "" })) : [EMPTY_STEP],
   };
@@ -112,8 +122,8 @@ export function RecipeEditor({
   onRequireAccount: () => void;
   onClose: () => void;
 }) {
-  const { t } = useI18n();
-  const [form, setForm] = useState(() => editorForm(recipe));
+  const { t, language } = useI18n();
+  const [form, setForm] = useState(() => editorForm(recipe, language));
   const [saving, setSaving] = useState(false);
   const [confirming, setConfirming] = useState(false);
   const set = (patch: Partial<EditorForm>) => setForm((previous) => ({ ...previous, ...patch }));
@@ -132,8 +142,8 @@ export function RecipeEditor({
           className="stack-form"
           onSubmit={(event) => {
             event.preventDefault();
-            if (saving || form.name.trim() === "") return;
-            void run(() => onSave(editorInput(recipe?.id ?? null, form)));
+            if (saving || form.name.trim() === "" || unreadableNumbers(form, language).length > 0) return;
+            void run(() => onSave(editorInput(recipe?.id ?? null, form, language)));
           }}
         >
           <div className="form-grid">
@@ -153,15 +163,15 @@ export function RecipeEditor({
             </label>
             <label>
               {t("recipes.editor.baseServings")}
-              <input inputMode="numeric" value={form.baseServings} onChange={(event) => set({ baseServings: event.target.value })} />
+              <NumberInput field={t("recipes.editor.baseServings")} value={form.baseServings} onChange={(baseServings) => set({ baseServings })} />
             </label>
             <label>
               {t("recipes.editor.prepMinutes")}
-              <input inputMode="numeric" value={form.prepMinutes} onChange={(event) => set({ prepMinutes: event.target.value })} />
+              <NumberInput field={t("recipes.editor.prepMinutes")} value={form.prepMinutes} onChange={(prepMinutes) => set({ prepMinutes })} />
             </label>
             <label>
               {t("recipes.editor.cookMinutes")}
-              <input inputMode="numeric" value={form.cookMinutes} onChange={(event) => set({ cookMinutes: event.target.value })} />
+              <NumberInput field={t("recipes.editor.cookMinutes")} value={form.cookMinutes} onChange={(cookMinutes) => set({ cookMinutes })} />
             </label>
           </div>
           <label>
@@ -190,7 +200,7 @@ export function RecipeEditor({
               ).map(([field, label]) => (
                 <label key={field}>
                   {t(label)}
-                  <input inputMode="decimal" value={form[field]} onChange={(event) => set({ [field]: event.target.value })} />
+                  <NumberInput field={t(label)} value={form[field]} onChange={(text) => set({ [field]: text })} />
                 </label>
               ))}
             </div>
@@ -200,7 +210,13 @@ export function RecipeEditor({
             {form.ingredients.map((row, index) => (
               <div key={index} className="recipes-editor__row">
                 <input aria-label={t("recipes.editor.ingredientName")} placeholder={t("recipes.editor.ingredientName")} value={row.name} onChange={(event) => setIngredient(index, { name: event.target.value })} />
-                <input aria-label={t("recipes.editor.ingredientQuantity")} placeholder={t("recipes.editor.ingredientQuantity")} inputMode="decimal" value={row.quantity} onChange={(event) => setIngredient(index, { quantity: event.target.value })} />
+                <NumberInput
+                  field={row.name.trim() === "" ? t("recipes.editor.ingredientQuantity") : `${t("recipes.editor.ingredientQuantity")} (${row.name.trim()})`}
+                  aria-label={t("recipes.editor.ingredientQuantity")}
+                  placeholder={t("recipes.editor.ingredientQuantity")}
+                  value={row.quantity}
+                  onChange={(quantity) => setIngredient(index, { quantity })}
+                />
                 <select aria-label={t("recipes.editor.ingredientUnit")} value={row.unit} onChange={(event) => setIngredient(index, { unit: event.target.value })}>
                   {INGREDIENT_UNITS.map((unit) => (
                     <option key={unit} value={unit}>
@@ -228,7 +244,7 @@ export function RecipeEditor({
             {form.steps.map((row, index) => (
               <div key={index} className="recipes-editor__row recipes-editor__row--step">
                 <textarea rows={2} aria-label={t("recipes.editor.stepText")} placeholder={t("recipes.editor.stepText")} value={row.text} onChange={(event) => setStep(index, { text: event.target.value })} />
-                <input aria-label={t("recipes.editor.stepTimer")} placeholder={t("recipes.editor.stepTimer")} inputMode="numeric" value={row.timer} onChange={(event) => setStep(index, { timer: event.target.value })} />
+                <NumberInput field={t("recipes.editor.stepTimer")} aria-label={t("recipes.editor.stepTimer")} placeholder={t("recipes.editor.stepTimer")} value={row.timer} onChange={(timer) => setStep(index, { timer })} />
                 <button type="button" className="recipes-icon-button" aria-label={t("recipes.editor.removeStep")} disabled={form.steps.length <= 1} onClick={() => set({ steps: form.steps.filter((_, at) => at !== index) })}>
                   ×
                 </button>

@@ -1,8 +1,26 @@
-import { useMemo } from "react";
+import { useMemo, useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
+import { NumberInput } from "../../shell/NumberInput";
+import { useNumberReader } from "../../shell/useNumberReader";
 import { buildShoppingList, formatQuantity } from "../scaling";
 import type { Recipe } from "../types";
 
+/** A picked recipe's servings: whole and at least 1; what is typed stays until it can be read. */
+function ServingsField({ label, servings, onChange }: { label: string; servings: number; onChange: (servings: number) => void }) {
+  const reader = useNumberReader();
+  const [text, setText] = useState(() => reader.text(servings));
+  return (
+    <NumberInput
+      field={label}
+      value={text}
+      onChange={(next) => {
+        setText(next);
+        const value = Math.round(reader.value(next) ?? Number.NaN);
+        if (Number.isFinite(value) && value >= 1) onChange(value);
+      }}
+    />
+  );
+}
 
 /** Picked recipes with their servings; the merged list below. Nothing is stored. */
 export function ShoppingTab({ recipes, picks, onPicksChange }: { recipes: readonly Recipe[]; picks: ReadonlyMap<string, number>; onPicksChange: (picks: Map<string, number>) => void }) {
@@ -42,16 +60,7 @@ export function ShoppingTab({ recipes, picks, onPicksChange }: { recipes: readon
                   {servings !== undefined && (
                     <label className="recipes-pick-servings">
                       {t("recipes.shopping.servings")}
-                      <input
-                        type="number"
-                        min={1}
-                        step={1}
-                        value={servings}
-                        onChange={(event) => {
-                          const value = Math.round(Number(event.target.value));
-                          setPick(recipe, Number.isFinite(value) && value >= 1 ? value : 1);
-                        }}
-                      />
+                      <ServingsField label={`${t("recipes.shopping.servings")} (${recipe.name})`} servings={servings} onChange={(value) => setPick(recipe, value)} />
                     </label>
                   )}
                 </li>
