@@ -36,7 +36,7 @@ const set = (id: string, exercise: string, setIndex: number, weight: number | nu
 const sets = [set("b1", "bench", 0, 80), set("b2", "bench", 1, 80), set("f1", "fly", 0, null, 0)];
 
 function started(): LiveWorkoutState {
-  return startRoutine(openSetup([routine], []), "r", { exercises, sets, catalog: [] }, "2026-03-10T17:00:00.000Z");
+  return startRoutine(openSetup([routine], []), "r", { exercises, sets, catalog: [] }, "2026-03-10T17:00:00.000Z", "it");
 }
 
 describe("the live workout", () => {
@@ -52,6 +52,15 @@ describe("the live workout", () => {
       ["80", "8", false],
       ["", "8", false],
     ]);
+  });
+
+  it("writes the targets in the interface language and reads them back with its marks", () => {
+    const loaded = { exercises, sets: [set("b1", "bench", 0, 62.5)], catalog: [] };
+    const italian = startRoutine(openSetup([routine], []), "r", loaded, "2026-03-10T17:00:00.000Z", "it");
+    expect(italian.sets[0].actualWeightKg).toBe("62,5");
+    expect(startRoutine(openSetup([routine], []), "r", loaded, "2026-03-10T17:00:00.000Z", "en").sets[0].actualWeightKg).toBe("62.5");
+    const done = toggleSet(updateActual(italian, "b1", "actualReps", "1.000"), "b1");
+    expect(saveInput(done, "2026-03-10T18:00:00.000Z", "it").exercises[0].sets).toEqual([{ reps: 1000, weightKg: 62.5, durationSeconds: null }]);
   });
 
   it("runs the rest countdown: start on completion, ±15 s, stop when its set is un-completed", () => {
@@ -88,7 +97,7 @@ describe("the live workout", () => {
     state = updateActual(state, "b2", "actualWeightKg", "");
     state = toggleSet(state, "b1");
     state = { ...state, elapsedSeconds: 3725 };
-    expect(saveInput(state, "2026-03-10T18:02:05.000Z")).toEqual({
+    expect(saveInput(state, "2026-03-10T18:02:05.000Z", "it")).toEqual({
       id: state.sessionId,
       title: "Push",
       routineId: "r",
@@ -97,8 +106,8 @@ describe("the live workout", () => {
       durationSeconds: 3725,
       exercises: [{ exerciseTitle: "Panca", exerciseTemplateId: "repdb:bench-press", sets: [{ reps: 8, weightKg: 82.5, durationSeconds: null }] }],
     });
-    expect(saveInput(started(), "x").exercises).toEqual([]);
-    const update = routineUpdate(state);
+    expect(saveInput(started(), "x", "it").exercises).toEqual([]);
+    const update = routineUpdate(state, "it");
     expect(update[0].sets.map((s) => [s.setIndex, s.targetWeightKg, s.targetReps])).toEqual([
       [0, 82.5, 8],
       [1, 80, 8],
@@ -118,7 +127,7 @@ describe("the live workout", () => {
     expect(interrupted.phase).toBe("active");
     // Saved again, it is stored under the id it had when the save was interrupted.
     expect(state.sessionId).toMatch(/^[0-9a-f-]{36}$/);
-    expect(saveInput(interrupted, "2026-03-01T10:00:00.000Z").id).toBe(state.sessionId);
+    expect(saveInput(interrupted, "2026-03-01T10:00:00.000Z", "it").id).toBe(state.sessionId);
     for (const broken of [undefined, null, "x", { phase: "idle", exercises: [], sets: [] }, { phase: "active" }]) expect(fromStored(broken, 0).phase).toBe("idle");
   });
 });

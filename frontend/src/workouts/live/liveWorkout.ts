@@ -1,5 +1,6 @@
 // The live workout: a routine run set by set, as pure state changes.
-import { decimalOrNull } from "../../shell/decimal";
+import type { AppLanguage } from "../../shell/i18n/language";
+import { isUnreadableNumber, numberText, typedNumber } from "../../shell/numberReader";
 import type { ActiveWorkoutInput } from "../repository/sessions";
 import type { RoutineExerciseInput } from "../repository/routines";
 import { typeFields, type CatalogRow, type RoutineExercise, type RoutineSet, type WorkoutRoutine } from "../types";
@@ -79,8 +80,6 @@ export const IDLE_WORKOUT: LiveWorkoutState = {
 export const isOpen = (state: LiveWorkoutState) => state.phase !== "idle";
 export const completedSets = (state: LiveWorkoutState) => state.sets.filter((set) => set.completed).length;
 
-const numberText = (value: number | null) => (value === null ? "" : String(value));
-
 /** "mm:ss", or "h:mm:ss" from one hour on. */
 export function formatElapsed(seconds: number): string {
   const whole = Math.max(0, Math.floor(seconds));
@@ -100,6 +99,7 @@ export function startRoutine(
   routineId: string,
   loaded: { exercises: RoutineExercise[]; sets: RoutineSet[]; catalog: CatalogRow[] },
   now: string,
+  language: AppLanguage,
   sessionId: string = crypto.randomUUID(),
 ): LiveWorkoutState {
   const routine = state.routines.find((candidate) => candidate.id === routineId);
@@ -121,9 +121,9 @@ export function startRoutine(
     targetDurationSeconds: set.targetDurationSeconds,
     restSeconds: set.restSeconds,
     completed: false,
-    actualReps: numberText(set.targetReps),
-    actualWeightKg: numberText(set.targetWeightKg),
-    actualDurationSeconds: numberText(set.targetDurationSeconds),
+    actualReps: numberText(set.targetReps, language),
+    actualWeightKg: numberText(set.targetWeightKg, language),
+    actualDurationSeconds: numberText(set.targetDurationSeconds, language),
   }));
   return {
     ...state,
@@ -254,8 +254,13 @@ export const skipRest = (state: LiveWorkoutState): LiveWorkoutState => ({ ...sta
 
 const orderedExercises = (state: LiveWorkoutState) => [...state.exercises].sort((a, b) => a.position - b.position);
 
+/** True when a set holds a typed value that cannot be read: the workout is not saved then. */
+export const hasUnreadableActuals = (state: LiveWorkoutState, language: AppLanguage) =>
+  state.sets.some((set) => [set.actualReps, set.actualWeightKg, set.actualDurationSeconds].some((text) => isUnreadableNumber(text, language)));
+
 /** What `saveActiveWorkout` stores: the completed sets of each exercise, exercises without any left out. */
-export function saveInput(state: LiveWorkoutState, endedAt: string): ActiveWorkoutInput {
+export function saveInput(state: LiveWorkoutState, endedAt: string, language: AppLanguage): ActiveWorkoutInput {
+  const decimalOrNull = (text: string) => typedNumber(text, language);
   return {
     id: state.sessionId,
     title: state.title.trim() || DEFAULT_TITLE,
@@ -280,8 +285,8 @@ export function saveInput(state: LiveWorkoutState, endedAt: string): ActiveWorko
 }
 
 /** The routine rewritten from the session: every set, today's values as the new targets. */
-export function routineUpdate(state: LiveWorkoutState): RoutineExerciseInput[] {
-  const target = (actual: string, old: number | null) => (actual.trim() === "" ? old : (decimalOrNull(actual) ?? old));
+export function routineUpdate(state: LiveWorkoutState, language: AppLanguage): RoutineExerciseInput[] {
+  const target = (actual: string, old: number | null) => (actual.trim() === "" ? old : (typedNumber(actual, language) ?? old));
   return orderedExercises(state).map((exercise, position) => ({
     id: exercise.id,
     catalogKey: exercise.catalogKey,

@@ -19,4 +19,5 @@ export default {
   "common.scrollRight": "Scroll sections right",
   "common.settings": "Settings",
   "common.number.unreadable": "{field}: “{text}” is not a number. Type digits only, with a point for decimals (for example 2,000.50).",
+  "common.number.fixBeforeSaving": "Some numbers cannot be read: correct them before saving.",
 };

@@ -19,4 +19,5 @@ export default {
   "common.scrollRight": "Scorri le sezioni a destra",
   "common.settings": "Impostazioni",
   "common.number.unreadable": "{field}: «{text}» non è un numero. Scrivi solo cifre, con la virgola per i decimali (per esempio 2.000,50).",
+  "common.number.fixBeforeSaving": "Alcuni numeri non sono leggibili: correggili prima di salvare.",
 };

@@ -1,13 +1,14 @@
 import { useEffect, useMemo, useState } from "react";
 import { DatePicker } from "../../../boards/DatePicker";
 import { todayText } from "../../../shell/dates";
-import { decimalOrNull } from "../../../shell/decimal";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { useShell } from "../../../shell/ShellContext";
 import { deleteCustomExercise, loadManualProgressFor, saveManualProgressFor } from "../../repository";
 import { manualSeries, PROGRESS_CHART, progressChart, recordedSeries, type ExerciseItem, type ProgressPoint } from "../../stats/exercises";
 import { resolveRange } from "../../stats/ranges";
-import { round2 } from "../../../shell/rounding";
+import { formatUpTo } from "../../../shell/format";
+import { NumberInput } from "../../../shell/NumberInput";
+import { useNumberReader } from "../../../shell/useNumberReader";
 import { workoutStore } from "../../store";
 import type { ManualProgressEntry } from "../../types";
 import { reloadCatalog } from "../catalogStore";
@@ -15,9 +16,12 @@ import { DEFAULT_RANGE, RangeControls, type RangeChoice } from "../RangeControls
 import { WorkoutDialog } from "../WorkoutDialog";
 import { ExercisePictures, MuscleChips } from "./ExerciseParts";
 
-const signed = (value: number) => `${value > 0 ? "+" : ""}${round2(value)}`;
+/** A weight as shown: up to two decimals in the interface's locale. */
+const kg = (value: number, locale: string) => formatUpTo(locale, value, 2);
+const signed = (value: number, locale: string) => `${value > 0 ? "+" : ""}${kg(value, locale)}`;
 
 function ProgressChart({ points, label }: { points: ProgressPoint[]; label: string }) {
+  const { locale } = useI18n();
   const chart = progressChart(points);
   const { width, height, left, right } = PROGRESS_CHART;
   if (points.length === 0) return null;
@@ -27,14 +31,14 @@ function ProgressChart({ points, label }: { points: ProgressPoint[]; label: stri
         <g key={line.y}>
           <line x1={left} x2={width - right} y1={line.y} y2={line.y} className="workout-chart__grid" />
           <text x={left - 6} y={line.y + 4} textAnchor="end" className="workout-chart__label">
-            {line.value}
+            {kg(line.value, locale)}
           </text>
         </g>
       ))}
       <polyline className="workout-chart__line" points={chart.points.map((p) => `${p.x},${p.y}`).join(" ")} />
       {chart.points.map((p, i) => (
         <circle key={`${p.date}-${i}`} cx={p.x} cy={p.y} r={4} className="workout-chart__dot">
-          <title>{`${p.date}: ${p.weightKg} kg`}</title>
+          <title>{`${p.date}: ${kg(p.weightKg, locale)} kg`}</title>
         </circle>
       ))}
       {chart.labels.map((label) => (
@@ -48,7 +52,8 @@ function ProgressChart({ points, label }: { points: ProgressPoint[]; label: stri
 
 /** One exercise: pictures, texts and its weight over a range, recorded or entered by hand. */
 export function ExerciseDetail({ item, backLabel, onBack }: { item: ExerciseItem; backLabel: string; onBack: () => void }) {
-  const { t, language } = useI18n();
+  const { t, language, locale } = useI18n();
+  const reader = useNumberReader();
   const shell = useShell();
   const { data } = workoutStore.use();
   const [range, setRange] = useState<RangeChoice>(DEFAULT_RANGE);
@@ -78,7 +83,7 @@ export function ExerciseDetail({ item, backLabel, onBack }: { item: ExerciseItem
     setForm({ id: null, date: todayText(), value: "" });
   };
   const submitManual = () => {
-    const value = decimalOrNull(form.value);
+    const value = reader.value(form.value);
     if (form.date.trim() === "" || value === null) {
       setFormError(t("desktop.enter.a.valid.date.and.value"));
       return;
@@ -152,12 +157,12 @@ export function ExerciseDetail({ item, backLabel, onBack }: { item: ExerciseItem
         </article>
         <article className="summary-card">
           <span>{t("desktop.latest.value")}</span>
-          <strong>{last ? `${round2(last.weightKg ?? 0)} kg` : "—"}</strong>
+          <strong>{last ? `${kg(last.weightKg ?? 0, locale)} kg` : "—"}</strong>
           <small>{last ? last.date : t("desktop.no.weight.data")}</small>
         </article>
         <article className="summary-card">
           <span>{t("desktop.change")}</span>
-          <strong>{points.length >= 2 && first && last ? `${signed((last.weightKg ?? 0) - (first.weightKg ?? 0))} kg` : "—"}</strong>
+          <strong>{points.length >= 2 && first && last ? `${signed((last.weightKg ?? 0) - (first.weightKg ?? 0), locale)} kg` : "—"}</strong>
           {points.length < 2 && <small>{t("desktop.at.least.2.points.required")}</small>}
         </article>
       </div>
@@ -174,7 +179,7 @@ export function ExerciseDetail({ item, backLabel, onBack }: { item: ExerciseItem
             <DatePicker label={t("desktop.date")} language={language} value={form.date} onChange={(date) => setForm({ ...form, date })} />
             <label>
               {t("desktop.value.kg")}
-              <input inputMode="decimal" value={form.value} placeholder={t("desktop.e.g.80")} onChange={(event) => setForm({ ...form, value: event.target.value })} />
+              <NumberInput field={t("desktop.value.kg")} value={form.value} placeholder={t("desktop.e.g.80")} onChange={(value) => setForm({ ...form, value })} />
             </label>
             <button type="submit" className="btn-primary">
               {form.id ? t("common.save") : t("common.add")}
@@ -184,9 +189,9 @@ export function ExerciseDetail({ item, backLabel, onBack }: { item: ExerciseItem
           <ul className="workout-manual__list">
             {[...manual].reverse().map((entry) => (
               <li key={entry.id}>
-                <strong>{round2(entry.value)} kg</strong>
+                <strong>{kg(entry.value, locale)} kg</strong>
                 <span>{entry.date}</span>
-                <button type="button" className="btn-secondary" onClick={() => setForm({ id: entry.id, date: entry.date, value: String(entry.value) })}>
+                <button type="button" className="btn-secondary" onClick={() => setForm({ id: entry.id, date: entry.date, value: reader.text(entry.value) })}>
                   {t("common.edit")}
                 </button>
                 <button type="button" className="btn-secondary" onClick={() => void storeManual(manual.filter((other) => other.id !== entry.id)).catch(() => setFormError(t("desktop.error.while.saving")))}>

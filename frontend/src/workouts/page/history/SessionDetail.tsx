@@ -12,17 +12,20 @@ import {
   type ComparisonBlock,
   type SessionView,
 } from "../../stats/history";
+import { formatUpTo } from "../../../shell/format";
 import { round2 } from "../../../shell/rounding";
 import { formatKg, formatWorkoutDuration } from "../../stats/sessionFacts";
 import { WorkoutDialog } from "../WorkoutDialog";
 
 function Diff({ value, unit = "" }: { value: number; unit?: string }) {
+  const { locale } = useI18n();
   const rounded = round2(value);
   const className = rounded > 0 ? "workout-diff is-up" : rounded < 0 ? "workout-diff is-down" : "workout-diff";
-  return <span className={className}>{`${rounded > 0 ? "+" : ""}${rounded}${unit}`}</span>;
+  return <span className={className}>{`${rounded > 0 ? "+" : ""}${formatUpTo(locale, rounded, 2)}${unit}`}</span>;
 }
 
-const setText = (set: ComparedSet | null) => (set && set.weightKg !== null ? `${set.weightKg} × ${set.reps ?? 0}` : set && set.reps !== null ? `— × ${set.reps}` : "—");
+const setText = (set: ComparedSet | null, locale: string) =>
+  set && set.weightKg !== null ? `${formatUpTo(locale, set.weightKg, 2)} × ${set.reps ?? 0}` : set && set.reps !== null ? `— × ${set.reps}` : "—";
 
 function Comparison({ title, a, b, order, empty, headline }: { title: string; a: SessionView; b: SessionView | null; order: readonly string[]; empty: string; headline: number }) {
   const { t, locale } = useI18n();
@@ -57,8 +60,8 @@ function Comparison({ title, a, b, order, empty, headline }: { title: string; a:
               {block.rows.map((row) => (
                 <tr key={row.number}>
                   <td>{row.number}</td>
-                  <td>{setText(row.a)}</td>
-                  <td>{setText(row.b)}</td>
+                  <td>{setText(row.a, locale)}</td>
+                  <td>{setText(row.b, locale)}</td>
                   <td>
                     <Diff value={row.weightDiff} unit=" kg" />
                   </td>

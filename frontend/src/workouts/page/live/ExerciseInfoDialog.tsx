@@ -1,5 +1,6 @@
 import { useMemo } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { formatUpTo } from "../../../shell/format";
 import { exerciseCatalogKey } from "../../catalog/lookup";
 import { sessionDate, workoutIndex } from "../../stats/sessionFacts";
 import { workoutStore } from "../../store";
@@ -29,7 +30,7 @@ function weightHistory(key: string): { date: string; weight: number }[] {
 
 /** An exercise of the live workout: pictures, muscles, equipment, weight history and texts. */
 export function ExerciseInfoDialog({ catalogKey, title, row, onClose }: { catalogKey: string; title: string; row: CatalogRow | null; onClose: () => void }) {
-  const { t, language } = useI18n();
+  const { t, language, locale } = useI18n();
   const points = useMemo(() => weightHistory(catalogKey), [catalogKey]);
   const description = row ? (language === "en" ? row.descriptionEn : row.descriptionIt) : "";
   const instructions = row ? (language === "en" ? row.instructionsEn : row.instructionsIt) : "";
@@ -49,8 +50,8 @@ export function ExerciseInfoDialog({ catalogKey, title, row, onClose }: { catalo
           {points.length > 0 && (
             <div className="workout-info__history">
               <p>
-                <strong>{max} kg max</strong>
-                {last && <span> · {last.weight} kg · {last.date}</span>}
+                <strong>{formatUpTo(locale, max, 2)} kg max</strong>
+                {last && <span> · {formatUpTo(locale, last.weight, 2)} kg · {last.date}</span>}
               </p>
               <svg viewBox={`0 0 ${CHART.width} ${CHART.height}`} className="workout-chart" role="img" aria-label={t("desktop.weight.progress")}>
                 <polyline className="workout-chart__line" points={points.map((p, i) => `${x(i)},${y(p.weight)}`).join(" ")} />

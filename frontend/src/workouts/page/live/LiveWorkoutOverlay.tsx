@@ -1,5 +1,7 @@
 import { useEffect, useMemo, useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { NumberInput } from "../../../shell/NumberInput";
+import { useNumberReader } from "../../../shell/useNumberReader";
 import { ModalPortal } from "../../../shell/ModalPortal";
 import { setLiveWorkout } from "../../live/liveStore";
 import {
@@ -56,16 +58,17 @@ function RestBanner({ state }: { state: LiveWorkoutState }) {
 
 function SetRow({ set, fields, disabled }: { set: LiveSet; fields: ReturnType<typeof typeFields>; disabled: boolean }) {
   const { t } = useI18n();
+  const reader = useNumberReader();
   const input = (field: ActualField, label: string, placeholder: number | null) => (
     <label className="workout-set__field">
       <span className="sr-only">{label}</span>
-      <input
-        inputMode="decimal"
+      <NumberInput
+        field={`${label} ${set.setIndex + 1}`}
         value={set[field]}
-        placeholder={placeholder === null ? "" : String(placeholder)}
+        placeholder={reader.text(placeholder)}
         aria-label={`${label} ${set.setIndex + 1}`}
         disabled={disabled}
-        onChange={(event) => setLiveWorkout((state) => updateActual(state, set.id, field, event.target.value))}
+        onChange={(text) => setLiveWorkout((state) => updateActual(state, set.id, field, text))}
       />
     </label>
   );
@@ -164,7 +167,7 @@ export function LiveWorkoutOverlay({ state }: { state: LiveWorkoutState }) {
                 {state.routines.map((routine) => (
                   <article key={routine.id} className="workout-routine-card" style={{ ["--routine-color" as string]: routine.color }}>
                     <h3>{routine.name}</h3>
-                    <button type="button" className="btn-primary" onClick={() => void startLiveRoutine(routine.id, t)}>
+                    <button type="button" className="btn-primary" onClick={() => void startLiveRoutine(routine.id, t, language)}>
                       {t("desktop.start.2")}
                     </button>
                   </article>
@@ -252,14 +255,14 @@ export function LiveWorkoutOverlay({ state }: { state: LiveWorkoutState }) {
         <WorkoutDialog title={t("desktop.finish.workout")} closeLabel={t("common.close")} onClose={() => setLiveWorkout((s) => ({ ...s, finishOpen: false }))}>
           <div className="workout-finish">
             {state.routineId && (
-              <button type="button" className="btn-primary" data-autofocus onClick={() => void finishLiveWorkout("save-update", t)}>
+              <button type="button" className="btn-primary" data-autofocus onClick={() => void finishLiveWorkout("save-update", t, language)}>
                 {t("desktop.save.and.update.routine")}
               </button>
             )}
-            <button type="button" className="btn-secondary" onClick={() => void finishLiveWorkout("save-only", t)}>
+            <button type="button" className="btn-secondary" onClick={() => void finishLiveWorkout("save-only", t, language)}>
               {t("desktop.save.without.updating")}
             </button>
-            <button type="button" className="btn-danger" onClick={() => void finishLiveWorkout("discard", t)}>
+            <button type="button" className="btn-danger" onClick={() => void finishLiveWorkout("discard", t, language)}>
               {t("desktop.discard")}
             </button>
           </div>

@@ -1,9 +1,10 @@
 // What the live workout's controls do: loading, starting, finishing.
 import { markSyncUpdateRequested } from "../../../account/syncRequests";
 import { errorText } from "../../../shell/errorText";
+import type { AppLanguage } from "../../../shell/i18n/language";
 import type { Translate } from "../../../shell/i18n/translator";
 import { restartRestClock, setLiveWorkout, liveWorkoutStore } from "../../live/liveStore";
-import { IDLE_WORKOUT, openSetup, routineUpdate, saveInput, startRoutine, toggleSet, type FinishChoice } from "../../live/liveWorkout";
+import { IDLE_WORKOUT, hasUnreadableActuals, openSetup, routineUpdate, saveInput, startRoutine, toggleSet, type FinishChoice } from "../../live/liveWorkout";
 import {
   createWorkoutRoutine,
   DEFAULT_ROUTINE_COLOR,
@@ -26,10 +27,10 @@ export async function openLiveSetup(): Promise<void> {
   setLiveWorkout((state) => (state.phase === "setup" ? { ...state, routines, catalog } : state));
 }
 
-export async function startLiveRoutine(routineId: string, t: Translate): Promise<void> {
+export async function startLiveRoutine(routineId: string, t: Translate, language: AppLanguage): Promise<void> {
   try {
     const [exercises, sets, catalog] = await Promise.all([loadRoutineExercises(routineId), loadRoutineSetsOf(routineId), loadExerciseCatalog()]);
-    setLiveWorkout((state) => startRoutine(state, routineId, { exercises, sets, catalog }, new Date().toISOString()));
+    setLiveWorkout((state) => startRoutine(state, routineId, { exercises, sets, catalog }, new Date().toISOString(), language));
   } catch (error) {
     console.error("Loading the routine failed", error);
     setLiveWorkout((state) => ({ ...state, phase: "setup", error: t("desktop.routine.load.error") }));
@@ -51,19 +52,23 @@ export async function refreshLiveLists(): Promise<void> {
   setLiveWorkout((current) => (current.phase === "idle" ? current : { ...current, routines, catalog }));
 }
 
-export async function finishLiveWorkout(choice: FinishChoice, t: Translate): Promise<void> {
+export async function finishLiveWorkout(choice: FinishChoice, t: Translate, language: AppLanguage): Promise<void> {
   if (choice === "discard") {
     setLiveWorkout(() => IDLE_WORKOUT);
     return;
   }
   if (liveWorkoutStore.get().phase !== "active") return;
+  if (hasUnreadableActuals(liveWorkoutStore.get(), language)) {
+    setLiveWorkout((current) => ({ ...current, error: t("common.number.fixBeforeSaving"), finishOpen: false }));
+    return;
+  }
   const state = setLiveWorkout((current) => ({ ...current, phase: "saving", error: null, finishOpen: false }));
   try {
-    await saveActiveWorkout(saveInput(state, new Date().toISOString()));
+    await saveActiveWorkout(saveInput(state, new Date().toISOString(), language));
     if (choice === "save-update" && state.routineId) {
       const routine = state.routines.find((candidate) => candidate.id === state.routineId);
       await createWorkoutRoutine({ id: state.routineId, name: state.title, color: routine?.color ?? DEFAULT_ROUTINE_COLOR });
-      await replaceRoutineExercises(state.routineId, routineUpdate(state));
+      await replaceRoutineExercises(state.routineId, routineUpdate(state, language));
     }
     setLiveWorkout(() => IDLE_WORKOUT);
     markSyncUpdateRequested("workout");

@@ -1,8 +1,10 @@
 import { useId, useMemo, useState } from "react";
 import { DatePicker } from "../../../boards/DatePicker";
 import { todayText } from "../../../shell/dates";
-import { decimalOrNull } from "../../../shell/decimal";
+import type { AppLanguage } from "../../../shell/i18n/language";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { NumberInput } from "../../../shell/NumberInput";
+import { isUnreadableNumber, typedNumber } from "../../../shell/numberReader";
 import { useShell } from "../../../shell/ShellContext";
 import { createWorkoutSession } from "../../repository";
 import { reloadWorkoutData, workoutStore } from "../../store";
@@ -26,7 +28,8 @@ const emptySet = (): FormSet => ({ id: crypto.randomUUID(), weightKg: "", reps: 
 const emptyExercise = (): FormExercise => ({ id: crypto.randomUUID(), exerciseTitle: "", sets: [emptySet()] });
 
 /** The form's exercises as stored: sets without values and exercises without a name or sets dropped. */
-export function manualExercises(exercises: readonly FormExercise[]) {
+export function manualExercises(exercises: readonly FormExercise[], language: AppLanguage) {
+  const decimalOrNull = (text: string) => typedNumber(text, language);
   return exercises
     .map((exercise) => ({
       exerciseTitle: exercise.exerciseTitle.trim(),
@@ -55,15 +58,16 @@ export function ManualWorkoutDialog({ onClose }: { onClose: () => void }) {
     () => [...new Set(data.exercises.map((e) => e.exerciseTitle.trim()).filter((v) => v !== ""))].sort((a, b) => a.localeCompare(b, locale)),
     [data.exercises, locale],
   );
-  const canSave = title.trim() !== "" && date.trim() !== "" && exercises.some((exercise) => exercise.exerciseTitle.trim() !== "");
+  const readable = [minutes, ...exercises.flatMap((exercise) => exercise.sets.flatMap((set) => [set.weightKg, set.reps]))].every((text) => !isUnreadableNumber(text, language));
+  const canSave = title.trim() !== "" && date.trim() !== "" && exercises.some((exercise) => exercise.exerciseTitle.trim() !== "") && readable;
 
   const change = (id: string, patch: (exercise: FormExercise) => FormExercise) => setExercises((list) => list.map((exercise) => (exercise.id === id ? patch(exercise) : exercise)));
 
   const save = async () => {
-    const kept = manualExercises(exercises);
+    const kept = manualExercises(exercises, language);
     if (kept.length === 0) return;
     setSaving(true);
-    const duration = decimalOrNull(minutes);
+    const duration = typedNumber(minutes, language);
     try {
       await shell.runWrite({
         write: () => createWorkoutSession({ title: title.trim(), date, durationMinutes: Math.max(0, Math.round(duration ?? 0)), exercises: kept }),
@@ -100,7 +104,7 @@ export function ManualWorkoutDialog({ onClose }: { onClose: () => void }) {
           </label>
           <label>
             {t("desktop.total.duration.min")}
-            <input inputMode="numeric" value={minutes} onChange={(event) => setMinutes(event.target.value)} />
+            <NumberInput field={t("desktop.total.duration.min")} value={minutes} onChange={setMinutes} />
           </label>
           <DatePicker label={t("desktop.date")} language={language} value={date} onChange={setDate} />
         </div>
@@ -132,11 +136,19 @@ export function ManualWorkoutDialog({ onClose }: { onClose: () => void }) {
                 <span className="workout-set__number">{setIndex + 1}</span>
                 <label className="workout-set__field">
                   <span>{t("desktop.weight.kg")}</span>
-                  <input inputMode="decimal" value={set.weightKg} onChange={(event) => change(exercise.id, (current) => ({ ...current, sets: current.sets.map((s) => (s.id === set.id ? { ...s, weightKg: event.target.value } : s)) }))} />
+                  <NumberInput
+                    field={`${t("desktop.exercise.n", { n: index + 1 })} · ${t("desktop.weight.kg")} ${setIndex + 1}`}
+                    value={set.weightKg}
+                    onChange={(weightKg) => change(exercise.id, (current) => ({ ...current, sets: current.sets.map((s) => (s.id === set.id ? { ...s, weightKg } : s)) }))}
+                  />
                 </label>
                 <label className="workout-set__field">
                   <span>{t("desktop.reps")}</span>
-                  <input inputMode="numeric" value={set.reps} onChange={(event) => change(exercise.id, (current) => ({ ...current, sets: current.sets.map((s) => (s.id === set.id ? { ...s, reps: event.target.value } : s)) }))} />
+                  <NumberInput
+                    field={`${t("desktop.exercise.n", { n: index + 1 })} · ${t("desktop.reps")} ${setIndex + 1}`}
+                    value={set.reps}
+                    onChange={(reps) => change(exercise.id, (current) => ({ ...current, sets: current.sets.map((s) => (s.id === set.id ? { ...s, reps } : s)) }))}
+                  />
                 </label>
                 <button
                   type="button"

@@ -2,7 +2,7 @@ import { useMemo, useState } from "react";
 import { daysBetween, parseDateText } from "../../../shell/dates";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { computeRecords, recordYears, shownRecords, timeSince } from "../../stats/records";
-import { round2 } from "../../../shell/rounding";
+import { formatUpTo } from "../../../shell/format";
 import { workoutStore } from "../../store";
 
 const ALL = "__all__";
@@ -58,7 +58,7 @@ export function RecordsTab() {
                     </span>
                   </div>
                   <span className="workout-record__value">
-                    {round2(record.weightKg)} kg × {record.reps}
+                    {formatUpTo(locale, record.weightKg, 2)} kg × {record.reps}
                   </span>
                 </li>
               );

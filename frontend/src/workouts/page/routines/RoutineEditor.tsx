@@ -1,5 +1,6 @@
 import { useMemo, useState } from "react";
-import { decimalOrNull } from "../../../shell/decimal";
+import { NumberInput } from "../../../shell/NumberInput";
+import { useNumberReader } from "../../../shell/useNumberReader";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { useShell } from "../../../shell/ShellContext";
 import { searchExercises } from "../../catalog/search";
@@ -53,20 +54,33 @@ function Chooser({ catalog, onPick, onClose }: { catalog: CatalogRow[]; onPick: 
   );
 }
 
-const numberText = (value: number | null) => (value === null ? "" : String(value));
-
-/** A typed number (comma or point); an empty field means no value. */
-function NumberField({ label, value, onChange }: { label: string; value: number | null; onChange: (value: number | null) => void }) {
-  const [text, setText] = useState(numberText(value));
+/** A typed number; an empty field means no value, an unreadable one is reported and changes nothing. */
+function NumberField({
+  label,
+  field,
+  value,
+  onChange,
+  onReadable,
+}: {
+  label: string;
+  field: string;
+  value: number | null;
+  onChange: (value: number | null) => void;
+  onReadable: (readable: boolean) => void;
+}) {
+  const reader = useNumberReader();
+  const [text, setText] = useState(() => reader.text(value));
   return (
     <label className="workout-set__field">
       <span>{label}</span>
-      <input
-        inputMode="decimal"
+      <NumberInput
+        field={field}
         value={text}
-        onChange={(event) => {
-          setText(event.target.value);
-          onChange(decimalOrNull(event.target.value));
+        onChange={(next) => {
+          setText(next);
+          const readable = !reader.unreadable(next);
+          onReadable(readable);
+          if (readable) onChange(reader.value(next));
         }}
       />
     </label>
@@ -81,6 +95,8 @@ export function RoutineEditor({ draft, catalog, onClose }: { draft: RoutineDraft
   const [choosing, setChoosing] = useState(false);
   const [error, setError] = useState("");
   const [saving, setSaving] = useState(false);
+  // Fields whose text cannot be read, as "set id:label": the routine is not saved while one is left.
+  const [unreadable, setUnreadable] = useState<ReadonlySet<string>>(new Set());
   const rows = useMemo(() => new Map(catalog.map((row) => [row.key, row])), [catalog]);
 
   const updateExercise = (id: string, change: (exercise: RoutineExerciseInput) => RoutineExerciseInput) =>
@@ -91,6 +107,11 @@ export function RoutineEditor({ draft, catalog, onClose }: { draft: RoutineDraft
   const save = async () => {
     if (routine.name.trim() === "") {
       setError(t("desktop.enter.a.name"));
+      return;
+    }
+    const present = new Set(routine.exercises.flatMap((exercise) => exercise.sets.map((set) => set.id)));
+    if ([...unreadable].some((key) => present.has(key.slice(0, key.indexOf(":"))))) {
+      setError(t("common.number.fixBeforeSaving"));
       return;
     }
     setSaving(true);
@@ -115,7 +136,18 @@ export function RoutineEditor({ draft, catalog, onClose }: { draft: RoutineDraft
     else setError(t("desktop.error.while.saving"));
   };
 
-  const field = (label: string, value: number | null, onChange: (value: number | null) => void) => <NumberField label={label} value={value} onChange={onChange} />;
+  const field = (setId: string, setNumber: number, label: string, value: number | null, onChange: (value: number | null) => void) => {
+    const key = `${setId}:${label}`;
+    const onReadable = (readable: boolean) =>
+      setUnreadable((current) => {
+        if (readable !== current.has(key)) return current;
+        const next = new Set(current);
+        if (readable) next.delete(key);
+        else next.add(key);
+        return next;
+      });
+    return <NumberField label={label} field={`${label} ${setNumber}`} value={value} onChange={onChange} onReadable={onReadable} />;
+  };
 
   return (
     <div className="workout-editor">
@@ -155,10 +187,10 @@ export function RoutineEditor({ draft, catalog, onClose }: { draft: RoutineDraft
               {exercise.sets.map((set, setIndex) => (
                 <div key={set.id} className="workout-set">
                   <span className="workout-set__number">{setIndex + 1}</span>
-                  {fields.weight && field(t("desktop.weight.kg"), set.targetWeightKg, (v) => updateSet(exercise.id, set.id, { targetWeightKg: v === null ? null : Math.max(0, v) }))}
-                  {fields.reps && field(t("desktop.reps"), set.targetReps, (v) => updateSet(exercise.id, set.id, { targetReps: v === null ? null : Math.max(1, Math.round(v)) }))}
-                  {fields.duration && field(t("desktop.seconds"), set.targetDurationSeconds, (v) => updateSet(exercise.id, set.id, { targetDurationSeconds: v === null ? null : Math.max(1, Math.round(v)) }))}
-                  {field(t("desktop.rest.seconds"), set.restSeconds, (v) => updateSet(exercise.id, set.id, { restSeconds: v === null || v <= 0 ? DEFAULT_REST : Math.round(v) }))}
+                  {fields.weight && field(set.id, setIndex + 1, t("desktop.weight.kg"), set.targetWeightKg, (v) => updateSet(exercise.id, set.id, { targetWeightKg: v === null ? null : Math.max(0, v) }))}
+                  {fields.reps && field(set.id, setIndex + 1, t("desktop.reps"), set.targetReps, (v) => updateSet(exercise.id, set.id, { targetReps: v === null ? null : Math.max(1, Math.round(v)) }))}
+                  {fields.duration && field(set.id, setIndex + 1, t("desktop.seconds"), set.targetDurationSeconds, (v) => updateSet(exercise.id, set.id, { targetDurationSeconds: v === null ? null : Math.max(1, Math.round(v)) }))}
+                  {field(set.id, setIndex + 1, t("desktop.rest.seconds"), set.restSeconds, (v) => updateSet(exercise.id, set.id, { restSeconds: v === null || v <= 0 ? DEFAULT_REST : Math.round(v) }))}
                   <button
                     type="button"
                     className="workout-icon-button"
