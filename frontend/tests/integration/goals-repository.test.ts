@@ -22,7 +22,7 @@ afterAll(async () => {
 });
 
 function input(fields: Partial<QuarterGoalInput> = {}): QuarterGoalInput {
-  const result = goalFromForm({ ...emptyGoalForm(), title: " Crescita ", metricLabel: " MRR " }, 2026, 1);
+  const result = goalFromForm({ ...emptyGoalForm(), title: " Crescita ", metricLabel: " MRR " }, 2026, 1, "it");
   if (!("goal" in result)) throw new Error("the form should be valid");
   return { ...result.goal, ...fields };
 }

@@ -1,5 +1,6 @@
 // The goal editor's form: typed texts for the numbers, and the goal it saves.
-import { readDecimal } from "../../shell/decimal";
+import type { AppLanguage } from "../../shell/i18n/language";
+import { numberText, readNumber } from "../../shell/numberReader";
 import { normalizeWeeklyTracking } from "./normalize";
 import type { GoalStatus, KeyResult, QuarterGoal, QuarterGoalInput, WeeklyCheckIn } from "./types";
 
@@ -19,8 +20,6 @@ export interface GoalForm {
   realityMotivation: string;
 }
 
-const typed = (value: number) => String(value);
-
 export const emptyGoalForm = (): GoalForm => ({
   id: null,
   title: "",
@@ -37,14 +36,14 @@ export const emptyGoalForm = (): GoalForm => ({
   realityMotivation: "",
 });
 
-export const goalForm = (goal: QuarterGoal): GoalForm => ({
+export const goalForm = (goal: QuarterGoal, language: AppLanguage): GoalForm => ({
   id: goal.id,
   title: goal.title,
   metricLabel: goal.metricLabel,
-  startValue: typed(goal.startValue),
-  currentValue: typed(goal.currentValue),
-  targetValue: typed(goal.targetValue),
-  perceivedProgress: typed(goal.perceivedProgress),
+  startValue: numberText(goal.startValue, language),
+  currentValue: numberText(goal.currentValue, language),
+  targetValue: numberText(goal.targetValue, language),
+  perceivedProgress: numberText(goal.perceivedProgress, language),
   status: goal.status,
   keyResults: goal.keyResults,
   weeklyTracking: goal.weeklyTracking,
@@ -56,11 +55,11 @@ export const goalForm = (goal: QuarterGoal): GoalForm => ({
 export type GoalFormResult = { goal: QuarterGoalInput } | { error: "required" | "unreadableNumber" };
 
 /** The goal to save in the selected year and quarter; an empty number field counts as 0. */
-export function goalFromForm(form: GoalForm, year: number, quarter: number): GoalFormResult {
+export function goalFromForm(form: GoalForm, year: number, quarter: number, language: AppLanguage): GoalFormResult {
   if (form.title.trim() === "" || form.metricLabel.trim() === "") return { error: "required" };
-  const numbers = [form.startValue, form.currentValue, form.targetValue, form.perceivedProgress].map(readDecimal);
-  if (numbers.some((value) => value !== null && Number.isNaN(value))) return { error: "unreadableNumber" };
-  const [startValue, currentValue, targetValue, perceived] = numbers.map((value) => value ?? 0);
+  const readings = [form.startValue, form.currentValue, form.targetValue, form.perceivedProgress].map((text) => readNumber(text, language));
+  if (readings.some((reading) => reading.kind === "unreadable")) return { error: "unreadableNumber" };
+  const [startValue, currentValue, targetValue, perceived] = readings.map((reading) => (reading.kind === "number" ? reading.value : 0));
   return {
     goal: {
       id: form.id,

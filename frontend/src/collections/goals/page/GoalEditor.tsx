@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { DatePicker } from "../../../boards/DatePicker";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { NumberInput } from "../../../shell/NumberInput";
 import type { GoalForm } from "../goalForm";
 import { MAX_KEY_RESULTS, type WeeklyCheckIn } from "../types";
 
@@ -35,7 +36,7 @@ export function GoalEditor({
   const numberField = (key: "startValue" | "currentValue" | "targetValue" | "perceivedProgress", label: string) => (
     <label>
       {label}
-      <input inputMode="decimal" value={form[key]} onChange={(event) => onChange({ [key]: event.target.value })} />
+      <NumberInput field={label} value={form[key]} onChange={(text) => onChange({ [key]: text })} />
     </label>
   );
 

@@ -12,7 +12,7 @@ import "../styles/goals.css";
 const percent = (value: number | null) => (value === null ? "—" : `${value}%`);
 
 export default function GoalsPage() {
-  const { t, locale } = useI18n();
+  const { t, locale, language } = useI18n();
   const { goals, loaded } = goalsStore.use();
   const actions = useGoalsActions();
   const [now] = useState(() => currentPosition());
@@ -50,7 +50,7 @@ export default function GoalsPage() {
   };
 
   const save = async () => {
-    const result = goalFromForm(form, year, quarter);
+    const result = goalFromForm(form, year, quarter, language);
     if ("error" in result) {
       setMessage(t(`goals.${result.error}`));
       return;
@@ -81,7 +81,7 @@ export default function GoalsPage() {
     }
   };
   const choose = (goal: QuarterGoal) => {
-    setForm(goalForm(goal));
+    setForm(goalForm(goal, language));
     setMessage("");
   };
 
