@@ -28,10 +28,6 @@ export function formatUpTo(locale: string, value: number, decimals = 1): string 
   return new Intl.NumberFormat(locale, { maximumFractionDigits: decimals }).format(value);
 }
 
-export function decimalSeparator(locale: string): string {
-  return new Intl.NumberFormat(locale).formatToParts(1.5).find((part) => part.type === "decimal")?.value ?? ".";
-}
-
 /** A moment (a date-time text) as a short date and time; the text itself when it cannot be read. */
 export function shortDateTime(locale: string, moment: string): string {
   const parsed = new Date(moment);
