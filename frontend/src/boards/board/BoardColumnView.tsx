@@ -1,7 +1,8 @@
-import { memo, useEffect, useRef, useState } from "react";
+import { memo } from "react";
 import { useDroppable } from "@dnd-kit/core";
 import { SortableContext, verticalListSortingStrategy } from "@dnd-kit/sortable";
 import type { Translate } from "../../shell/i18n/translator";
+import { useGrowingPrefix } from "../../shell/useGrowingPrefix";
 import { columnDropId, isArchiveColumn, taskDragId } from "../constants";
 import type { BoardColumn, Task } from "../types";
 import { ColumnIcon } from "./ColumnIcon";
@@ -29,26 +30,6 @@ export interface BoardColumnViewProps {
 /** Cards drawn at first, and added each time the end of a column's list comes into view. */
 export const CARDS_PER_PAGE = 24;
 
-/** The first cards of a long list, growing while the list is scrolled to its end. */
-function useGrowingPrefix(total: number) {
-  const [limit, setLimit] = useState(CARDS_PER_PAGE);
-  const endRef = useRef<HTMLDivElement>(null);
-  const more = limit < total;
-  useEffect(() => {
-    const end = endRef.current;
-    if (!more || !end || typeof IntersectionObserver === "undefined") return undefined;
-    const observer = new IntersectionObserver(
-      (entries) => {
-        if (entries.some((entry) => entry.isIntersecting)) setLimit((current) => current + CARDS_PER_PAGE);
-      },
-      { root: end.parentElement, rootMargin: "400px 0px" },
-    );
-    observer.observe(end);
-    return () => observer.disconnect();
-  }, [more, limit]);
-  return { limit, endRef, more };
-}
-
 /** One phase: header with icon, name and count, then its cards (the archive: a list button). */
 export const BoardColumnView = memo(function BoardColumnView({
   column,
@@ -70,7 +51,7 @@ export const BoardColumnView = memo(function BoardColumnView({
 }: BoardColumnViewProps) {
   const { setNodeRef } = useDroppable({ id: columnDropId(column.id), data: { type: "column", columnId: column.id } });
   const archive = isArchiveColumn(column);
-  const { limit, endRef, more } = useGrowingPrefix(tasks.length);
+  const { limit, endRef, more } = useGrowingPrefix(tasks.length, CARDS_PER_PAGE);
   const shown = more ? tasks.slice(0, limit) : tasks;
   return (
     <section

@@ -1,10 +1,11 @@
-import { useState } from "react";
+import { useMemo, useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { filterReadingItems, NO_FILTERS, readingCounts, readingYears, type ReadingFilters, type TitleOrder, type YearOrder } from "../readingList";
 import { readingStore } from "../store";
-import { NEW_READING_ITEM, READING_CATEGORIES, READING_RATINGS, READING_STATUSES, valueLabelKey, type ReadingItem } from "../types";
+import { NEW_READING_ITEM, READING_STATUSES, type ReadingItem } from "../types";
 import { BookDialog } from "./BookDialog";
 import { NotesDialog } from "./NotesDialog";
+import { ReadingList } from "./ReadingList";
 import { useReadingActions } from "./readingActions";
 import { ValueOptions } from "./ValueOptions";
 import "../styles/reading.css";
@@ -20,15 +21,11 @@ export default function ReadingPage() {
   const [editing, setEditing] = useState<ReadingItem | null | undefined>(undefined);
   const [notesOf, setNotesOf] = useState<ReadingItem | null>(null);
 
-  const counts = readingCounts(items);
-  const years = readingYears(items);
-  const list = filterReadingItems(items, filters, locale);
+  // Worked out once per change of the books, not at every opening of a dialog.
+  const counts = useMemo(() => readingCounts(items), [items]);
+  const years = useMemo(() => readingYears(items), [items]);
+  const list = useMemo(() => filterReadingItems(items, filters, locale), [items, filters, locale]);
   const setFilter = (patch: Partial<ReadingFilters>) => setFilters({ ...filters, ...patch });
-
-  const notesLine = (item: ReadingItem) => {
-    if (item.notes.length > 0) return t("reading.notesCount", { count: item.notes.length });
-    return item.summary.trim() !== "" ? t("reading.summaryPresent") : t("reading.noNotes");
-  };
 
   return (
     <div className="reading-page" aria-busy={!loaded}>
@@ -105,24 +102,7 @@ export default function ReadingPage() {
           <p>{t("reading.empty.hint")}</p>
         </div>
       ) : (
-        <ul className="reading-list">
-          {list.map((item) => (
-            <li key={item.id} className="reading-row" data-status={item.status}>
-              <button type="button" className="reading-row__main" onClick={() => setEditing(item)}>
-                <span className="reading-status">{t(valueLabelKey(READING_STATUSES, item.status))}</span>
-                <strong className="reading-row__title">{item.title}</strong>
-                <span className="reading-row__meta">
-                  {t(valueLabelKey(READING_CATEGORIES, item.category))} · {item.readingYear ?? t("reading.noYear")}
-                </span>
-                <span className="reading-row__meta">{item.rating === null ? t("reading.noRating") : t(valueLabelKey(READING_RATINGS, item.rating))}</span>
-                <span className="reading-row__notes">{notesLine(item)}</span>
-              </button>
-              <button type="button" className="reading-row__notes-button" onClick={() => setNotesOf(item)}>
-                {t("reading.notesButton")}
-              </button>
-            </li>
-          ))}
-        </ul>
+        <ReadingList items={list} onOpen={setEditing} onOpenNotes={setNotesOf} />
       )}
 
       {editing !== undefined && (
