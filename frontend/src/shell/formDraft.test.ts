@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { decimalOrNull } from "./decimal";
+import { typedNumber } from "./numberReader";
 import { discardDraft, editDraft, freshDraft, numberTextsAlike, reconcileDraft, sameValue, settleDraft, ticketOf, type DraftState } from "./formDraft";
 
 interface Task {
@@ -58,7 +58,7 @@ describe("form draft", () => {
     ["72.", "72", "72."],
     ["72,4", "71", "71"],
   ])("a saved weight typed as %s keeps its text when the store echoes %s (shows %s)", (typed, echo, shown) => {
-    const same = numberTextsAlike<{ weight: string; notes: string }>(["weight"], decimalOrNull);
+    const same = numberTextsAlike<{ weight: string; notes: string }>(["weight"], (text) => typedNumber(text, "it"));
     const start = freshDraft({ weight: "", notes: "" });
     const edited = editDraft(start, { weight: typed }, same);
     const settled = settleDraft(edited, ticketOf(edited));
