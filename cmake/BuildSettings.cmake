@@ -1,5 +1,7 @@
 # Deployment values: one source of truth for the host (generated header) and the
 # front end (a JSON file that Vite reads). Tests configure loopback values.
+set(KELVARA_IDENTIFIER "com.dravin.quorvel" CACHE STRING "Application identifier: names the configuration and data folders")
+set(KELVARA_CREDENTIAL_SERVICE "kelvara-sync" CACHE STRING "Credential-store service the application's secrets are kept under")
 set(KELVARA_SERVICE_BASE_URL "https://api.kelvara.app" CACHE STRING "Maker's service base URL")
 set(KELVARA_AI_API_BASE_URL "https://api.kelvara.app/api/v1/ai" CACHE STRING "AI service base URL")
 set(KELVARA_GOOGLE_CLIENT_ID "" CACHE STRING "Google OAuth client id")

@@ -1,7 +1,6 @@
 # `cmake --install <build> --prefix <prefix>`: the executable, a desktop entry named after
 # the application id and the icon in the theme sizes, so the desktop lists the app.
 include(GNUInstallDirs)
-set(KELVARA_IDENTIFIER com.dravin.quorvel)
 install(TARGETS kelvara RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The entry names the executable by its full path, which is known only when installing

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <optional>
 
+#include "build_settings.h"
+
 namespace kelvara {
 namespace {
 
@@ -179,7 +181,7 @@ std::unique_ptr<CredentialStore> make_secret_service_store(std::string service) 
 }
 
 CredentialStore& app_credential_store() {
-  static const auto store = make_secret_service_store("kelvara-sync");
+  static const auto store = make_secret_service_store(build::kCredentialService);
   return *store;
 }
 

@@ -37,7 +37,7 @@ class CredentialStore {
 // keyring: a locked one is reported as unavailable.
 std::unique_ptr<CredentialStore> make_secret_service_store(std::string service);
 
-// The store of the application's own entries (service "kelvara-sync").
+// The store of the application's own entries (service "kelvara-sync" unless the build names another).
 CredentialStore& app_credential_store();
 
 // The error text for `detail` from an unreachable or unreadable store: it names the store as
