@@ -18,7 +18,21 @@ grep -q 'kUpdateEndpoint = "http://127.0.0.1:' "$local_build/generated/build_set
 scripts/with-test-session bash -s "$root/$local_build/host/kelvara-harness" "$root/$ordinary/host/kelvara-harness" <<'SESSION'
 set -uo pipefail
 local_harness=$1 ordinary_harness=$2
-ask() { printf '%s\n' "${@:2}" | "$1" 2>/dev/null; }
+# Sends each request to a harness and waits for its answer before the next (the harness
+# drops work still running when its input ends).
+ask() {
+  local harness=$1 request reply
+  shift
+  coproc HARNESS { "$harness" 2>/dev/null; }
+  for request in "$@"; do
+    printf '%s\n' "$request" >&"${HARNESS[1]}"
+    while IFS= read -r -t 30 reply <&"${HARNESS[0]}"; do
+      [[ $reply == '{"id":'* ]] && { echo "$reply"; break; }
+    done
+  done
+  eval "exec ${HARNESS[1]}>&-"
+  wait "$HARNESS_PID"
+}
 local_answers=$(ask "$local_harness" \
   '{"id":1,"cmd":"keychain_set","args":{"key":"refresh-token","value":"local-service-token"}}' \
   '{"id":2,"cmd":"plugin:sql|load","args":{"db":"sqlite:quorvel.db"}}' \
