@@ -226,6 +226,28 @@ TEST_F(AiStreamTest, FailuresOfTheExchange) {
   EXPECT_EQ(endless.error(), "AI answer stream sent over 1 MiB without a block separator");
 }
 
+TEST_F(AiStreamTest, AStreamThatFallsSilentEndsLongBeforeTheWholeLimit) {
+  std::atomic<bool> stop{false};
+  server.reply([&stop](const auto&, httplib::Response& res) {
+    res.set_chunked_content_provider("text/event-stream", [&stop](size_t offset, httplib::DataSink& sink) {
+      if (offset == 0) {
+        static const std::string block = "data: {\"type\":\"token\",\"content\":\"Ciao\"}\n\n";
+        return sink.write(block.data(), block.size());
+      }
+      while (!stop) std::this_thread::sleep_for(20ms);  // then nothing more
+      return false;
+    });
+  });
+  const auto started = std::chrono::steady_clock::now();
+  Outcome silent = commands::stream_kelvara_ai_message(hub, stream_input({}), base(), 60s, 500ms);
+  const auto took = std::chrono::steady_clock::now() - started;
+  stop = true;
+  ASSERT_FALSE(silent.is_ok());
+  EXPECT_EQ(silent.error(), "Request timed out: nothing sent or received for 500 ms");
+  EXPECT_LT(took, 10s);
+  EXPECT_EQ(log->events, (Emitted{{"kelvara-ai-token", token("Ciao")}}));
+}
+
 TEST(CallKelvaraAi, SendsAndReturnsEveryStatus) {
   RecordingServer server;
   struct Case {
@@ -259,6 +281,22 @@ TEST(CallKelvaraAi, SendsAndReturnsEveryStatus) {
   Outcome unread = commands::call_kelvara_ai(get, cut.url("/api/v1/ai"));
   ASSERT_TRUE(unread.is_ok()) << unread.error();
   EXPECT_EQ(unread.value(), (Json{{"status", 500}, {"body", ""}}));
+
+  Json dotted =
+      commands::read_record({{"method", "GET"}, {"endpoint", "/x"}, {"accessToken", "tok"}}, commands::kAiHttpInput);
+  for (const char* endpoint : {"/../../../admin", "/..", "/.", "/a/./b", "/%2e%2e/admin", "/%2E%2e/x", "/.%2e/x",
+                               "/a/%2e/b", "/a\\..\\b", "../x", "/x/..?q=1"}) {
+    dotted["endpoint"] = endpoint;
+    Outcome refused = commands::call_kelvara_ai(dotted, server.url("/api/v1/ai"));
+    ASSERT_FALSE(refused.is_ok()) << endpoint;
+    EXPECT_EQ(refused.error(), "The AI endpoint may not hold \".\" or \"..\" path segments");
+  }
+  const std::size_t seen_before = server.requests().size();
+  for (const char* endpoint : {"/credits/...", "/a..b", "/.well", "/x?path=../y", "/x#/../y", "/%2e%2e%2e"}) {
+    dotted["endpoint"] = endpoint;
+    EXPECT_TRUE(commands::call_kelvara_ai(dotted, server.url("/api/v1/ai")).is_ok()) << endpoint;
+  }
+  EXPECT_EQ(server.requests().size(), seen_before + 6);  // the refused ones sent nothing
 
   Json with_body = commands::read_record(
       {{"method", "post"}, {"endpoint", "/x"}, {"accessToken", "tok"}, {"body", "{\"q\":1}"}}, commands::kAiHttpInput);

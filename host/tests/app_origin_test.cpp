@@ -48,7 +48,7 @@ TEST(AppOrigin, NavigationsStayOnTheAppOrigin) {
   for (const auto& c : cases) {
     auto verdict = app_origin::judge_navigation(c.uri, c.user);
     EXPECT_EQ(verdict.allow, c.allow) << c.uri;
-    EXPECT_EQ(verdict.open_outside, c.open_outside) << c.uri;
+    EXPECT_EQ(verdict.open_outside.has_value(), c.open_outside) << c.uri;
   }
 }
 

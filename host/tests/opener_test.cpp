@@ -45,10 +45,16 @@ TEST(OpenerTest, OpensOnlyAddressesInScopeThroughTheDefaultHandler) {
                   ": only mailto:, tel:, http://, https:// and otpauth:// addresses are allowed")
         << answer.dump();
   }
-  // Each address reaches the handler as one argument, exactly as given; nothing else is launched.
-  auto launched = desktop.opened(std::size(opened));
+  Json broken = harness.call("plugin:opener|open_url", {{"url", "https://example.test/\n--new-window"}});
+  EXPECT_EQ(broken.value("err", ""), "not allowed to open an address that holds a control character");
+  Json mail = harness.call("plugin:opener|open_url", {{"url", "mailto:me@example.test?subject=s&attach=/etc/passwd"}});
+  EXPECT_EQ(mail.value("ok", Json("missing")), nullptr) << mail.dump();
+  // Each address reaches the handler as one argument, exactly as given (a mail address
+  // without its attachment); nothing else is launched.
+  auto launched = desktop.opened(std::size(opened) + 1);
   std::sort(launched.begin(), launched.end());
   std::vector<std::string> expected(std::begin(opened), std::end(opened));
+  expected.push_back("mailto:me@example.test?subject=s");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(launched, expected);
 }

@@ -242,7 +242,7 @@ TEST_F(SqlBridgeTest, ANewPageDoesNotInheritTheOldPagesTransaction) {
   // The old page began a transaction and went away before its COMMIT.
   exec(kDb, "BEGIN");
   exec(kDb, "insert into a values ('left open')");
-  core->app.sql->end_page_transactions();
+  core->app.sql->start_page();
   // The new page's write commits on its own instead of joining the stale transaction.
   exec(kDb, "insert into a values ('new page')");
   EXPECT_NE(err("plugin:sql|execute", {{"db", kDb}, {"query", "COMMIT"}, {"values", Json::array()}})

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/permissions.h"
+#include "shell/opener_address.h"
 
 namespace kelvara::app_origin {
 
@@ -14,8 +14,10 @@ bool is_app_uri(std::string_view uri) {
 NavigationVerdict judge_navigation(std::string_view uri, bool user_initiated) {
   if (is_app_uri(uri) || uri.starts_with("blob:" + std::string(kOrigin) + "/") || uri == "about:blank" ||
       uri == "about:srcdoc")
-    return {true, false};
-  return {false, user_initiated && permissions::url_in_opener_scope(uri)};
+    return {true, std::nullopt};
+  if (!user_initiated) return {false, std::nullopt};
+  auto address = permissions::opener_address(uri);
+  return {false, address ? std::optional<std::string>(std::move(address.value())) : std::nullopt};
 }
 
 }  // namespace kelvara::app_origin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kelvara::app_origin {
@@ -14,10 +16,11 @@ bool is_app_uri(std::string_view uri);
 
 // What the window does with a navigation: load it (a page of the app's origin, a blob
 // of it, an empty frame), or refuse it and, when it was the user's own click on an
-// address in the opener's scope, hand it to the default browser.
+// address the opener accepts, hand that address (as the opener has it) to the default
+// browser.
 struct NavigationVerdict {
   bool allow;
-  bool open_outside;
+  std::optional<std::string> open_outside;
 };
 NavigationVerdict judge_navigation(std::string_view uri, bool user_initiated);
 

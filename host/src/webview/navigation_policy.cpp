@@ -21,8 +21,8 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
   if (verdict.allow && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;  // WebKit loads it
   webkit_policy_decision_ignore(decision);
   if (verdict.open_outside && data) {
-    if (auto error = static_cast<UrlOpener*>(data)->open_url(uri))
-      std::fprintf(stderr, "kelvara: could not open %s: %s\n", uri, error->c_str());
+    if (auto error = static_cast<UrlOpener*>(data)->open_url(*verdict.open_outside))
+      std::fprintf(stderr, "kelvara: could not open %s: %s\n", verdict.open_outside->c_str(), error->c_str());
   }
   return TRUE;
 }

@@ -129,10 +129,11 @@ void PageBridge::attach(WebKitWebView* view) {
 
 void PageBridge::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
   if (event != WEBKIT_LOAD_COMMITTED) return;
-  // A new page starts without listeners and without the old page's open transactions.
+  // A new page starts without listeners, and the old page's statements neither keep running
+  // nor leave transactions open.
   auto& app = static_cast<PageBridge*>(self)->core_.app;
   app.events.clear();
-  if (app.sql) app.sql->end_page_transactions();
+  if (app.sql) app.sql->start_page();
 }
 
 gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,

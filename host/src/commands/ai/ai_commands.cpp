@@ -30,6 +30,33 @@ Json message_body(const Json& input) {
   return body;
 }
 
+// Whether the path of `endpoint` (before any query or fragment) holds a "." or ".." segment,
+// written plainly or with "%2e".
+bool has_dot_segment(std::string_view endpoint) {
+  endpoint = endpoint.substr(0, endpoint.find_first_of("?#"));
+  std::size_t start = 0;
+  while (start <= endpoint.size()) {
+    const std::size_t end = std::min(endpoint.find_first_of("/\\", start), endpoint.size());
+    std::string_view segment = endpoint.substr(start, end - start);
+    std::size_t dots = 0;
+    bool only_dots = !segment.empty();
+    for (std::size_t i = 0; i < segment.size() && only_dots;) {
+      if (segment[i] == '.') {
+        ++i;
+      } else if (segment.substr(i, 3) == "%2e" || segment.substr(i, 3) == "%2E") {
+        i += 3;
+      } else {
+        only_dots = false;
+        continue;
+      }
+      ++dots;
+    }
+    if (only_dots && dots <= 2) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 Outcome stream_kelvara_ai_message(AppHandle& app, const Json& input) {
@@ -37,7 +64,7 @@ Outcome stream_kelvara_ai_message(AppHandle& app, const Json& input) {
 }
 
 Outcome stream_kelvara_ai_message(EventHub& events, const Json& input, const std::string& base_url,
-                                  std::chrono::milliseconds timeout) {
+                                  std::chrono::milliseconds timeout, std::chrono::milliseconds idle_limit) {
   AiStreamParser parser([&events](const std::string& name, const Json& payload) { events.emit(name, payload); });
   bool overflow = false;
 
@@ -49,6 +76,7 @@ Outcome stream_kelvara_ai_message(EventHub& events, const Json& input, const std
                      {"Accept", "text/event-stream"}};
   request.body = message_body(input).dump(-1, ' ', false, Json::error_handler_t::replace);
   request.timeout = timeout;
+  request.idle_timeout = idle_limit;
   request.on_body = [&](std::string_view chunk) {
     overflow = !parser.feed(chunk);
     return !overflow;
@@ -72,10 +100,12 @@ Outcome stream_kelvara_ai_message(EventHub& events, const Json& input, const std
 Outcome call_kelvara_ai(const Json& input) { return call_kelvara_ai(input, build::kAiApiBaseUrl); }
 
 Outcome call_kelvara_ai(const Json& input, const std::string& base_url, std::chrono::milliseconds timeout) {
+  const auto& endpoint = input["endpoint"].get_ref<const std::string&>();
+  if (has_dot_segment(endpoint)) return Outcome::error("The AI endpoint may not hold \".\" or \"..\" path segments");
   std::string method = ascii_upper(input["method"].get<std::string>());
   http::Request request;
   request.method = (method == "GET" || method == "DELETE") ? method : "POST";
-  request.url = base_url + input["endpoint"].get<std::string>();
+  request.url = base_url + endpoint;
   request.headers = {{"Authorization", "Bearer " + input["accessToken"].get<std::string>()},
                      {"Content-Type", "application/json"}};
   if (input["body"].is_string()) request.body = input["body"].get<std::string>();

@@ -1,7 +1,7 @@
 #include "facilities/opener/opener_facility.h"
 
 #include "facilities/opener/reveal.h"
-#include "shell/permissions.h"
+#include "shell/opener_address.h"
 
 namespace kelvara::opener {
 
@@ -26,12 +26,12 @@ void OpenerFacility::open_url(const Json& args, const Responder& responder) {
     responder.fail("opening an address with a chosen program is not supported");
     return;
   }
-  std::string address = url.get<std::string>();
-  if (!permissions::url_in_opener_scope(address)) {
-    responder.fail("not allowed to open " + address +
-                   ": only mailto:, tel:, http://, https:// and otpauth:// addresses are allowed");
+  auto openable = permissions::opener_address(url.get_ref<const std::string&>());
+  if (!openable) {
+    responder.fail(openable.error());
     return;
   }
+  std::string address = std::move(openable.value());
   auto opener = app_.opener;
   if (!opener) {
     responder.fail("no default handler is available to open " + address);

@@ -20,12 +20,13 @@ void answer_from(const Responder& responder, F&& job) {
   }
 }
 
-void run_statements(Connection& c, const Json& statements) {
+void run_statements(Connection& c, const Json& statements, const StatementLimit& limit) {
   // Immediate: the write lock is taken (waiting for other writers) before the first read,
   // so a read followed by a write cannot fail at once on another connection's write.
   c.exec("BEGIN IMMEDIATE");
   try {
-    for (const auto& s : statements) execute(c, s.at("query").get<std::string>(), s.at("values"), BindRules::Batch);
+    for (const auto& s : statements)
+      execute(c, s.at("query").get<std::string>(), s.at("values"), BindRules::Batch, &limit);
     c.exec("COMMIT");
   } catch (...) {
     if (c.in_transaction()) {
@@ -113,12 +114,16 @@ void Bridge::submit(const std::string& url, DatabaseWorker::Job job, const Respo
   if (!worker || !worker->submit(std::move(job))) responder.fail(not_loaded(url));
 }
 
+StatementLimit Bridge::page_limit() const {
+  return StatementLimit{options_.statement_deadline, options_.answer_bytes, pages_, pages_->current()};
+}
+
 void Bridge::execute(const std::string& url, std::string query, Json values, const Responder& responder) {
   submit(
       url,
-      [query = std::move(query), values = std::move(values), responder](Connection& c) {
+      [query = std::move(query), values = std::move(values), limit = page_limit(), responder](Connection& c) {
         answer_from(responder, [&] {
-          auto done = sql::execute(c, query, values, BindRules::Page);
+          auto done = sql::execute(c, query, values, BindRules::Page, &limit);
           return Json::array({done.rows_affected, done.last_insert_id});
         });
       },
@@ -128,8 +133,8 @@ void Bridge::execute(const std::string& url, std::string query, Json values, con
 void Bridge::select(const std::string& url, std::string query, Json values, const Responder& responder) {
   submit(
       url,
-      [query = std::move(query), values = std::move(values), responder](Connection& c) {
-        answer_from(responder, [&] { return sql::select(c, query, values); });
+      [query = std::move(query), values = std::move(values), limit = page_limit(), responder](Connection& c) {
+        answer_from(responder, [&] { return sql::select(c, query, values, &limit); });
       },
       responder);
 }
@@ -143,9 +148,9 @@ Outcome Bridge::run_batch(const std::string& url, const Json& statements) {
   auto result = std::make_shared<std::promise<Outcome>>();
   auto future = result->get_future();
   const bool queued = worker->submit_outside_transaction(
-      [&statements, result](Connection& c) {
+      [&statements, result, limit = page_limit()](Connection& c) {
         try {
-          run_statements(c, statements);
+          run_statements(c, statements, limit);
           result->set_value(Outcome::ok());
         } catch (const std::exception& e) {
           result->set_value(Outcome::error(e.what()));
@@ -157,7 +162,8 @@ Outcome Bridge::run_batch(const std::string& url, const Json& statements) {
   return future.get();
 }
 
-void Bridge::end_page_transactions() {
+void Bridge::start_page() {
+  pages_->next();
   std::lock_guard lock(lookup_mutex_);
   for (const auto& [url, worker] : databases_) {
     worker->submit([](Connection& connection) {

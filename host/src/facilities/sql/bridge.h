@@ -11,6 +11,7 @@
 
 #include "facilities/sql/database_worker.h"
 #include "facilities/sql/migrations.h"
+#include "facilities/sql/statement_limit.h"
 #include "shell/outcome.h"
 #include "shell/responder.h"
 
@@ -25,6 +26,10 @@ class Bridge {
   struct Options {
     // How long a batch waits for a transaction that the page holds open.
     std::chrono::milliseconds batch_wait = std::chrono::seconds(30);
+    // How long one statement of the page may run before it is stopped.
+    std::chrono::milliseconds statement_deadline = std::chrono::seconds(60);
+    // How large the answer of one select may grow.
+    std::size_t answer_bytes = kMaxAnswerBytes;
   };
 
   explicit Bridge(std::filesystem::path folder) : Bridge(std::move(folder), Options()) {}
@@ -45,16 +50,21 @@ class Bridge {
   void select(const std::string& url, std::string query, Json values, const Responder& responder);
 
   // Runs `statements` ({query, values} records) as one immediate transaction of the loaded
-  // database `url`; that database is not closed meanwhile. Waits for a transaction the page
-  // holds open on it to end, and for other connections' writes (the busy time-out).
+  // database `url`, each statement under page_limit(); that database is not closed meanwhile. Waits for a transaction
+  // the page holds open on it to end, and for other connections' writes (the busy time-out).
   Outcome run_batch(const std::string& url, const Json& statements);
 
   bool is_loaded(const std::string& url) const;
 
-  // A new page starts: rolls back every transaction the previous page left open, so the
-  // new page's statements do not run inside it (and vanish with it). Queues the rollbacks
-  // ahead of anything the new page sends; does not wait.
-  void end_page_transactions();
+  // The limit of a statement the current page sends now: the statement deadline, and a
+  // stop once the page has gone. Take it when the call arrives, apply it per statement.
+  StatementLimit page_limit() const;
+
+  // A new page starts: the previous page's running statement stops at once (its caller is
+  // told why), and every transaction that page left open is rolled back, so the new page's
+  // statements do not run inside it (and vanish with it). Queues the rollbacks ahead of
+  // anything the new page sends; does not wait.
+  void start_page();
 
  private:
   std::shared_ptr<DatabaseWorker> find(const std::string& url) const;
@@ -62,6 +72,7 @@ class Bridge {
 
   const std::filesystem::path folder_;
   const Options options_;
+  const std::shared_ptr<PageCount> pages_ = std::make_shared<PageCount>();
   std::map<std::string, std::vector<Migration>> migrations_;
   std::mutex load_mutex_;  // one load at a time: a URL is opened once
   // Guards the map itself; held only for lookups and changes, never while waiting.

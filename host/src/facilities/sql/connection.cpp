@@ -8,6 +8,8 @@ namespace kelvara::sql {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// Virtual-machine steps between two looks at a statement's limit: well under a millisecond.
+constexpr int kProgressSteps = 1000;
 constexpr const char* kSetup = "PRAGMA foreign_keys=ON; PRAGMA recursive_triggers=ON; PRAGMA synchronous=FULL;";
 
 // Whether `text` holds nothing but white space, comments and empty statements.
@@ -54,7 +56,31 @@ Connection::Connection(const std::filesystem::path& file) {
   }
   confine(db_);
   sqlite3_set_authorizer(db_, authorize, this);
+  sqlite3_progress_handler(db_, kProgressSteps, on_progress, this);
 }
+
+int Connection::on_progress(void* self) {
+  auto* connection = static_cast<Connection*>(self);
+  const StatementLimit* limit = connection->limit_;
+  if (!limit) return 0;
+  if (limit->page_gone()) {
+    connection->stop_ = kPageGoneText;
+    return 1;
+  }
+  if (limit->budget.count() > 0 && std::chrono::steady_clock::now() >= connection->deadline_) {
+    connection->stop_ = overtime_text(limit->budget);
+    return 1;
+  }
+  return 0;
+}
+
+Connection::Limited::Limited(Connection& connection, const StatementLimit* limit) : connection_(connection) {
+  connection_.limit_ = limit;
+  connection_.stop_.clear();
+  if (limit) connection_.deadline_ = std::chrono::steady_clock::now() + limit->budget;
+}
+
+Connection::Limited::~Limited() { connection_.limit_ = nullptr; }
 
 int Connection::authorize(void* self, int action, const char* arg1, const char* arg2, const char*, const char*) {
   auto* connection = static_cast<Connection*>(self);
@@ -72,6 +98,7 @@ Connection::~Connection() {
 std::string Connection::error_text() const {
   const int code = sqlite3_extended_errcode(db_);
   if (code == SQLITE_AUTH && !refusal_.empty()) return database_error(code, ("not authorized: " + refusal_).c_str());
+  if (code == SQLITE_INTERRUPT && !stop_.empty()) return database_error(code, ("interrupted: " + stop_).c_str());
   return database_error(code, sqlite3_errmsg(db_));
 }
 

@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <list>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+
+#include "facilities/sql/statement_limit.h"
 
 namespace kelvara::sql {
 
@@ -47,6 +50,20 @@ class Connection {
   std::string error_text() const;
   [[noreturn]] void fail() const { throw SqlError(error_text()); }
 
+  // While it lives, the statements run on the connection stop (failing with SQLITE_INTERRUPT
+  // and the reason as their text) once `limit` says so; its time counts from the guard's
+  // start. Make one per statement; null limits nothing.
+  class Limited {
+   public:
+    Limited(Connection& connection, const StatementLimit* limit);
+    ~Limited();
+    Limited(const Limited&) = delete;
+    Limited& operator=(const Limited&) = delete;
+
+   private:
+    Connection& connection_;
+  };
+
  private:
   struct Cached {
     StatementPtr stmt;
@@ -55,10 +72,14 @@ class Connection {
   static constexpr std::size_t kCacheSize = 128;
 
   static int authorize(void* self, int action, const char* arg1, const char* arg2, const char*, const char*);
+  static int on_progress(void* self);
 
   sqlite3* db_ = nullptr;
   bool compiling_ = false;  // a statement is being compiled, not run
   std::string refusal_;     // why the engine's last "not authorized" came
+  const StatementLimit* limit_ = nullptr;
+  std::chrono::steady_clock::time_point deadline_;
+  std::string stop_;  // why the running statement was stopped
   std::unordered_map<std::string, Cached> cache_;
   std::list<std::string> ages_;  // most recently used first
 };

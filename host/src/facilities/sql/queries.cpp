@@ -40,6 +40,12 @@ int bind_one(sqlite3_stmt* stmt, int parameter, const Json& value, BindRules rul
   }
 }
 
+std::string too_large_text(std::size_t max_bytes) {
+  const std::string size = max_bytes >= (std::size_t{1} << 20) ? std::to_string(max_bytes >> 20) + " MiB"
+                                                               : std::to_string(max_bytes) + " bytes";
+  return "the result is too large: more than " + size + "; select fewer rows or columns";
+}
+
 }  // namespace
 
 void bind_values(sqlite3_stmt* stmt, const Json& values, BindRules rules) {
@@ -56,7 +62,9 @@ void bind_values(sqlite3_stmt* stmt, const Json& values, BindRules rules) {
   }
 }
 
-Executed execute(Connection& connection, const std::string& query, const Json& values, BindRules rules) {
+Executed execute(Connection& connection, const std::string& query, const Json& values, BindRules rules,
+                 const StatementLimit* limit) {
+  Connection::Limited limited(connection, limit);
   sqlite3* db = connection.handle();
   sqlite3_stmt* stmt = connection.prepare(query);
   Executed result;
@@ -75,7 +83,8 @@ Executed execute(Connection& connection, const std::string& query, const Json& v
   return result;
 }
 
-Json select(Connection& connection, const std::string& query, const Json& values) {
+Json select(Connection& connection, const std::string& query, const Json& values, const StatementLimit* limit) {
+  Connection::Limited limited(connection, limit);
   Json rows = Json::array();
   sqlite3_stmt* stmt = connection.prepare(query);
   if (!stmt) return rows;
@@ -88,10 +97,14 @@ Json select(Connection& connection, const std::string& query, const Json& values
     const char* name = sqlite3_column_name(stmt, c);
     names.emplace_back(name ? name : "");
   }
+  constexpr std::size_t kValueBytes = 16;
+  const std::size_t max_bytes = limit ? limit->answer_bytes : kMaxAnswerBytes;
+  std::size_t answer_bytes = 0;
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     Json row = Json::object();
     for (int c = 0; c < columns; ++c) {
+      answer_bytes += names[c].size() + kValueBytes;
       Json& cell = row[names[c]];
       switch (sqlite3_column_type(stmt, c)) {
         case SQLITE_INTEGER:
@@ -100,10 +113,13 @@ Json select(Connection& connection, const std::string& query, const Json& values
         case SQLITE_FLOAT:
           cell = sqlite3_column_double(stmt, c);
           break;
-        case SQLITE_TEXT:
-          cell = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                             static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)));
+        case SQLITE_TEXT: {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+          const auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, c));
+          answer_bytes += size;
+          cell = std::string(text, size);
           break;
+        }
         case SQLITE_NULL:
           cell = nullptr;
           break;
@@ -111,6 +127,7 @@ Json select(Connection& connection, const std::string& query, const Json& values
           throw SqlError("unsupported datatype: BLOB");
       }
     }
+    if (answer_bytes > max_bytes) throw SqlError(too_large_text(max_bytes));
     rows.push_back(std::move(row));
   }
   if (rc != SQLITE_DONE) connection.fail();

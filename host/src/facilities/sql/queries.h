@@ -22,10 +22,15 @@ struct Executed {
   std::int64_t last_insert_id = 0;
 };
 
-// Runs one statement to its end, ignoring any rows. Throws SqlError.
-Executed execute(Connection& connection, const std::string& query, const Json& values, BindRules rules);
+// Runs one statement to its end, ignoring any rows, stopped early as `limit` says (none
+// when null). Throws SqlError.
+Executed execute(Connection& connection, const std::string& query, const Json& values, BindRules rules,
+                 const StatementLimit* limit = nullptr);
 
-// Runs one statement and answers its rows as objects keyed by column name.
-Json select(Connection& connection, const std::string& query, const Json& values);
+// Runs one statement and answers its rows as objects keyed by column name. A result larger
+// than the limit's answer size (kMaxAnswerBytes without a limit) fails instead of filling
+// the memory.
+Json select(Connection& connection, const std::string& query, const Json& values,
+            const StatementLimit* limit = nullptr);
 
 }  // namespace kelvara::sql

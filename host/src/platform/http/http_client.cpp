@@ -120,7 +120,12 @@ struct Hop {
 };
 
 struct Transfer {
+  using Clock = std::chrono::steady_clock;
   CURL* curl = nullptr;
+  std::optional<std::chrono::milliseconds> idle_timeout;
+  Clock::time_point last_activity = Clock::now();
+  curl_off_t seen_bytes = 0;  // sent and received, as the progress callback last counted
+  bool idle = false;
   const std::function<bool(std::string_view)>* on_body = nullptr;
   const std::function<void(const Response&)>* on_head = nullptr;
   Response response;
@@ -129,8 +134,23 @@ struct Transfer {
   bool head_complete = false;  // the blank line after the current answer's headers arrived
 };
 
+// Ends the transfer once nothing has moved for the idle time.
+int on_progress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+  auto* t = static_cast<Transfer*>(user);
+  const auto now = Transfer::Clock::now();
+  if (received + sent != t->seen_bytes) {
+    t->seen_bytes = received + sent;
+    t->last_activity = now;
+    return 0;
+  }
+  if (now - t->last_activity < *t->idle_timeout) return 0;
+  t->idle = true;
+  return 1;  // ends the transfer with CURLE_ABORTED_BY_CALLBACK
+}
+
 size_t on_header(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
+  t->last_activity = Transfer::Clock::now();
   std::string_view line(data, size * count);
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   if (line.starts_with("HTTP/")) {
@@ -149,6 +169,7 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
 
 size_t on_data(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
+  t->last_activity = Transfer::Clock::now();
   std::string_view chunk(data, size * count);
   if (t->streaming < 0) {
     long status = 0;
@@ -195,6 +216,7 @@ void run_hop(const Hop& hop, const Request& request, const std::string& ca_file,
   out.transfer.curl = c;
   out.transfer.on_body = &request.on_body;
   out.transfer.on_head = &request.on_head;
+  out.transfer.idle_timeout = request.idle_timeout;
   std::array<char, CURL_ERROR_SIZE> error{};
 
   const bool sends_body = hop.body.has_value() || hop.method == "POST" || hop.method == "PUT" || hop.method == "PATCH";
@@ -235,6 +257,11 @@ void run_hop(const Hop& hop, const Request& request, const std::string& ca_file,
   curl_easy_setopt(c, CURLOPT_HEADERDATA, &out.transfer);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, on_data);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &out.transfer);
+  if (request.idle_timeout) {
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, on_progress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &out.transfer);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  }
 
   static const std::string empty;
   const std::string& payload = hop.body ? *hop.body : empty;
@@ -312,7 +339,9 @@ Result<Response> perform(const Request& request) {
     run_hop(hop, request, ca_file, remaining, result);
     if (result.code != CURLE_OK) {
       if (result.transfer.stopped_by_receiver) return Result<Response>::fail("Transfer stopped by the receiver");
-      std::string text = result.code == CURLE_OPERATION_TIMEDOUT
+      std::string text = result.transfer.idle ? "Request timed out: nothing sent or received for " +
+                                                    describe_duration(*request.idle_timeout)
+                         : result.code == CURLE_OPERATION_TIMEDOUT
                              ? "Request timed out after " + describe_duration(request.timeout)
                              : redact(result.detail.empty() ? curl_easy_strerror(result.code) : result.detail, secrets);
       Response& partial = result.transfer.response;

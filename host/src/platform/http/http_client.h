@@ -27,6 +27,9 @@ struct Request {
   std::optional<std::string> body;
   // Limit for the whole exchange: connecting, redirects, sending and the complete answer body.
   std::chrono::milliseconds timeout{std::chrono::seconds(30)};
+  // When set, the exchange also ends once nothing has been sent or received for this long
+  // (checked about once a second).
+  std::optional<std::chrono::milliseconds> idle_timeout;
   // When set, the body of a final answer with a 2xx status is handed over chunk by chunk
   // instead of being collected; returning false stops the transfer with an error. The body
   // of any other answer is collected in Response::body.
