@@ -31,6 +31,8 @@ import { scopeHint, suggestedPrompts } from "./prompts";
 import { RecipeProposalCard, TaskProposalCard, WorkoutRoutineProposalCard, type ProposalStatus } from "./ProposalCards";
 
 export const PROPOSAL_SUCCESS_MS = 1500;
+/** After drawing the streamed text, the window gets this many times the drawing's time to itself. */
+const STREAM_IDLE_RATIO = 3;
 
 export interface ApproveHandlers {
   onApproveProposal?: (proposals: AiTaskProposal[]) => Promise<void>;
@@ -80,8 +82,11 @@ export function AiChatView(props: AiChatViewProps) {
   const [proposals, setProposals] = useState<Proposals>(NO_PROPOSALS);
   const [menuOpen, setMenuOpen] = useState(false);
   const release = useRef<(() => void) | null>(null);
-  // Tokens that arrive within one frame are drawn together at its start.
+  // Tokens that arrive within one frame are drawn together at its start; after a costly
+  // drawing the next waits, so a long answer never keeps the window busy.
   const frame = useRef<number | null>(null);
+  const pause = useRef<number | null>(null);
+  const drawnUntil = useRef(0);
   const sendingNow = useRef(false);
   const scroller = useRef<HTMLDivElement>(null);
   const addButton = useRef<HTMLButtonElement>(null);
@@ -111,6 +116,7 @@ export function AiChatView(props: AiChatViewProps) {
     () => () => {
       release.current?.();
       if (frame.current !== null) cancelAnimationFrame(frame.current);
+      if (pause.current !== null) window.clearTimeout(pause.current);
       for (const timer of removalTimers.current) window.clearTimeout(timer);
     },
     [],
@@ -118,7 +124,9 @@ export function AiChatView(props: AiChatViewProps) {
 
   const stopSending = useCallback(() => {
     if (frame.current !== null) cancelAnimationFrame(frame.current);
+    if (pause.current !== null) window.clearTimeout(pause.current);
     frame.current = null;
+    pause.current = null;
     sendingNow.current = false;
     setSending(false);
     setStreaming("");
@@ -166,10 +174,20 @@ export function AiChatView(props: AiChatViewProps) {
         {
           onToken: (piece) => {
             answer += piece;
-            frame.current ??= requestAnimationFrame(() => {
+            if (frame.current !== null || pause.current !== null) return;
+            const draw = () => {
               frame.current = null;
+              const started = performance.now();
               flushSync(() => setStreaming(answer));
-            });
+              drawnUntil.current = performance.now() + (performance.now() - started) * STREAM_IDLE_RATIO;
+            };
+            const wait = drawnUntil.current - performance.now();
+            if (wait <= 0) frame.current = requestAnimationFrame(draw);
+            else
+              pause.current = window.setTimeout(() => {
+                pause.current = null;
+                frame.current = requestAnimationFrame(draw);
+              }, wait);
           },
           onDone: (creditsRemaining) => {
             stopSending();

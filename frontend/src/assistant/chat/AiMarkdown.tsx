@@ -1,62 +1,94 @@
 // An assistant answer as Markdown (tables and task lists), without raw HTML: links open in
 // the browser only for http and https addresses, and pictures from the network are never
 // fetched; they show as a link instead, so an answer cannot send data anywhere by itself.
-import { memo, type MouseEvent, type ReactNode } from "react";
-import Markdown, { type Components } from "react-markdown";
-import remarkGfm from "remark-gfm";
+// Reading is linear in the answer's length, and an answer that would make more than
+// MAX_ANSWER_NODES elements shows its further blocks as plain text, so no answer can hold
+// the window for long.
+import { memo, useRef, type MouseEvent, type ReactNode } from "react";
 import { ageSafeUrl } from "../../account/agePolicy";
 import { openUrl } from "../../host";
-import { inlinePicture, linkDefinitions, markdownBlocks, openableUrl } from "./markdownBlocks";
+import { readBlocks } from "./markdown/blocks";
+import type { Block, References } from "./markdown/nodes";
+import { countNodes, renderBlocks, type LinkComponents } from "./markdown/render";
+import { inlinePicture, linkReferences, markdownBlocks, openableUrl } from "./markdownBlocks";
+
+export const MAX_ANSWER_NODES = 20_000;
 
 function openInBrowser(event: MouseEvent, url: string): void {
   event.preventDefault();
   openUrl(url).catch((error: unknown) => console.error("Opening the link failed", error));
 }
 
-function ExternalLink({ url, children }: { url: string; children: ReactNode }) {
+function ExternalLink({ url, title, children }: { url: string; title?: string; children: ReactNode }) {
   return (
-    <a href={url} target="_blank" rel="noopener noreferrer" onClick={(event) => openInBrowser(event, url)}>
+    <a href={url} title={title || undefined} target="_blank" rel="noopener noreferrer" onClick={(event) => openInBrowser(event, url)}>
       {children}
     </a>
   );
 }
 
-const components: Components = {
-  a: ({ href, children }) => {
+const components: LinkComponents = {
+  link: (href, title, children) => {
     const url = openableUrl(ageSafeUrl(href));
-    return url ? <ExternalLink url={url}>{children}</ExternalLink> : <span className="ai-markdown__inert-link">{children}</span>;
+    return url ? <ExternalLink url={url} title={title}>{children}</ExternalLink> : <span className="ai-markdown__inert-link">{children}</span>;
   },
-  img: ({ src, alt }) => {
-    const source = typeof src === "string" ? src : undefined;
+  image: (source, alt) => {
     const picture = inlinePicture(source);
-    if (picture) return <img src={picture} alt={alt ?? ""} className="ai-markdown__picture" />;
+    if (picture) return <img src={picture} alt={alt} className="ai-markdown__picture" />;
     const url = openableUrl(ageSafeUrl(source));
-    const label = `🖼 ${alt?.trim() || url || ""}`.trim();
+    const label = `🖼 ${alt.trim() || url || ""}`.trim();
     return url ? <ExternalLink url={url}>{label}</ExternalLink> : <span className="ai-markdown__inert-link">{label}</span>;
   },
 };
 
-const plugins = [remarkGfm];
+interface Read {
+  blocks: Block[];
+  nodes: number;
+}
 
-/** Addresses kept in the rendered answer; the components above decide what each may do. */
-const keepSafeUrl = (url: string): string => openableUrl(url) ?? inlinePicture(url) ?? (url.startsWith("#") ? url : "");
+/** Blocks read before, by their text, for one answer while its references stay the same. */
+interface ReadCache {
+  references: References;
+  key: string;
+  byText: Map<string, Read>;
+}
 
-const MarkdownBlock = memo(function MarkdownBlock({ text }: { text: string }) {
-  return (
-    <Markdown remarkPlugins={plugins} components={components} skipHtml urlTransform={keepSafeUrl}>
-      {text}
-    </Markdown>
-  );
+const referencesKey = (references: References): string => JSON.stringify([...references]);
+
+/** One block's elements, drawn again only when the block's text was read anew. */
+const MarkdownPiece = memo(function MarkdownPiece({ read }: { read: Read }) {
+  return <>{renderBlocks(read.blocks, components)}</>;
 });
 
 export function AiMarkdown({ text }: { text: string }) {
-  const blocks = markdownBlocks(text);
-  const definitions = linkDefinitions(blocks);
-  return (
-    <div className="ai-markdown">
-      {blocks.map((block, index) => (
-        <MarkdownBlock key={index} text={definitions === "" ? block : `${block}\n\n${definitions}`} />
-      ))}
-    </div>
-  );
+  const cache = useRef<ReadCache | null>(null);
+  const pieces = markdownBlocks(text);
+  const references = linkReferences(pieces);
+  const key = referencesKey(references);
+  const previous = cache.current?.key === key ? cache.current.byText : new Map<string, Read>();
+  const byText = new Map<string, Read>();
+  cache.current = { references, key, byText };
+
+  let budget = MAX_ANSWER_NODES;
+  const out: ReactNode[] = [];
+  pieces.forEach((piece, index) => {
+    let read = byText.get(piece) ?? previous.get(piece);
+    if (budget > 0 && !read) {
+      const blocks = readBlocks(piece, references);
+      read = { blocks, nodes: countNodes(blocks) };
+    }
+    if (read) byText.set(piece, read);
+    if (read && read.nodes <= budget) {
+      budget -= read.nodes;
+      out.push(<MarkdownPiece key={index} read={read} />);
+    } else {
+      budget = 0;
+      out.push(
+        <p key={`plain-${index}`} className="ai-markdown__plain">
+          {piece}
+        </p>,
+      );
+    }
+  });
+  return <div className="ai-markdown">{out}</div>;
 }

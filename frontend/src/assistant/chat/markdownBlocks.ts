@@ -1,5 +1,6 @@
 // An answer cut into its top-level blocks at blank lines outside fenced code, so that while
-// it streams only the growing last block is parsed again.
+// it streams only the growing last block is read again; and the addresses an answer may use.
+import { normalizeLabel, type References } from "./markdown/nodes";
 
 const FENCE = /^\s{0,3}(`{3,}|~{3,})/;
 
@@ -22,14 +23,22 @@ export function markdownBlocks(text: string): string[] {
   return blocks;
 }
 
-const DEFINITION = /^ {0,3}\[[^\]]+\]:\s*\S/;
+const DEFINITION = /^ {0,3}\[([^\]\n]{1,999})\]:[ \t]*(?:<([^<>\n]*)>|(\S+))(?:[ \t]+(?:"([^"\n]*)"|'([^'\n]*)'|\(([^()\n]*)\)))?[ \t]*$/;
 
-/** The link reference definitions of the blocks ("[1]: address"), which every block needs. */
-export function linkDefinitions(blocks: readonly string[]): string {
-  return blocks
-    .filter((block) => !FENCE.test(block))
-    .flatMap((block) => block.split("\n").filter((line) => DEFINITION.test(line)))
-    .join("\n");
+/** The link reference definitions of the blocks ("[1]: address"), which every block may use; the first of a label counts. */
+export function linkReferences(blocks: readonly string[]): References {
+  const references = new Map<string, { url: string; title: string }>();
+  for (const block of blocks) {
+    if (FENCE.test(block)) continue;
+    for (const line of block.split("\n")) {
+      const match = DEFINITION.exec(line);
+      if (!match) continue;
+      const label = normalizeLabel(match[1]);
+      if (label !== "" && !references.has(label))
+        references.set(label, { url: match[2] ?? match[3] ?? "", title: match[4] ?? match[5] ?? match[6] ?? "" });
+    }
+  }
+  return references;
 }
 
 /** A link target that may be opened: an absolute http or https address. */
