@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { approximateTokens, attachmentBatchRefusal, attachmentMimeType, messageWithAttachments } from "./attachments";
+import { approximateTokens, attachmentBatchRefusal, attachmentMimeType, messageWithAttachments, shownCredits } from "./attachments";
 
 const MB = 1024 * 1024;
 const file = (name: string, megabytes: number) => ({ name, size: megabytes * MB });
@@ -38,5 +38,19 @@ describe("attachments", () => {
     [1234, "2.5M"],
   ])("shows %i credits as about %s tokens", (credits, text) => {
     expect(approximateTokens(credits)).toBe(text);
+  });
+
+  it.each([
+    [25, 25],
+    [0, 0],
+    [-7, null],
+    [12.5, null],
+    [Number.NaN, null],
+    [Number.POSITIVE_INFINITY, null],
+    [2 ** 60, null],
+    ["12", null],
+    [null, null],
+  ])("shows %j credits as %j", (credits, shown) => {
+    expect(shownCredits(credits)).toBe(shown);
   });
 });

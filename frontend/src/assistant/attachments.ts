@@ -69,6 +69,11 @@ export function messageWithAttachments(text: string, attachments: readonly { nam
   return `${text === "" ? analyzeText : text}\n\n${attachments.map((file) => `📎 ${file.name}`).join("\n")}`;
 }
 
+/** Credits as they may be shown: a whole number of at least 0, else none. */
+export function shownCredits(credits: unknown): number | null {
+  return typeof credits === "number" && Number.isSafeInteger(credits) && credits >= 0 ? credits : null;
+}
+
 /** "25k", "1.0M": the approximate tokens the credits buy. */
 export function approximateTokens(credits: number): string {
   const tokens = credits * 2000;

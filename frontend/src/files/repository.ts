@@ -16,6 +16,7 @@ import {
   type FileFolder,
   type FilesData,
 } from "./types";
+import { hexColorOr } from "../data/color";
 
 type Row = Record<string, SqlValue>;
 const text = (value: SqlValue | undefined): string => (typeof value === "string" ? value : typeof value === "number" ? String(value) : "");
@@ -57,7 +58,7 @@ function deviceFromRow(row: Row): FileDevice {
     id: text(row.id),
     name: text(row.name),
     type: normalizeDeviceType(row.type),
-    color: text(row.color),
+    color: hexColorOr(row.color, DEFAULT_DEVICE_COLOR),
     notes: text(row.notes),
     createdAt: text(row.created_at),
     updatedAt: text(row.updated_at),

@@ -17,6 +17,7 @@ import {
   attachmentMimeType,
   messageWithAttachments,
   readFileAsBase64,
+  shownCredits,
   type PendingAttachment,
 } from "../attachments";
 import { loadAiMessages } from "../chatStore";
@@ -417,9 +418,11 @@ export function AiChatView(props: AiChatViewProps) {
         </div>
         <input ref={photoPicker} type="file" hidden multiple accept={PHOTO_PICKER_ACCEPT} onChange={(event) => void addFiles(event.target.files).finally(() => (event.target.value = ""))} />
         <input ref={filePicker} type="file" hidden multiple accept={FILE_PICKER_ACCEPT} onChange={(event) => void addFiles(event.target.files).finally(() => (event.target.value = ""))} />
-        <p className="ai-chat__credits">
-          {`${t("ai.chat.creditsLeft", { n: credits })} · ${t("ai.chat.tokensApprox", { tok: approximateTokens(credits) })}`}
-        </p>
+        {shownCredits(credits) !== null && (
+          <p className="ai-chat__credits">
+            {`${t("ai.chat.creditsLeft", { n: credits })} · ${t("ai.chat.tokensApprox", { tok: approximateTokens(credits) })}`}
+          </p>
+        )}
         <p className="ai-chat__disclaimer">{t("ai.chat.disclaimer")}</p>
       </footer>
       {menuOpen && (

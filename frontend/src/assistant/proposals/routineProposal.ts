@@ -4,6 +4,7 @@ import { normalizeCatalogName } from "../context/catalogText";
 import { catalogDisplayName, type AiCatalogItem } from "../context/workoutTypes";
 import { findProposalBlock, parseBlock, withoutBlock } from "./blocks";
 import { isPlainObject } from "../../shell/isPlainObject";
+import { hexColorOr, hexColorOrNull } from "../../data/color";
 
 export const DEFAULT_ROUTINE_COLOR = "#4fd37b";
 const DEFAULT_REST_SECONDS = 90;
@@ -61,8 +62,9 @@ export function extractWorkoutRoutineProposal(text: string): { cleanText: string
     .filter((exercise) => exercise.exerciseTitle !== "" && exercise.sets.length > 0);
   if (exercises.length === 0) return { cleanText: text, proposal: null };
   const proposal: AiRoutineProposal = { name: value.name.trim().slice(0, 80), exercises };
-  const color = trimmed(value.color).slice(0, 24);
-  if (color !== "") proposal.color = color;
+  // Only a hex colour: the card and the routine put it in a style.
+  const color = hexColorOrNull(value.color);
+  if (color !== null) proposal.color = color;
   return { cleanText: withoutBlock(text, found.block), proposal };
 }
 
@@ -104,5 +106,5 @@ export function resolveAiRoutine(proposal: AiRoutineProposal, catalog: readonly 
   }
   if (unresolved.length > 0 || exercises.length === 0)
     throw new Error(`AI workout routine contains exercises outside the local catalog: ${unresolved.join(", ")}`);
-  return { name, color: proposal.color?.trim() || DEFAULT_ROUTINE_COLOR, exercises };
+  return { name, color: hexColorOr(proposal.color, DEFAULT_ROUTINE_COLOR), exercises };
 }

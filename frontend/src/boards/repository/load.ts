@@ -8,6 +8,9 @@ import {
   SEED_TIMESTAMP,
 } from "../constants";
 import { boardDatabase, inBoardTransaction } from "./database";
+import { DEFAULT_COLUMN_COLOR } from "../../data/schema/board-defaults";
+import { hexColorOr, hexColorOrNull } from "../../data/color";
+import { DEFAULT_PROJECT_ACCENT } from "../constants";
 
 /** When there is no workspace at all: the workspace "Lavoro" with its columns and one task. */
 export async function seedBoardIfEmpty(): Promise<void> {
@@ -55,7 +58,7 @@ const toProject = (row: Row): Project => ({
   description: text(row.description),
   parentProjectId: textOrNull(row.parent_project_id),
   showInAllWorkspaces: integer(row.show_in_all_workspaces) !== 0,
-  accent: text(row.accent),
+  accent: hexColorOr(row.accent, DEFAULT_PROJECT_ACCENT),
   icon: text(row.icon),
   status: text(row.status, "active"),
   createdAt: text(row.created_at),
@@ -65,7 +68,7 @@ const toColumn = (row: Row): BoardColumn => ({
   id: text(row.id),
   projectId: text(row.project_id),
   name: text(row.name),
-  color: text(row.color),
+  color: hexColorOr(row.color, DEFAULT_COLUMN_COLOR),
   icon: text(row.icon),
   position: integer(row.position),
 });
@@ -81,7 +84,7 @@ const toTask = (row: Row): Task => ({
   position: integer(row.position),
   startDate: textOrNull(row.start_date),
   dueDate: textOrNull(row.due_date),
-  timelineColor: textOrNull(row.timeline_color),
+  timelineColor: hexColorOrNull(row.timeline_color),
   createdAt: text(row.created_at),
   updatedAt: text(row.updated_at),
 });

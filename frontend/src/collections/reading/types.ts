@@ -1,4 +1,5 @@
 // Books of the reading list, their value lists and their sticky notes.
+import { hexColorOr } from "../../data/color";
 
 export const READING_STATUSES = [
   { value: "letto", key: "reading.status.read" },
@@ -82,5 +83,5 @@ export function parseReadingNotes(stored: unknown[]): ReadingNote[] {
     if (typeof value !== "object" || value === null) return false;
     const note = value as Record<string, unknown>;
     return ["id", "title", "content", "color"].every((field) => typeof note[field] === "string");
-  }).map(({ id, title, content, color }) => ({ id, title, content, color }));
+  }).map(({ id, title, content, color }) => ({ id, title, content, color: hexColorOr(color, NOTE_COLORS[0]) }));
 }

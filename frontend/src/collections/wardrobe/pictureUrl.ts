@@ -1,32 +1,11 @@
 // Which stored pictures the page may load: embedded images, or web addresses that are not this machine.
 import { ageSafeUrl } from "../../account/agePolicy";
-
-const LOOPBACK_V4 = /^127\.\d+\.\d+\.\d+$/;
-
-function isOwnMachine(hostname: string): boolean {
-  const host = hostname.toLowerCase().replace(/^\[|\]$/g, "");
-  return (
-    host === "localhost" ||
-    host.endsWith(".localhost") ||
-    LOOPBACK_V4.test(host) ||
-    host === "0.0.0.0" ||
-    host === "::" ||
-    host === "::1" ||
-    /^::ffff:(127\.|7f[0-9a-f]{2}:)/.test(host) ||
-    host === "::ffff:0:0"
-  );
-}
+import { remoteWebAddress } from "../../shell/ownMachine";
 
 /** Whether a typed address is one the picture rule accepts: `data:image/…`, or http(s) to a host that is not this machine. */
 export function isAcceptedPictureAddress(value: string): boolean {
   const trimmed = value.trim();
-  if (/^data:image\//i.test(trimmed)) return true;
-  try {
-    const url = new URL(trimmed);
-    return (url.protocol === "https:" || url.protocol === "http:") && !isOwnMachine(url.hostname);
-  } catch {
-    return false;
-  }
+  return /^data:image\//i.test(trimmed) || remoteWebAddress(trimmed) !== null;
 }
 
 /**

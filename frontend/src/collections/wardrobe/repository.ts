@@ -3,12 +3,13 @@ import { nowIso, openRepositoryDatabase, recordDeletion, recordDeletionsForQuery
 import { newId, trimmedOr, trimmedOrNull } from "../../data/repository-helpers";
 import { text, textOrNull, type Row } from "../../data/row-values";
 import { normalizeCategory, normalizeOwnership, normalizeSeasons, readStoredSeasons, type Outfit, type OutfitInput, type WardrobeItem, type WardrobeItemInput } from "./types";
+import { hexColorOr } from "../../data/color";
 
 const toItem = (row: Row): WardrobeItem => ({
   id: text(row.id),
   name: text(row.name),
   category: normalizeCategory(text(row.category)),
-  mainColor: text(row.main_color) || "#ffffff",
+  mainColor: hexColorOr(row.main_color, "#ffffff"),
   mainColorName: text(row.main_color_name),
   ownershipStatus: normalizeOwnership(row.ownership_status),
   season: readStoredSeasons(row.season),

@@ -1,6 +1,7 @@
 // The service's public recipe library: the list, one recipe, and the reading of its records.
 import { ageSafeUrl } from "../../account/agePolicy";
 import { API_BASE_URL, serverRequest } from "../../account/serverRequest";
+import { remoteWebAddress } from "../../shell/ownMachine";
 import {
   RECIPE_MEAL_SERVER_NAMES,
   RECIPE_TAG_SERVER_NAMES,
@@ -86,9 +87,22 @@ export function publicRecipeImageUrl(picture: string | null, apiBase = API_BASE_
   return `${apiBase}/recipes/images/${picture}`;
 }
 
-/** The address to draw, or none while online features are not allowed for this user. */
-export function shownPublicImage(recipe: PublicRecipe): string | undefined {
-  return ageSafeUrl(recipe.imageUrl);
+const sameOrigin = (url: string, base: string): boolean => {
+  try {
+    return new URL(url).origin === new URL(base).origin;
+  } catch {
+    return false;
+  }
+};
+
+/**
+ * The address to draw: one on the service's own origin, or a web address of another machine
+ * than this one; none while online features are not allowed for this user.
+ */
+export function shownPublicImage(recipe: PublicRecipe, apiBase = API_BASE_URL): string | undefined {
+  const url = recipe.imageUrl;
+  if (!url || (!sameOrigin(url, apiBase) && remoteWebAddress(url) === null)) return undefined;
+  return ageSafeUrl(url);
 }
 
 export function normalizePublicRecipe(value: unknown, language: string, apiBase = API_BASE_URL): PublicRecipe {

@@ -9,11 +9,12 @@ import {
 } from "../model/habits";
 import type { HabitPreference } from "../model/types";
 import { flag, numberOrNull, text, type Row } from "./rows";
+import { hexColorOr } from "../../data/color";
 
 const toPreference = (row: Row): HabitPreference => ({
   key: text(row.habit_key),
   label: text(row.label),
-  color: text(row.color),
+  color: hexColorOr(row.color, DEFAULT_HABIT_COLOR),
   hidden: flag(row.hidden),
   position: numberOrNull(row.position) ?? 0,
 });

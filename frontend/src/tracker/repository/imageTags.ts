@@ -1,11 +1,13 @@
 import { nowIso, openRepositoryDatabase } from "../../data";
 import type { ImageTag } from "../model/types";
 import { numberOrNull, text, type Row } from "./rows";
+import { hexColorOr } from "../../data/color";
+import { DEFAULT_HABIT_COLOR } from "../model/habits";
 
 const toTag = (row: Row): ImageTag => ({
   id: text(row.id),
   name: text(row.name),
-  color: text(row.color),
+  color: hexColorOr(row.color, DEFAULT_HABIT_COLOR),
   position: numberOrNull(row.position) ?? 0,
 });
 

@@ -1,6 +1,8 @@
 import { nowIso, openRepositoryDatabase, recordDeletion } from "../../data";
 import { dateText } from "../../shell/dates";
 import { flag, numberOrNull, text, trimmedTo, type Row } from "./rows";
+import { hexColorOr } from "../../data/color";
+import { DEFAULT_HABIT_COLOR } from "../model/habits";
 
 export const BLOCK_NOTE_MAX_LENGTH = 160;
 
@@ -24,7 +26,7 @@ export interface TimeBlock {
 const toActivity = (row: Row): TimeActivity => ({
   id: text(row.id),
   name: text(row.name),
-  color: text(row.color),
+  color: hexColorOr(row.color, DEFAULT_HABIT_COLOR),
   position: numberOrNull(row.position) ?? 0,
   archived: flag(row.archived),
 });

@@ -20,6 +20,10 @@ import {
   type WalletTransaction,
 } from "../types";
 import { jsonList, number, numberOrNull, text, textOrNull, type Row } from "../../data/row-values";
+import { hexColorOr } from "../../data/color";
+
+/** The colour of an account or category that has none of its own (as the tables' default). */
+export const DEFAULT_WALLET_COLOR = "#8ad8a8";
 
 export { jsonList, number, numberOrNull, text, textOrNull };
 
@@ -39,7 +43,7 @@ export const toAccount = (row: Row): WalletAccount => ({
   id: text(row.id),
   name: text(row.name),
   icon: text(row.icon),
-  color: text(row.color),
+  color: hexColorOr(row.color, DEFAULT_WALLET_COLOR),
   balance: number(row.balance),
   type: normalizeAccountType(row.type),
   isLiquid: flag(row.is_liquid),
@@ -80,7 +84,7 @@ export const toCategory = (row: Row): WalletCategory => ({
   id: text(row.id),
   name: text(row.name),
   type: normalizeCategoryType(row.type),
-  color: text(row.color),
+  color: hexColorOr(row.color, DEFAULT_WALLET_COLOR),
   custom: flag(row.custom),
   position: Math.trunc(number(row.position)),
   createdAt: text(row.created_at),

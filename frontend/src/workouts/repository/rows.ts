@@ -10,6 +10,8 @@ import type {
   WorkoutSession,
   WorkoutSetEntry,
 } from "../types";
+import { hexColorOr } from "../../data/color";
+import { DEFAULT_ROUTINE_COLOR } from "./routines";
 
 export type { Row };
 
@@ -18,7 +20,7 @@ export const DEFAULT_REST_SECONDS = 90;
 export const toRoutine = (row: Row): WorkoutRoutine => ({
   id: text(row.id),
   name: text(row.name),
-  color: text(row.color),
+  color: hexColorOr(row.color, DEFAULT_ROUTINE_COLOR),
   position: numberOrNull(row.position) ?? 0,
   createdAt: text(row.created_at),
 });

@@ -5,6 +5,7 @@ import type { SqlValue } from "../../../host";
 import { number, text } from "../../repository/rows";
 import { categoryKeyFromLabel } from "../shares";
 import { DEFAULT_SUBSCRIPTION_CATEGORY_COLOR, type SubscriptionCategory } from "../types";
+import { hexColorOr } from "../../../data/color";
 
 type Row = Record<string, SqlValue>;
 
@@ -13,7 +14,7 @@ const ORDER = "ORDER BY position, label COLLATE NOCASE";
 const toCategory = (row: Row): SubscriptionCategory => ({
   key: text(row.category_key),
   label: text(row.label),
-  color: text(row.color),
+  color: hexColorOr(row.color, DEFAULT_SUBSCRIPTION_CATEGORY_COLOR),
   position: Math.trunc(number(row.position)),
 });
 
