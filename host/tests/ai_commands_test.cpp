@@ -227,21 +227,22 @@ TEST_F(AiStreamTest, FailuresOfTheExchange) {
 }
 
 TEST_F(AiStreamTest, AStreamThatFallsSilentEndsLongBeforeTheWholeLimit) {
-  std::atomic<bool> stop{false};
-  server.reply([&stop](const auto&, httplib::Response& res) {
-    res.set_chunked_content_provider("text/event-stream", [&stop](size_t offset, httplib::DataSink& sink) {
+  // Shared with the server's thread, which may still be looking at it after the test's body.
+  auto stop = std::make_shared<std::atomic<bool>>(false);
+  server.reply([stop](const auto&, httplib::Response& res) {
+    res.set_chunked_content_provider("text/event-stream", [stop](size_t offset, httplib::DataSink& sink) {
       if (offset == 0) {
         static const std::string block = "data: {\"type\":\"token\",\"content\":\"Ciao\"}\n\n";
         return sink.write(block.data(), block.size());
       }
-      while (!stop) std::this_thread::sleep_for(20ms);  // then nothing more
+      while (!*stop) std::this_thread::sleep_for(20ms);  // then nothing more
       return false;
     });
   });
   const auto started = std::chrono::steady_clock::now();
   Outcome silent = commands::stream_kelvara_ai_message(hub, stream_input({}), base(), 60s, 500ms);
   const auto took = std::chrono::steady_clock::now() - started;
-  stop = true;
+  *stop = true;
   ASSERT_FALSE(silent.is_ok());
   EXPECT_EQ(silent.error(), "Request timed out: nothing sent or received for 500 ms");
   EXPECT_LT(took, 10s);

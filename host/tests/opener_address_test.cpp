@@ -29,7 +29,7 @@ TEST(OpenerAddress, RefusesControlCharactersAndKeepsOnlyOrdinaryMailFields) {
        "mailto:a@example.test?subject=Ciao&body=Riga%0D%0Adue&cc=b@example.test&bcc=c@example.test"},
       {"mailto:a@example.test?attach=/etc/passwd", "mailto:a@example.test"},
       {"mailto:a@example.test?subject=x&attach=%2Fetc%2Fpasswd&body=y", "mailto:a@example.test?subject=x&body=y"},
-      {"MAILTO:a@example.test?ATTACH=/x&Attachment=/y&%61ttach=/z&SUBJECT=s", "MAILTO:a@example.test?SUBJECT=s"},
+      {"MAILTO:a@example.test?ATTACH=/x&Attachment=/y&%61ttach=/z&SUBJECT=s", "mailto:a@example.test?SUBJECT=s"},
       {"mailto:?to=a@example.test&X-Header=1&in-reply-to=%3Cid%3E", "mailto:?to=a@example.test"},
       {"mailto:a@example.test#attach=/etc/passwd", "mailto:a@example.test"},
       {"mailto:a@example.test?body=a\nb", nullptr},

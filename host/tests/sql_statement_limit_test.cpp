@@ -19,10 +19,10 @@ constexpr const char* kRunaway =
     "with recursive n(x) as (select 1 union all select x + 1 from n) select count(*) from n";
 constexpr const char* kRunawayRows = "with recursive n(x) as (select 1 union all select x + 1 from n) select x from n";
 
-// A bridge whose statements may run 300 ms and answer 1 MiB, called like the page calls it.
+// A bridge whose statements may run 300 ms, called like the page calls it.
 struct StatementLimitTest : ::testing::Test {
   std::filesystem::path folder = testing::fresh_folder("limits");
-  sql::Bridge bridge{folder, sql::Bridge::Options{.statement_deadline = 300ms, .answer_bytes = 1 << 20}};
+  sql::Bridge bridge{folder, sql::Bridge::Options{.statement_deadline = 300ms}};
 
   void SetUp() override { ASSERT_TRUE(bridge.load(kDb).is_ok()); }
   void TearDown() override {
@@ -83,13 +83,24 @@ TEST_F(StatementLimitTest, ARunawayStatementStopsAtItsDeadlineAndTheDatabaseAnsw
   EXPECT_EQ(count.value(), Json::parse(R"([{"n":0}])"));
 }
 
-TEST_F(StatementLimitTest, AnAnswerTooLargeFailsInsteadOfFillingTheMemory) {
-  Outcome o = answered(select(std::string("select x, printf('%.*c', 4096, 'x') as pad from (") + kRunawayRows + ")"));
+TEST(StatementAnswerLimit, AnAnswerTooLargeFailsInsteadOfFillingTheMemory) {
+  auto folder = testing::fresh_folder("answer-limit");
+  sql::Bridge bridge{folder, sql::Bridge::Options{.answer_bytes = 1 << 20}};
+  ASSERT_TRUE(bridge.load(kDb).is_ok());
+  auto select = [&](const std::string& query) {
+    testing::PendingAnswer answer;
+    bridge.select(kDb, query, Json::array(), answer.responder());
+    auto o = answer.wait();
+    return o.value_or(Outcome::error("no answer"));
+  };
+  Outcome o = select(std::string("select x, printf('%.*c', 4096, 'x') as pad from (") + kRunawayRows + ")");
   ASSERT_FALSE(o.is_ok());
   EXPECT_EQ(o.error(), "the result is too large: more than 1 MiB; select fewer rows or columns");
-  expect_one(select("select 1 as one"));
-  Outcome fits = answered(select("select printf('%.*c', 500000, 'x') as pad"));
+  EXPECT_EQ(select("select 1 as one").value(), Json::parse(R"([{"one":1}])"));
+  Outcome fits = select("select printf('%.*c', 500000, 'x') as pad");
   ASSERT_TRUE(fits.is_ok()) << fits.error();
+  bridge.close(std::nullopt);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(StatementLimitTest, ABatchAppliesTheDeadlineToEachStatement) {

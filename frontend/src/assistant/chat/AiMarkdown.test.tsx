@@ -62,3 +62,14 @@ describe("answer blocks", () => {
     expect(markdownBlocks("Uno\ndue\n\n\nTre\n\n```js\na\n\nb\n```\n\n~~~\n```\n\n~~~\nFine")).toEqual(["Uno\ndue", "Tre", "```js\na\n\nb\n```", "~~~\n```\n\n~~~\nFine"]);
   });
 });
+
+describe("answers too large to draw as Markdown", () => {
+  it("show the blocks past the budget as plain text, without reading them", async () => {
+    installRecordingBridge();
+    const heavy = `Inizio **forte**\n\n${"*a".repeat(150_000)}\n\n**fine**`;
+    view = await render(<AiMarkdown text={heavy} />);
+    expect(view.container.querySelector("strong")?.textContent).toBe("forte");
+    const plain = [...view.container.querySelectorAll(".ai-markdown__plain")].map((element) => element.textContent);
+    expect(plain).toEqual(["*a".repeat(150_000), "**fine**"]);
+  });
+});

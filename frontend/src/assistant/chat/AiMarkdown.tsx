@@ -2,8 +2,8 @@
 // the browser only for http and https addresses, and pictures from the network are never
 // fetched; they show as a link instead, so an answer cannot send data anywhere by itself.
 // Reading is linear in the answer's length, and an answer that would make more than
-// MAX_ANSWER_NODES elements shows its further blocks as plain text, so no answer can hold
-// the window for long.
+// MAX_ANSWER_NODES elements, or read more than MAX_ANSWER_READ characters, shows its further
+// blocks as plain text, so no answer can hold the window for long.
 import { memo, useRef, type MouseEvent, type ReactNode } from "react";
 import { ageSafeUrl } from "../../account/agePolicy";
 import { openUrl } from "../../host";
@@ -13,6 +13,7 @@ import { countNodes, renderBlocks, type LinkComponents } from "./markdown/render
 import { inlinePicture, linkReferences, markdownBlocks, openableUrl } from "./markdownBlocks";
 
 export const MAX_ANSWER_NODES = 20_000;
+export const MAX_ANSWER_READ = 200_000;
 
 function openInBrowser(event: MouseEvent, url: string): void {
   event.preventDefault();
@@ -70,15 +71,17 @@ export function AiMarkdown({ text }: { text: string }) {
   cache.current = { references, key, byText };
 
   let budget = MAX_ANSWER_NODES;
+  let readable = MAX_ANSWER_READ;
   const out: ReactNode[] = [];
   pieces.forEach((piece, index) => {
     let read = byText.get(piece) ?? previous.get(piece);
-    if (budget > 0 && !read) {
+    readable -= piece.length;
+    if (budget > 0 && readable >= 0 && !read) {
       const blocks = readBlocks(piece, references);
       read = { blocks, nodes: countNodes(blocks) };
     }
     if (read) byText.set(piece, read);
-    if (read && read.nodes <= budget) {
+    if (read && read.nodes <= budget && readable >= 0) {
       budget -= read.nodes;
       out.push(<MarkdownPiece key={index} read={read} />);
     } else {
