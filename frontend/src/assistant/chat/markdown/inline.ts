@@ -268,7 +268,7 @@ class InlineReader {
     const { text } = this;
     if (text[from] !== "(") return null;
     let i = skipSpace(text, from + 1);
-    let url = "";
+    let url: string;
     if (text[i] === "<") {
       const start = i + 1;
       i = start;
@@ -519,7 +519,7 @@ function collect(first: Node | null, stop: Node | null = null): Inline[] {
       children.push({ kind: "text", text: node.text });
     } else {
       const { prev: _prev, next: _next, ...inline } = node;
-      children.push(inline as Inline);
+      children.push(inline);
     }
   }
   return children;
