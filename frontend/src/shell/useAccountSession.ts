@@ -46,10 +46,31 @@ export function useAccountSession(onReconnected: () => void) {
     }
   }, []);
 
+  const mounted = useRef(true);
+  useEffect(() => {
+    mounted.current = true;
+    return () => {
+      mounted.current = false;
+    };
+  }, []);
+
+  // Back from unreachable, whichever answer comes first (the probe's, the approval poll's, a
+  // save's): the account and every module are loaded again, once per time the service was lost.
+  const offline = useRef(false);
   useEffect(() => {
     setServerReachabilityHandlers(
-      () => setServerUnreachable(true),
-      () => setServerUnreachable(false),
+      () => {
+        offline.current = true;
+        setServerUnreachable(true);
+      },
+      () => {
+        setServerUnreachable(false);
+        if (!offline.current || !mounted.current) return;
+        offline.current = false;
+        void reloadAccount().then(() => {
+          if (mounted.current) reconnected.current();
+        });
+      },
     );
     void reloadAccount();
   }, [reloadAccount]);
@@ -66,33 +87,18 @@ export function useAccountSession(onReconnected: () => void) {
     return () => window.clearInterval(timer);
   }, [signedIn]);
 
-  const mounted = useRef(true);
-  useEffect(
-    () => () => {
-      mounted.current = false;
-    },
-    [],
-  );
-
-  // A tick already under way finishes its reload even when another answer has cleared the flag
-  // meanwhile (the probe's own token refresh does that); no tick starts after that.
+  // While unreachable, a probe every 5 seconds; its answer clears the flag (above) and no tick
+  // starts after that.
   useEffect(() => {
     if (!serverUnreachable) return undefined;
-    let stopped = false;
     let running = false;
     const timer = window.setInterval(() => {
-      if (stopped || running) return;
+      if (running) return;
       running = true;
       void (async () => {
         try {
           const accessToken = await getValidAccessToken();
-          if (!accessToken) return;
-          await serverRequest("GET", "/me", { accessToken });
-          if (!mounted.current) return;
-          stopped = true;
-          setServerUnreachable(false);
-          await reloadAccount();
-          reconnected.current();
+          if (accessToken) await serverRequest("GET", "/me", { accessToken });
         } catch {
           // the next tick tries again
         } finally {
@@ -100,11 +106,8 @@ export function useAccountSession(onReconnected: () => void) {
         }
       })();
     }, RECONNECT_PROBE_INTERVAL_MS);
-    return () => {
-      stopped = true;
-      window.clearInterval(timer);
-    };
-  }, [serverUnreachable, reloadAccount]);
+    return () => window.clearInterval(timer);
+  }, [serverUnreachable]);
 
   const signedInAs = useCallback((next: ShellAccount) => {
     setAccount(next);
