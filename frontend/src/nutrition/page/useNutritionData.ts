@@ -1,5 +1,6 @@
 // The records the nutrition page shows, loaded on mount and reloaded piece by piece after changes.
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useSyncApplied } from "../../shell/useSyncApplied";
 import { loadRecipes } from "../../recipes/repository";
 import type { Recipe } from "../../recipes/types";
 import { FATSECRET_LIBRARY_DATE } from "../constants";
@@ -86,6 +87,15 @@ export function useNutritionData(date: string, reportError: (message: string) =>
   useEffect(() => {
     void reload.day(date);
   }, [date, reload]);
+
+  // A pull of another device's changes shows at once, here as in the shell's loaders.
+  const shownDate = useRef(date);
+  shownDate.current = date;
+  useSyncApplied((modules) => {
+    if (modules.includes("nutrition"))
+      void Promise.all([reload.foods(), reload.day(shownDate.current), reload.recents(), reload.library(), reload.planner()]);
+    if (modules.includes("recipes")) void reload.recipes();
+  });
 
   const foodsById = useMemo(() => new Map(state.foods.map((food) => [food.id, food])), [state.foods]);
   return { data: { ...state, foodsById } as NutritionData, reload };
