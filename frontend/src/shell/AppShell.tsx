@@ -19,6 +19,7 @@ import { LanguageProvider } from "./i18n/LanguageProvider";
 import { loadAppLanguage, saveAppLanguage, type AppLanguage } from "./i18n/language";
 import { createTranslator, type Translate } from "./i18n/translator";
 import { lazyView } from "./lazyView";
+import { hasUnsavedWork } from "./leaveGuard";
 import { loadersForSyncedModules, runLoader } from "./loaders";
 import { MiniFooter } from "./MiniFooter";
 import { MODULE_REGISTRY, type ModuleRegistry } from "./moduleRegistry";
@@ -35,6 +36,7 @@ import type { UpdateController } from "./updates/updateController";
 import { applyWalletMood, loadWalletMood, saveWalletMood, type WalletMood } from "./walletMood";
 import { useAccountSession } from "./useAccountSession";
 import { useFooterRoom } from "./useFooterRoom";
+import { useDiscardGuard } from "./useCloseGuard";
 import { useSyncApplied } from "./useSyncApplied";
 import { useSyncSession } from "./useSyncSession";
 import { performWrite, type WriteRequest } from "./writeHandler";
@@ -149,10 +151,19 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
     setSection((current) => sectionAfterHeaderChange(current, headerVisibility));
   }, [headerVisibility]);
 
-  // A section whose header entry is hidden is never shown: the shell goes home instead.
+  // A section whose header entry is hidden is never shown: the shell goes home instead. Leaving a
+  // module whose page holds unsaved changes asks first.
+  const sectionRef = useRef(section);
+  sectionRef.current = section;
+  const leave = useDiscardGuard<SectionId>(hasUnsavedWork, setSection);
+  const leaveRef = useRef(leave.request);
+  leaveRef.current = leave.request;
   const navigate = useCallback(
     (next: SectionId) => {
-      if (registry.moduleForSection(next)) setSection(sectionAfterHeaderChange(next, headerVisibility));
+      if (!registry.moduleForSection(next)) return;
+      const target = sectionAfterHeaderChange(next, headerVisibility);
+      if (registry.moduleForSection(target) !== registry.moduleForSection(sectionRef.current)) leaveRef.current(target);
+      else setSection(target);
     },
     [registry, headerVisibility],
   );
@@ -305,6 +316,7 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
             <MiniFooter onNavigate={navigate} />
           </div>
         </div>
+        {leave.prompt}
         {settingsOpen && (
           <Suspense fallback={null}>
             <SettingsPanel

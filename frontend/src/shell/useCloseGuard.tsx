@@ -3,28 +3,35 @@ import { useI18n } from "./i18n/LanguageProvider";
 import { ModalPortal } from "./ModalPortal";
 
 /**
- * Closing a form that holds unsaved changes asks first: "Continua a modificare" (the default,
- * also Escape) or "Chiudi senza salvare". `requestClose` is what the form's close controls call;
- * `prompt` is drawn beside the form.
+ * A step that would drop unsaved changes (closing a form, leaving its page) asks first while
+ * `hasChanges()` holds: "Continua a modificare" (the default, also Escape) or the discarding
+ * choice, which takes the step. `request` is what the controls call; `prompt` is drawn beside.
  */
-export function useCloseGuard(hasChanges: () => boolean, close: () => void): { requestClose: () => void; prompt: ReactNode } {
-  const [asking, setAsking] = useState(false);
-  const requestClose = () => {
-    if (hasChanges()) setAsking(true);
-    else close();
+export function useDiscardGuard<T>(hasChanges: () => boolean, proceed: (value: T) => void): { request: (value: T) => void; prompt: ReactNode } {
+  const [asking, setAsking] = useState<{ value: T } | null>(null);
+  const request = (value: T) => {
+    if (hasChanges()) setAsking({ value });
+    else proceed(value);
   };
   const prompt = asking ? (
     <UnsavedChangesPrompt
-      onKeep={() => setAsking(false)}
+      onKeep={() => setAsking(null)}
       onDiscard={() => {
-        setAsking(false);
-        close();
+        setAsking(null);
+        proceed(asking.value);
       }}
     />
   ) : null;
-  return { requestClose, prompt };
+  return { request, prompt };
 }
 
+/** Closing a form that holds unsaved changes asks first ("Chiudi senza salvare"). */
+export function useCloseGuard(hasChanges: () => boolean, close: () => void): { requestClose: () => void; prompt: ReactNode } {
+  const guard = useDiscardGuard<void>(hasChanges, close);
+  return { requestClose: () => guard.request(), prompt: guard.prompt };
+}
+
+/** Asks whether to drop unsaved changes; drawn above every other layer. */
 function UnsavedChangesPrompt({ onKeep, onDiscard }: { onKeep: () => void; onDiscard: () => void }) {
   const { t } = useI18n();
   return (

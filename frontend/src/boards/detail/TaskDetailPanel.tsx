@@ -12,6 +12,7 @@ import { PhaseMenu, PriorityMenu, WorkspaceMenu } from "./DetailMenus";
 import { NotesEditor } from "./NotesEditor";
 import { sanitizeNotesHtml } from "./sanitizeNotesHtml";
 import { TaskChecklist } from "./TaskChecklist";
+import { useFormDraft } from "../../shell/useFormDraft";
 
 export interface TaskDetailPanelProps {
   task: Task | null;
@@ -21,9 +22,9 @@ export interface TaskDetailPanelProps {
   checklistItems: readonly ChecklistItem[];
   language: string;
   onClose: () => void;
-  onSave: (fields: TaskFieldsWithNotes) => void;
-  onAutoSave: (fields: TaskFields) => void;
-  onMoveToProject: (move: { taskId: string; projectId: string; columnId: string }) => void;
+  onSave: (fields: TaskFieldsWithNotes) => Promise<unknown> | void;
+  onAutoSave: (fields: TaskFields) => Promise<unknown> | void;
+  onMoveToProject: (move: { taskId: string; projectId: string; columnId: string }) => Promise<unknown> | void;
   onAdvance: (taskId: string) => void;
   onDeleteTask: (taskId: string) => void;
   onAddChecklistItem: (taskId: string, label: string) => void;
@@ -35,9 +36,9 @@ export interface TaskDetailPanelProps {
 export const TITLE_AUTOSAVE_MS = 420;
 const FALLBACK_COLOR = "#5e6bff";
 
+/** The fields that save themselves; the notes live in their editor and save on request. */
 interface Form {
   title: string;
-  notes: string;
   effort: string;
   columnId: string;
   startDate: string;
@@ -46,13 +47,10 @@ interface Form {
 }
 
 type Menu = "phase" | "priority" | "workspace" | null;
-type EditedField = "title" | "effort" | "columnId" | "startDate" | "dueDate" | "timelineColor";
-const EDITED_FIELDS: readonly EditedField[] = ["title", "effort", "columnId", "startDate", "dueDate", "timelineColor"];
 
 function formOf(task: Task): Form {
   return {
     title: task.title,
-    notes: task.notes,
     effort: task.effort,
     columnId: task.columnId,
     startDate: task.startDate ?? "",
@@ -100,13 +98,16 @@ function OpenTaskDetail({
 }: TaskDetailPanelProps & { task: Task; project: Project }) {
   const t = useMemo(() => createTranslator(language), [language]);
   const locale = localeForLanguage(language);
-  const [form, setForm] = useState<Form>(() => formOf(task));
+  // The stored task's fields follow it (a drag, a move, a sync) wherever nothing is typed.
+  const draft = useFormDraft(formOf(task), task.id);
+  const form = draft.values;
+  const [notes, setNotes] = useState(task.notes);
   const [menu, setMenu] = useState<Menu>(null);
-  const formRef = useRef(form);
-  formRef.current = form;
+  const taskRef = useRef(task);
+  taskRef.current = task;
+  const notesRef = useRef(notes);
+  notesRef.current = notes;
   const savedNotes = useRef(task.notes);
-  // What this panel last sent: the task echoing it back is not an outside change.
-  const lastSent = useRef<Partial<Record<EditedField, string>>>({});
   const titleTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
 
   const cancelTitleSave = () => {
@@ -114,82 +115,62 @@ function OpenTaskDetail({
     titleTimer.current = null;
   };
 
-  // Another task: a fresh form.
+  // Another task: its notes, closed menus, no title waiting.
   useEffect(() => {
-    setForm(formOf(task));
+    setNotes(task.notes);
     setMenu(null);
     savedNotes.current = task.notes;
-    lastSent.current = {};
     cancelTitleSave();
-    // eslint-disable-next-line react-hooks/exhaustive-deps -- resets only for another task; the same task's updates must not wipe the edits
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- resets only for another task; the same task's updates must not wipe the notes
   }, [task.id]);
-
-  // The same task changed from outside (a drag, a move): refresh those fields.
-  const outside = formOf(task);
-  const outsideKey = EDITED_FIELDS.map((field) => outside[field]).join("\u0000");
-  useEffect(() => {
-    const fresh = formOf(task);
-    const changed = EDITED_FIELDS.filter((field) => fresh[field] !== formRef.current[field] && fresh[field] !== lastSent.current[field]);
-    if (changed.length === 0) return;
-    setForm((current) => ({ ...current, ...Object.fromEntries(changed.map((field) => [field, fresh[field]])) }));
-    setMenu(null);
-    // eslint-disable-next-line react-hooks/exhaustive-deps -- runs only when an edited field changed outside; a reload with the same values must not overwrite typing
-  }, [outsideKey]);
 
   useEffect(() => cancelTitleSave, []);
 
-  const remember = (fields: TaskFields) => {
-    lastSent.current = {
-      title: fields.title,
-      effort: fields.effort,
-      columnId: fields.columnId,
-      startDate: fields.startDate ?? "",
-      dueDate: fields.dueDate ?? "",
-      timelineColor: fields.timelineColor ?? "",
-    };
+  /** Saves the fields as they are now (typing during the save stays a change). */
+  const autoSave = () => {
+    const current = taskRef.current;
+    void draft.save((values) => Promise.resolve(onAutoSave(fieldsOf(current.id, values, current.columnId))));
   };
-
-  const autoSave = (next: Form) => {
-    const fields = fieldsOf(task.id, next, task.columnId);
-    remember(fields);
-    onAutoSave(fields);
-  };
+  const titlePending = () => draft.isTouched("title") && draft.current().title.trim() !== "";
 
   const change = (patch: Partial<Form>) => {
-    const next = { ...formRef.current, ...patch };
-    setForm(next);
+    draft.set(patch);
     setMenu(null);
-    autoSave(next);
+    autoSave();
   };
 
   const typeTitle = (title: string) => {
-    setForm((current) => ({ ...current, title }));
+    draft.set({ title });
     cancelTitleSave();
     titleTimer.current = setTimeout(() => {
       titleTimer.current = null;
-      const current = formRef.current;
-      if (current.title !== task.title && current.title.trim() !== "") autoSave(current);
+      if (titlePending()) autoSave();
     }, TITLE_AUTOSAVE_MS);
   };
 
   const saveNotes = () => {
     cancelTitleSave();
-    const notes = sanitizeNotesHtml(formRef.current.notes);
-    const fields = fieldsOf(task.id, formRef.current, task.columnId);
-    if (fields.title.trim() === "") fields.title = task.title;
-    remember(fields);
-    savedNotes.current = notes;
-    onSave({ ...fields, notes });
+    const current = taskRef.current;
+    const cleaned = sanitizeNotesHtml(notesRef.current);
+    const before = savedNotes.current;
+    savedNotes.current = cleaned;
+    draft
+      .save((values) => {
+        const fields = fieldsOf(current.id, values, current.columnId);
+        if (fields.title.trim() === "") fields.title = current.title;
+        return Promise.resolve(onSave({ ...fields, notes: cleaned }));
+      })
+      .catch(() => {
+        // The board page shows the failure; the notes count as unsaved again.
+        if (savedNotes.current === cleaned) savedNotes.current = before;
+      });
   };
 
   const close = () => {
-    const pendingTitle = titleTimer.current !== null;
     cancelTitleSave();
-    const current = formRef.current;
-    const notesChanged =
-      current.notes !== savedNotes.current && sanitizeNotesHtml(current.notes) !== sanitizeNotesHtml(savedNotes.current);
+    const notesChanged = notesRef.current !== savedNotes.current && sanitizeNotesHtml(notesRef.current) !== sanitizeNotesHtml(savedNotes.current);
     if (notesChanged) saveNotes();
-    else if (pendingTitle && current.title !== task.title && current.title.trim() !== "") autoSave(current);
+    else if (titlePending()) autoSave();
     onClose();
   };
 
@@ -273,9 +254,9 @@ function OpenTaskDetail({
               onChoose={(target) => {
                 setMenu(null);
                 if (target.project.id === project.id || target.column === null) return;
-                setForm((current) => ({ ...current, columnId: target.column!.id }));
-                lastSent.current = { ...lastSent.current, columnId: target.column.id };
-                onMoveToProject({ taskId: task.id, projectId: target.project.id, columnId: target.column.id });
+                const columnId = target.column.id;
+                draft.set({ columnId });
+                void draft.save(() => Promise.resolve(onMoveToProject({ taskId: task.id, projectId: target.project.id, columnId })));
               }}
             />
           </div>
@@ -312,7 +293,7 @@ function OpenTaskDetail({
             initialHtml={task.notes}
             placeholder={t("board.detail.descriptionPlaceholder")}
             t={t}
-            onChange={(notes) => setForm((current) => ({ ...current, notes }))}
+            onChange={setNotes}
           />
           <button type="submit" className="btn-primary task-detail__save">
             {t("board.detail.saveDescription")}

@@ -194,9 +194,9 @@ export default function BoardPage({ section }: SectionViewProps) {
         checklistItems={data.checklistItems}
         language={language}
         onClose={() => setSelectedTaskId(null)}
-        onSave={(fields) => void actions.saveTask(fields)}
-        onAutoSave={(fields) => void actions.autoSaveTask(fields)}
-        onMoveToProject={({ taskId, projectId, columnId }) => void actions.moveTaskToProject(taskId, projectId, columnId)}
+        onSave={actions.saveTask}
+        onAutoSave={actions.autoSaveTask}
+        onMoveToProject={({ taskId, projectId, columnId }) => actions.moveTaskToProject(taskId, projectId, columnId)}
         onAdvance={(taskId) => void actions.advanceTask(taskId)}
         onDeleteTask={(taskId) =>
           void actions.deleteTask(taskId).then((deleted) => {

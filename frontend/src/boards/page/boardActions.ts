@@ -49,7 +49,9 @@ export function useBoardActions() {
         ),
       setTaskPriority: (taskId: string, effort: string) => write(() => repository.setTaskPriority(taskId, effort), BOARD_MESSAGES.priority),
       advanceTask: (taskId: string) => write(() => repository.advanceTask(taskId), BOARD_MESSAGES.advance),
-      saveTask: (fields: TaskFieldsWithNotes) => write(() => repository.updateTask(fields), BOARD_MESSAGES.saveTask),
+      /** Rejects on failure (shown), so the detail keeps its notes unsaved. */
+      saveTask: (fields: TaskFieldsWithNotes) =>
+        shell.runWrite({ write: () => repository.updateTask(fields), syncModule: "kanban", after: reload, failureMessage: BOARD_MESSAGES.saveTask, rethrow: true }),
       autoSaveTask: (fields: TaskFields) =>
         writeShown(
           patchTask(fields.taskId, {

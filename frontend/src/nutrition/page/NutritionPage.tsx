@@ -3,6 +3,8 @@ import { todayText } from "../../shell/dates";
 import { fullDate } from "../../shell/format";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { useShell } from "../../shell/ShellContext";
+import { hasUnsavedWork } from "../../shell/leaveGuard";
+import { useDiscardGuard } from "../../shell/useCloseGuard";
 import { RELOAD_TRACKER_MONTH } from "../../tracker/page/trackerMessages";
 import { markSyncUpdateRequested, type SyncModuleId } from "../../account/syncRequests";
 import { FATSECRET_LIBRARY_DATE, type DiaryMeal, type PlannerMealSlot } from "../constants";
@@ -54,6 +56,8 @@ export default function NutritionPage() {
   const [dialog, setDialog] = useState<Dialog | null>(null);
   const [importBusy, setImportBusy] = useState(false);
   const { data, reload } = useNutritionData(date, shell.reportError, NUTRITION_MESSAGES.load);
+  // The goals form unmounts with its tab: leaving it with unsaved changes asks first.
+  const tabGuard = useDiscardGuard<Tab>(hasUnsavedWork, setTab);
 
   /** A write, then the sync request and the given reloads; false when it failed (the banner says why). */
   const write = useCallback(
@@ -150,7 +154,7 @@ export default function NutritionPage() {
         </div>
         <nav className="nutrition-tabs" role="tablist" aria-label={t("nutrition.title")}>
           {TABS.map((id) => (
-            <button key={id} type="button" role="tab" aria-selected={tab === id} className={tab === id ? "nutrition-tab is-active" : "nutrition-tab"} onClick={() => setTab(id)}>
+            <button key={id} type="button" role="tab" aria-selected={tab === id} className={tab === id ? "nutrition-tab is-active" : "nutrition-tab"} onClick={() => (id === tab ? undefined : tabGuard.request(id))}>
               {t(`nutrition.nav.${id}`)}
             </button>
           ))}
@@ -208,6 +212,7 @@ export default function NutritionPage() {
         {tab === "import" && <ImportTab entries={data.libraryEntries} foodsById={data.foodsById} busy={importBusy} onImport={() => void runImport(false, FATSECRET_LIBRARY_DATE)} />}
       </div>
 
+      {tabGuard.prompt}
       {dialog?.kind === "addMeal" && (
         <AddFoodDialog
           mode="meal"
@@ -250,7 +255,13 @@ export default function NutritionPage() {
         />
       )}
       {dialog?.kind === "food" && (
-        <FoodEditorDialog food={dialog.food} onSave={saveFood} onDelete={deleteFood} countUses={(food) => repository.countFoodUses(food.id)} onClose={closeDialog} />
+        <FoodEditorDialog
+          food={dialog.food && (data.foodsById.get(dialog.food.id) ?? dialog.food)}
+          onSave={saveFood}
+          onDelete={deleteFood}
+          countUses={(food) => repository.countFoodUses(food.id)}
+          onClose={closeDialog}
+        />
       )}
     </div>
   );

@@ -4,6 +4,8 @@ import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { NumberInput } from "../../shell/NumberInput";
 import { isUnreadableNumber, numberText, typedNumber } from "../../shell/numberReader";
 import { DialogFrame } from "../../shell/DialogFrame";
+import { useCloseGuard } from "../../shell/useCloseGuard";
+import { useFormDraft } from "../../shell/useFormDraft";
 import { INGREDIENT_UNITS, RECIPE_MEAL_CATEGORIES, RECIPE_TAGS } from "../constants";
 import type { Recipe, RecipeInput } from "../types";
 import { RecipeAiActions } from "./RecipeAiActions";
@@ -108,7 +110,10 @@ export function editorForm(recipe: Recipe | null, language: AppLanguage): Editor
   };
 }
 
-/** Creates or edits a recipe; an existing one can be deleted after a confirmation. */
+/**
+ * Creates or edits a recipe (`recipe` as stored now: a change made elsewhere shows in the fields
+ * not typed in); an existing one can be deleted after a confirmation.
+ */
 export function RecipeEditor({
   recipe,
   onSave,
@@ -123,27 +128,30 @@ export function RecipeEditor({
   onClose: () => void;
 }) {
   const { t, language } = useI18n();
-  const [form, setForm] = useState(() => editorForm(recipe, language));
+  const draft = useFormDraft(editorForm(recipe, language), recipe?.id ?? null);
+  const form = draft.values;
+  const guard = useCloseGuard(draft.hasChanges, onClose);
   const [saving, setSaving] = useState(false);
   const [confirming, setConfirming] = useState(false);
-  const set = (patch: Partial<EditorForm>) => setForm((previous) => ({ ...previous, ...patch }));
+  const set = draft.set;
   const setIngredient = (index: number, patch: Partial<IngredientRow>) => set({ ingredients: form.ingredients.map((row, at) => (at === index ? { ...row, ...patch } : row)) });
   const setStep = (index: number, patch: Partial<StepRow>) => set({ steps: form.steps.map((row, at) => (at === index ? { ...row, ...patch } : row)) });
-  const run = async (action: () => Promise<boolean>) => {
+  /** A save or a delete; the editor closes when it ends well, after a save unless something was typed meanwhile. */
+  const run = async (action: () => Promise<boolean>, keepTyping: boolean) => {
     setSaving(true);
     const done = await action();
     setSaving(false);
-    if (done) onClose();
+    if (done && (!keepTyping || !draft.hasChanges())) onClose();
   };
   const title = t(recipe ? "recipes.editor.editTitle" : "recipes.editor.createTitle");
   return (
-    <DialogFrame title={title} closeLabel={t("common.close")} onClose={onClose} className="modal-card--wide recipes-editor">
+    <DialogFrame title={title} closeLabel={t("common.close")} onClose={guard.requestClose} className="modal-card--wide recipes-editor">
         <form
           className="stack-form"
           onSubmit={(event) => {
             event.preventDefault();
             if (saving || form.name.trim() === "" || unreadableNumbers(form, language).length > 0) return;
-            void run(() => onSave(editorInput(recipe?.id ?? null, form, language)));
+            void run(() => draft.save((values) => onSave(editorInput(recipe?.id ?? null, values, language))), true);
           }}
         >
           <div className="form-grid">
@@ -264,7 +272,7 @@ export function RecipeEditor({
               <button type="button" className="btn-secondary" onClick={() => setConfirming(false)}>
                 {t("common.cancel")}
               </button>
-              <button type="button" className="btn-danger" disabled={saving} onClick={() => void run(() => onDelete(recipe))}>
+              <button type="button" className="btn-danger" disabled={saving} onClick={() => void run(() => onDelete(recipe), false)}>
                 {t(saving ? "recipes.deleting" : "recipes.detail.delete")}
               </button>
             </div>
@@ -275,7 +283,7 @@ export function RecipeEditor({
                   {t("recipes.detail.delete")}
                 </button>
               )}
-              <button type="button" className="btn-secondary" onClick={onClose}>
+              <button type="button" className="btn-secondary" onClick={guard.requestClose}>
                 {t("common.cancel")}
               </button>
               <button type="submit" className="btn-primary" disabled={saving || form.name.trim() === ""}>
@@ -284,6 +292,7 @@ export function RecipeEditor({
             </div>
           )}
         </form>
+        {guard.prompt}
     </DialogFrame>
   );
 }

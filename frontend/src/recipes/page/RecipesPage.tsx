@@ -192,7 +192,15 @@ export default function RecipesPage() {
       {tab === "shopping" && <ShoppingTab recipes={recipes} picks={picks} onPicksChange={setPicks} />}
       {tab === "explore" && <ExploreTab filters={filters} timers={timers} onStartTimer={start} onStopTimer={stop} />}
 
-      {dialog?.kind === "editor" && <RecipeEditor recipe={dialog.recipe} onSave={save} onDelete={remove} onRequireAccount={shell.openSignIn} onClose={() => setDialog(null)} />}
+      {dialog?.kind === "editor" && (
+        <RecipeEditor
+          recipe={dialog.recipe && (recipes.find((recipe) => recipe.id === dialog.recipe?.id) ?? dialog.recipe)}
+          onSave={save}
+          onDelete={remove}
+          onRequireAccount={shell.openSignIn}
+          onClose={() => setDialog(null)}
+        />
+      )}
       {dialog?.kind === "planner" && (
         <AddToPlannerDialog
           recipe={dialog.recipe}

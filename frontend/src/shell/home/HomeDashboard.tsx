@@ -15,7 +15,7 @@ export default function HomeDashboard({ now }: { now: Date }) {
   }, [reload]);
   return (
     <div className="home-layout">
-      <TodayTracker today={dateText(now)} />
+      <TodayTracker key={dateText(now)} today={dateText(now)} />
       <HomeWidgets now={now} />
     </div>
   );

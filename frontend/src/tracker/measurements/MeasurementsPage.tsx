@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { useMemo, useState } from "react";
 import { useShell } from "../../shell/ShellContext";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { errorText } from "../../shell/errorText";
@@ -7,56 +7,64 @@ import { shortDateTime } from "../../shell/format";
 import { DashboardMode } from "./DashboardMode";
 import { EntryMode } from "./EntryMode";
 import { ListMode } from "./ListMode";
+import { numberTextsAlike } from "../../shell/formDraft";
+import { typedNumber } from "../../shell/numberReader";
+import { useLeaveGuard } from "../../shell/leaveGuard";
+import { useFormDraft } from "../../shell/useFormDraft";
 import { formFromEntry, unreadableColumns, valuesFromForm, type MeasurementForm } from "./measurementForm";
 import { MEASUREMENT_MESSAGES, dropMeasurement, replaceMeasurement, useMeasurements } from "./measurementsStore";
 import { deleteMeasurementEntry, saveMeasurementEntry } from "./repository";
-import type { MeasurementEntry } from "./metrics";
+import { MEASUREMENT_COLUMNS } from "./metrics";
 import "../styles/measurements.css";
 
 type Mode = "entry" | "dashboard" | "list";
+
+/** The form as the draft holds it: one field per column, and the pairs' flags together. */
+type MeasurementDraft = MeasurementForm["texts"] & { linked: MeasurementForm["linked"] };
+const toDraft = (form: MeasurementForm): MeasurementDraft => ({ ...form.texts, linked: form.linked });
+const fromDraft = ({ linked, ...texts }: MeasurementDraft): MeasurementForm => ({ texts, linked });
 
 /** Body measurements: entry with the body figure, the trend dashboard and the list. */
 export default function MeasurementsPage() {
   const shell = useShell();
   const { t, locale, language } = useI18n();
   const { entries, loaded } = useMeasurements();
+  const sameMeasurement = useMemo(() => numberTextsAlike<MeasurementDraft>(MEASUREMENT_COLUMNS, (text) => typedNumber(text, language)), [language]);
   const rowOf = (date: string) => entries.find((entry) => entry.date === date) ?? null;
   const [mode, setMode] = useState<Mode>("entry");
   const [date, setDate] = useState(todayText);
-  const [form, setForm] = useState<MeasurementForm>(() => formFromEntry(rowOf(todayText()), language));
-  const [dirty, setDirty] = useState(false);
+  const row = rowOf(date);
+  // The date's stored row, with what the user typed over it; another date starts afresh.
+  const draft = useFormDraft(toDraft(formFromEntry(row, language)), date, sameMeasurement);
+  const form = fromDraft(draft.values);
+  const dirty = draft.dirty;
+  useLeaveGuard(draft.hasChanges);
   const [saving, setSaving] = useState(false);
   const [failure, setFailure] = useState<string | null>(null);
-  const row = rowOf(date);
 
-  // The stored row fills an untouched form once the rows arrive or change.
-  useEffect(() => {
-    if (!dirty) setForm(formFromEntry(row, language));
-  }, [row, dirty, language]);
-
-  const load = (next: string, entry: MeasurementEntry | null) => {
+  const load = (next: string) => {
     setDate(next);
-    setForm(formFromEntry(entry, language));
-    setDirty(false);
+    if (next === date) draft.discard();
     setFailure(null);
   };
 
   const save = async () => {
-    if (unreadableColumns(form, language).length > 0) {
+    if (unreadableColumns(fromDraft(draft.current()), language).length > 0) {
       setFailure(t("measurements.invalid"));
       return;
     }
     setSaving(true);
     setFailure(null);
     try {
-      await shell.runWrite({
-        write: () => saveMeasurementEntry({ date, values: valuesFromForm(form, language) }),
-        syncModule: "measurements",
-        after: replaceMeasurement,
-        failureMessage: MEASUREMENT_MESSAGES.save,
-        rethrow: true,
-      });
-      setDirty(false);
+      await draft.save((values) =>
+        shell.runWrite({
+          write: () => saveMeasurementEntry({ date, values: valuesFromForm(fromDraft(values), language) }),
+          syncModule: "measurements",
+          after: replaceMeasurement,
+          failureMessage: MEASUREMENT_MESSAGES.save,
+          rethrow: true,
+        }),
+      );
     } catch (error) {
       setFailure(errorText(error));
     } finally {
@@ -72,7 +80,7 @@ export default function MeasurementsPage() {
       failureMessage: MEASUREMENT_MESSAGES.delete,
       rethrow: true,
     });
-    if (removed === date) load(todayText(), rowOf(todayText()));
+    if (removed === date) load(todayText());
   };
 
   const lastSaved = row ? shortDateTime(locale, row.updatedAt) : null;
@@ -118,11 +126,8 @@ export default function MeasurementsPage() {
             saving={saving}
             ready={loaded}
             failure={failure}
-            onDate={(next) => load(next, rowOf(next))}
-            onForm={(next) => {
-              setForm(next);
-              setDirty(true);
-            }}
+            onDate={load}
+            onForm={(next) => draft.set(toDraft(next))}
             onSave={() => void save()}
           />
         )}
@@ -131,7 +136,7 @@ export default function MeasurementsPage() {
           <ListMode
             entries={entries}
             onEdit={(entry) => {
-              load(entry.date, entry);
+              load(entry.date);
               setMode("entry");
             }}
             onDelete={remove}

@@ -1,4 +1,7 @@
 import { useEffect, useState, type CSSProperties } from "react";
+import { useLeaveGuard } from "../../../shell/leaveGuard";
+import { useDiscardGuard } from "../../../shell/useCloseGuard";
+import { useFormDraft } from "../../../shell/useFormDraft";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { emptyGoalForm, goalForm, goalFromForm, quarterMonths, type GoalForm } from "../goalForm";
 import { currentPosition, goalProgress, quarterFigures, quarterRunway, roundedAverage } from "../progress";
@@ -18,7 +21,9 @@ export default function GoalsPage() {
   const [now] = useState(() => currentPosition());
   const [year, setYear] = useState(now.year);
   const [quarter, setQuarter] = useState(now.quarter);
-  const [form, setForm] = useState<GoalForm>(emptyGoalForm);
+  // The goal in the editor (none: a new one) and the editor's round: a new round starts afresh.
+  const [editedId, setEditedId] = useState<string | null>(null);
+  const [round, setRound] = useState(0);
   const [message, setMessage] = useState("");
   const [busy, setBusy] = useState(false);
   const [infoOpen, setInfoOpen] = useState(false);
@@ -29,39 +34,59 @@ export default function GoalsPage() {
   const runway = quarterRunway(quarterGoals);
   const accent = QUARTERS[quarter - 1].accent;
 
-  // A goal that left the selected quarter (deleted, or changed by a sync) leaves the editor.
-  const editedId = form.id;
-  const stillListed = editedId === null || quarterGoals.some((goal) => goal.id === editedId);
-  useEffect(() => {
-    if (!stillListed) setForm(emptyGoalForm());
-  }, [stillListed]);
+  // The stored goal with what the user typed over it: a sync or a reload changes only the fields not typed.
+  const edited = editedId === null ? undefined : goals.find((goal) => goal.id === editedId);
+  const draft = useFormDraft<GoalForm>(edited ? goalForm(edited, language) : emptyGoalForm(), round);
+  const form = draft.values;
 
+  const startEditor = (id: string | null) => {
+    setEditedId(id);
+    setRound((current) => current + 1);
+  };
   const clearEditor = (nextMessage = "") => {
-    setForm(emptyGoalForm());
+    startEditor(null);
     setMessage(nextMessage);
   };
-  const selectQuarter = (next: number) => {
-    setQuarter(next);
-    clearEditor();
-  };
-  const changeYear = (next: number) => {
-    setYear(next);
-    clearEditor();
-  };
+  // Another goal, quarter or year, or a new goal, replaces the editor: with unsaved changes it asks first.
+  useLeaveGuard(draft.hasChanges);
+  const replaceGuard = useDiscardGuard<() => void>(draft.hasChanges, (step) => step());
+  const replaceEditor = (step: () => void) => replaceGuard.request(step);
+
+  // A goal that left the selected quarter (deleted, or changed by a sync) leaves the editor.
+  const stillListed = editedId === null || quarterGoals.some((goal) => goal.id === editedId);
+  useEffect(() => {
+    if (stillListed) return;
+    setEditedId(null);
+    setRound((current) => current + 1);
+  }, [stillListed]);
+  const selectQuarter = (next: number) =>
+    replaceEditor(() => {
+      setQuarter(next);
+      clearEditor();
+    });
+  const changeYear = (next: number) =>
+    replaceEditor(() => {
+      setYear(next);
+      clearEditor();
+    });
 
   const save = async () => {
-    const result = goalFromForm(form, year, quarter, language);
+    const result = goalFromForm(draft.current(), year, quarter, language);
     if ("error" in result) {
       setMessage(t(`goals.${result.error}`));
       return;
     }
+    const created = result.goal.id === null;
     setBusy(true);
     try {
-      const id = await actions.save(result.goal);
-      if (form.id) {
-        setForm({ ...form, id: id ?? form.id });
-        setMessage(t("goals.updated"));
-      } else clearEditor(t("goals.created"));
+      const id = await draft.save(() => actions.save(result.goal));
+      if (!created) setMessage(t("goals.updated"));
+      // A new goal clears the editor, unless something was typed while it was saved: that stays, on the new goal.
+      else if (!draft.hasChanges() || !id) clearEditor(t("goals.created"));
+      else {
+        setEditedId(id);
+        setMessage(t("goals.created"));
+      }
     } catch {
       // The shell shows the message; the editor stays as it was.
     } finally {
@@ -81,8 +106,11 @@ export default function GoalsPage() {
     }
   };
   const choose = (goal: QuarterGoal) => {
-    setForm(goalForm(goal, language));
-    setMessage("");
+    if (goal.id === editedId) return;
+    replaceEditor(() => {
+      startEditor(goal.id);
+      setMessage("");
+    });
   };
 
   return (
@@ -111,7 +139,7 @@ export default function GoalsPage() {
           <button type="button" className="goals-icon-button goals-info-button" aria-label={t("goals.info.open")} onClick={() => setInfoOpen(true)}>
             i
           </button>
-          <button type="button" className="modal-button goals-accent-button" onClick={() => clearEditor()}>
+          <button type="button" className="modal-button goals-accent-button" onClick={() => replaceEditor(() => clearEditor())}>
             {t("goals.newGoal")}
           </button>
         </div>
@@ -201,7 +229,7 @@ export default function GoalsPage() {
               <strong>{t("goals.empty.title")}</strong>
               <p>{t("goals.empty.hint")}</p>
               <p>{t("goals.empty.example")}</p>
-              <button type="button" className="modal-button goals-accent-button" onClick={() => clearEditor()}>
+              <button type="button" className="modal-button goals-accent-button" onClick={() => replaceEditor(() => clearEditor())}>
                 {t("goals.empty.create")}
               </button>
             </div>
@@ -246,13 +274,14 @@ export default function GoalsPage() {
         </section>
         <GoalEditor
           form={form}
-          onChange={(patch) => setForm((current) => ({ ...current, ...patch }))}
+          onChange={draft.set}
           message={message}
           busy={busy}
           onSave={() => void save()}
           onDelete={() => void remove()}
         />
       </div>
+      {replaceGuard.prompt}
       {infoOpen && <InfoDialog onClose={() => setInfoOpen(false)} />}
     </div>
   );

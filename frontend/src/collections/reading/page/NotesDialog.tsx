@@ -1,6 +1,9 @@
-import { useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { ModalWindow } from "../../../shell/ModalWindow";
+import { sameValue } from "../../../shell/formDraft";
+import { useCloseGuard } from "../../../shell/useCloseGuard";
+import { useFormDraft } from "../../../shell/useFormDraft";
 import { bookWithNotes, startNotesDraft } from "../notesDraft";
 import { noteColorAt, type ReadingItem, type ReadingItemInput, type ReadingNote } from "../types";
 
@@ -10,20 +13,39 @@ interface Editing {
   content: string;
 }
 
-/** A book's sticky notes: changes stay in the dialog until "Salva". */
+/**
+ * A book's sticky notes (`item` as stored now): changes stay in the dialog until "Salva", and
+ * closing with unsaved ones asks first. A change made elsewhere shows while the notes here are
+ * untouched.
+ */
 export function NotesDialog({ item, onSave, onClose }: { item: ReadingItem; onSave: (input: ReadingItemInput) => Promise<unknown>; onClose: () => void }) {
   const { t } = useI18n();
   const [start] = useState(() => startNotesDraft(item, t("reading.notes.migratedTitle")));
-  const [book, setBook] = useState(item);
-  const [notes, setNotes] = useState<ReadingNote[]>(start.notes);
-  const [changed, setChanged] = useState(start.fromSummary);
+  const draft = useFormDraft({ notes: item.notes });
+  const notes = draft.values.notes;
   const [editing, setEditing] = useState<Editing | null>(null);
   const [busy, setBusy] = useState(false);
+  const editingRef = useRef(editing);
+  editingRef.current = editing;
 
-  const change = (next: ReadingNote[]) => {
-    setNotes(next);
-    setChanged(true);
+  // An older book's summary becomes its first note, a change to save.
+  useEffect(() => {
+    if (start.fromSummary) draft.set({ notes: start.notes });
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- once, when the dialog opens
+  }, []);
+
+  /** A note open for editing whose text differs from what the dialog holds. */
+  const editingChanged = () => {
+    const open = editingRef.current;
+    if (open === null) return false;
+    const note = draft.current().notes.find((entry) => entry.id === open.id);
+    return note === undefined || note.title !== open.title.trim() || note.content !== open.content.trim();
   };
+  // The summary turned into a note is no typing to lose: closing then asks nothing.
+  const typedChanges = () => draft.hasChanges() && !(start.fromSummary && sameValue(draft.current().notes, start.notes));
+  const guard = useCloseGuard(() => typedChanges() || editingChanged(), onClose);
+
+  const change = (next: ReadingNote[]) => draft.set({ notes: next });
   const isBlank = (note: ReadingNote | undefined) => note !== undefined && note.title.trim() === "" && note.content.trim() === "";
 
   const addNote = () => {
@@ -46,13 +68,10 @@ export function NotesDialog({ item, onSave, onClose }: { item: ReadingItem; onSa
     setEditing(null);
   };
   const save = async () => {
-    if (!book.id || book.title.trim() === "" || busy) return;
-    const saved = bookWithNotes(book, notes);
+    if (!item.id || item.title.trim() === "" || busy) return;
     setBusy(true);
     try {
-      await onSave(saved);
-      setBook(saved);
-      setChanged(false);
+      await draft.save((values) => onSave(bookWithNotes(item, values.notes)));
     } catch {
       // The shell shows the message; the notes stay as they are.
     } finally {
@@ -61,7 +80,7 @@ export function NotesDialog({ item, onSave, onClose }: { item: ReadingItem; onSa
   };
 
   return (
-    <ModalWindow className="modal-card--wide notes-dialog" eyebrow={t("reading.notes.eyebrow")} title={book.title} onClose={onClose}>
+    <ModalWindow className="modal-card--wide notes-dialog" eyebrow={t("reading.notes.eyebrow")} title={item.title} onClose={guard.requestClose}>
       <div className="notes-toolbar">
         <button type="button" className="modal-button reading-accent-button" onClick={addNote} disabled={editing !== null}>
           {t("reading.notes.add")}
@@ -120,7 +139,7 @@ export function NotesDialog({ item, onSave, onClose }: { item: ReadingItem; onSa
           )}
         </ul>
       )}
-      {changed && (
+      {draft.dirty && (
         <div className="modal-actions notes-save-row">
           <span className="notes-save-row__hint">{t("reading.notes.unsaved")}</span>
           <button type="button" className="modal-button modal-button--neutral" onClick={onClose}>
@@ -131,6 +150,7 @@ export function NotesDialog({ item, onSave, onClose }: { item: ReadingItem; onSa
           </button>
         </div>
       )}
+      {guard.prompt}
     </ModalWindow>
   );
 }

@@ -2,7 +2,7 @@ import { useMemo, useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { filterReadingItems, NO_FILTERS, readingCounts, readingYears, type ReadingFilters, type TitleOrder, type YearOrder } from "../readingList";
 import { readingStore } from "../store";
-import { NEW_READING_ITEM, READING_STATUSES, type ReadingItem } from "../types";
+import { READING_STATUSES, type ReadingItem } from "../types";
 import { BookDialog } from "./BookDialog";
 import { NotesDialog } from "./NotesDialog";
 import { ReadingList } from "./ReadingList";
@@ -106,9 +106,14 @@ export default function ReadingPage() {
       )}
 
       {editing !== undefined && (
-        <BookDialog item={editing} initial={editing ?? NEW_READING_ITEM} onSave={actions.save} onDelete={actions.delete} onClose={() => setEditing(undefined)} />
+        <BookDialog
+          item={editing && (items.find((item) => item.id === editing.id) ?? editing)}
+          onSave={actions.save}
+          onDelete={actions.delete}
+          onClose={() => setEditing(undefined)}
+        />
       )}
-      {notesOf && <NotesDialog item={notesOf} onSave={actions.save} onClose={() => setNotesOf(null)} />}
+      {notesOf && <NotesDialog item={items.find((item) => item.id === notesOf.id) ?? notesOf} onSave={actions.save} onClose={() => setNotesOf(null)} />}
     </div>
   );
 }

@@ -2,8 +2,22 @@ import { useRef, useState, type CSSProperties, type FormEvent } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { imageFileToDataUrl } from "../../../shell/imageFileToDataUrl";
 import { ModalWindow } from "../../../shell/ModalWindow";
+import { useCloseGuard } from "../../../shell/useCloseGuard";
+import { useFormDraft } from "../../../shell/useFormDraft";
 import { isAcceptedPictureAddress } from "../pictureUrl";
-import { ALL_SEASONS, ALL_SEASONS_EN, listLabel, normalizeSeasons, OWNERSHIP, SEASONS, WARDROBE_CATEGORIES, type Ownership, type WardrobeItem, type WardrobeItemInput } from "../types";
+import {
+  ALL_SEASONS,
+  ALL_SEASONS_EN,
+  listLabel,
+  NEW_WARDROBE_ITEM,
+  normalizeSeasons,
+  OWNERSHIP,
+  SEASONS,
+  WARDROBE_CATEGORIES,
+  type Ownership,
+  type WardrobeItem,
+  type WardrobeItemInput,
+} from "../types";
 import { ItemPicture } from "./ItemPicture";
 
 const isWebAddress = (value: string | null) => /^https?:/i.test((value ?? "").trim());
@@ -15,38 +29,56 @@ export function toggleSeason(current: readonly string[], season: string): string
   return normalizeSeasons(without.includes(season) ? without.filter((value) => value !== season) : [...without, season]);
 }
 
-/** Creates or edits an item; a failed save keeps the dialog open and says so. */
+interface ItemForm {
+  name: string;
+  category: string;
+  ownership: Ownership;
+  seasons: string[];
+  colorName: string;
+  color: string;
+  notes: string;
+  picture: string;
+}
+
+const formOf = (item: WardrobeItemInput): ItemForm => ({
+  name: item.name,
+  category: item.category,
+  ownership: item.ownershipStatus,
+  seasons: item.season,
+  colorName: item.mainColorName,
+  color: item.mainColor,
+  notes: item.notes,
+  picture: item.imageDataUrl ?? "",
+});
+
+/**
+ * Creates or edits an item (`item`, as stored now: changes made elsewhere show in the fields
+ * not typed in); a failed save keeps the dialog open and says so.
+ */
 export function ItemDialog({
   item,
-  initial,
   onSave,
   onDelete,
   onClose,
 }: {
   item: WardrobeItem | null;
-  initial: WardrobeItemInput;
   onSave: (input: WardrobeItemInput) => Promise<unknown>;
   onDelete: (id: string) => Promise<unknown>;
   onClose: () => void;
 }) {
   const { t, language } = useI18n();
   const fileRef = useRef<HTMLInputElement>(null);
-  const [name, setName] = useState(initial.name);
-  const [category, setCategory] = useState(initial.category);
-  const [ownership, setOwnership] = useState<Ownership>(initial.ownershipStatus);
-  const [seasons, setSeasons] = useState<string[]>(initial.season);
-  const [colorName, setColorName] = useState(initial.mainColorName);
-  const [color, setColor] = useState(initial.mainColor);
-  const [notes, setNotes] = useState(initial.notes);
-  const [picture, setPicture] = useState(initial.imageDataUrl ?? "");
-  const [urlOpen, setUrlOpen] = useState(isWebAddress(initial.imageDataUrl));
+  const draft = useFormDraft(formOf(item ?? NEW_WARDROBE_ITEM), item?.id ?? null);
+  const { name, category, ownership, seasons, colorName, color, notes, picture } = draft.values;
+  const guard = useCloseGuard(draft.hasChanges, onClose);
+  const [urlOpen, setUrlOpen] = useState(() => isWebAddress(item?.imageDataUrl ?? null));
   const [message, setMessage] = useState("");
   const [busy, setBusy] = useState(false);
 
   const choosePicture = async (file: File | undefined) => {
     if (!file) return;
     try {
-      setPicture(await imageFileToDataUrl(file));
+      draft.set({ picture: await imageFileToDataUrl(file) });
       setUrlOpen(false);
       setMessage("");
     } catch {
@@ -57,29 +89,34 @@ export function ItemDialog({
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (busy) return;
-    if (name.trim() === "" || category === "") {
+    const form = draft.current();
+    if (form.name.trim() === "" || form.category === "") {
       setMessage(t("wardrobe.required"));
       return;
     }
-    const pictureText = picture.trim();
+    const pictureText = form.picture.trim();
     if (pictureText !== "" && !isAcceptedPictureAddress(pictureText)) {
       setMessage(t("wardrobe.pictureUrlRefused"));
       return;
     }
     setBusy(true);
     try {
-      await onSave({
-        id: item?.id ?? null,
-        name: name.trim(),
-        category,
-        mainColor: color,
-        mainColorName: colorName.trim() || t("wardrobe.notSpecified"),
-        ownershipStatus: ownership,
-        season: normalizeSeasons(seasons),
-        imageDataUrl: pictureText === "" ? null : pictureText,
-        notes: notes.trim(),
-      });
-      onClose();
+      await draft.save((values) =>
+        onSave({
+          id: item?.id ?? null,
+          name: values.name.trim(),
+          category: values.category,
+          mainColor: values.color,
+          mainColorName: values.colorName.trim() || t("wardrobe.notSpecified"),
+          ownershipStatus: values.ownership,
+          season: normalizeSeasons(values.seasons),
+          imageDataUrl: values.picture.trim() === "" ? null : values.picture.trim(),
+          notes: values.notes.trim(),
+        }),
+      );
+      // What was typed while the save ran stays open to be saved.
+      if (!draft.hasChanges()) onClose();
+      else setBusy(false);
     } catch {
       setMessage(t("wardrobe.saveFailed"));
       setBusy(false);
@@ -98,7 +135,7 @@ export function ItemDialog({
   };
 
   return (
-    <ModalWindow className="modal-card--wide wardrobe-dialog" eyebrow={t("wardrobe.eyebrow")} title={t(item ? "wardrobe.dialog.edit" : "wardrobe.dialog.new")} onClose={onClose}>
+    <ModalWindow className="modal-card--wide wardrobe-dialog" eyebrow={t("wardrobe.eyebrow")} title={t(item ? "wardrobe.dialog.edit" : "wardrobe.dialog.new")} onClose={guard.requestClose}>
       <form className="wardrobe-dialog__body" onSubmit={(event) => void submit(event)}>
         <div className="wardrobe-dialog__picture">
           <button type="button" className="wardrobe-frame" aria-label={t("wardrobe.picture")} onClick={() => fileRef.current?.click()} style={{ "--wardrobe-color": color } as CSSProperties}>
@@ -114,19 +151,19 @@ export function ItemDialog({
           {urlOpen && (
             <label className="wardrobe-field">
               {t("wardrobe.pictureUrl")}
-              <input value={picture} placeholder="https://..." onChange={(event) => setPicture(event.target.value)} />
+              <input value={picture} placeholder="https://..." onChange={(event) => draft.set({ picture: event.target.value })} />
             </label>
           )}
         </div>
         <div className="stack-form wardrobe-dialog__fields">
           <label>
             {t("wardrobe.field.name")}
-            <input value={name} placeholder={t("wardrobe.field.namePlaceholder")} onChange={(event) => setName(event.target.value)} data-autofocus="" />
+            <input value={name} placeholder={t("wardrobe.field.namePlaceholder")} onChange={(event) => draft.set({ name: event.target.value })} data-autofocus="" />
           </label>
           <div className="form-grid">
             <label>
               {t("wardrobe.field.category")}
-              <select value={category} onChange={(event) => setCategory(event.target.value)}>
+              <select value={category} onChange={(event) => draft.set({ category: event.target.value })}>
                 {!WARDROBE_CATEGORIES.some(([value]) => value === category) && <option value={category}>{category}</option>}
                 {WARDROBE_CATEGORIES.map(([value]) => (
                   <option key={value} value={value}>
@@ -137,7 +174,7 @@ export function ItemDialog({
             </label>
             <label>
               {t("wardrobe.field.status")}
-              <select value={ownership} onChange={(event) => setOwnership(event.target.value as Ownership)}>
+              <select value={ownership} onChange={(event) => draft.set({ ownership: event.target.value as Ownership })}>
                 {OWNERSHIP.map((entry) => (
                   <option key={entry.value} value={entry.value}>
                     {t(entry.key)}
@@ -149,7 +186,7 @@ export function ItemDialog({
           <fieldset className="wardrobe-seasons">
             <legend>{t("wardrobe.field.seasons")}</legend>
             {[...SEASONS.map(([value]) => value), ALL_SEASONS].map((season) => (
-              <button key={season} type="button" className="wardrobe-chip" aria-pressed={seasons.includes(season)} onClick={() => setSeasons(toggleSeason(seasons, season))}>
+              <button key={season} type="button" className="wardrobe-chip" aria-pressed={seasons.includes(season)} onClick={() => draft.set({ seasons: toggleSeason(seasons, season) })}>
                 {season === ALL_SEASONS ? (language === "en" ? ALL_SEASONS_EN : ALL_SEASONS) : listLabel(SEASONS, season, language)}
               </button>
             ))}
@@ -157,16 +194,16 @@ export function ItemDialog({
           <div className="form-grid">
             <label>
               {t("wardrobe.field.colorName")}
-              <input value={colorName} onChange={(event) => setColorName(event.target.value)} />
+              <input value={colorName} onChange={(event) => draft.set({ colorName: event.target.value })} />
             </label>
             <label>
               {t("wardrobe.field.color")}
-              <input type="color" className="wardrobe-color-input" value={color} onChange={(event) => setColor(event.target.value)} />
+              <input type="color" className="wardrobe-color-input" value={color} onChange={(event) => draft.set({ color: event.target.value })} />
             </label>
           </div>
           <label>
             {t("wardrobe.field.notes")}
-            <textarea rows={3} value={notes} onChange={(event) => setNotes(event.target.value)} />
+            <textarea rows={3} value={notes} onChange={(event) => draft.set({ notes: event.target.value })} />
           </label>
           {message && (
             <p className="wardrobe-message" role="alert">
@@ -185,6 +222,7 @@ export function ItemDialog({
           </div>
         </div>
       </form>
+      {guard.prompt}
     </ModalWindow>
   );
 }

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { wardrobeStore } from "../store";
-import { NEW_WARDROBE_ITEM, type WardrobeItem } from "../types";
+import type { WardrobeItem } from "../types";
 import { CatalogView } from "./CatalogView";
 import { ItemDialog } from "./ItemDialog";
 import { OutfitView } from "./OutfitView";
@@ -58,7 +58,12 @@ export default function WardrobePage() {
       )}
 
       {editing !== undefined && (
-        <ItemDialog item={editing} initial={editing ?? NEW_WARDROBE_ITEM} onSave={actions.saveItem} onDelete={actions.deleteItem} onClose={() => setEditing(undefined)} />
+        <ItemDialog
+          item={editing && (items.find((item) => item.id === editing.id) ?? editing)}
+          onSave={actions.saveItem}
+          onDelete={actions.deleteItem}
+          onClose={() => setEditing(undefined)}
+        />
       )}
     </div>
   );

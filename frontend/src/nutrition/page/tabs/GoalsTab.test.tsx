@@ -20,12 +20,12 @@ describe("nutrition goals form", () => {
   });
   const values = () => [...view!.container.querySelectorAll("input")].map((input) => input.value);
 
-  it("keeps what is being typed across a reload of the same goals and refills on other goals", async () => {
+  it("keeps what is being typed across reloads and fills the other fields from other goals", async () => {
     view = await render(tab(EMPTY));
     await typeInto(view.container.querySelector("input"), "2000");
     await view.rerender(tab({ ...EMPTY }));
     expect(values()).toEqual(["2000", "", "", ""]);
     await view.rerender(tab({ kcal: 1800.4, carbsG: 200, proteinG: null, fatsG: 60 }));
-    expect(values()).toEqual(["1800", "200", "", "60"]);
+    expect(values()).toEqual(["2000", "200", "", "60"]);
   });
 });

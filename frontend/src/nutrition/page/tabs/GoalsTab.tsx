@@ -1,4 +1,6 @@
 import { useState } from "react";
+import { useLeaveGuard } from "../../../shell/leaveGuard";
+import { useFormDraft } from "../../../shell/useFormDraft";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { NumberInput } from "../../../shell/NumberInput";
 import { useNumberReader } from "../../../shell/useNumberReader";
@@ -13,19 +15,15 @@ const FIELDS = [
 
 const shown = (value: number | null) => (value === null ? "" : String(Math.round(value)));
 const formOf = (goals: NutritionGoals) => ({ kcal: shown(goals.kcal), carbsG: shown(goals.carbsG), proteinG: shown(goals.proteinG), fatsG: shown(goals.fatsG) });
-const sameGoals = (a: NutritionGoals, b: NutritionGoals) => FIELDS.every(({ key }) => a[key] === b[key]);
 
 export function GoalsTab({ goals, onSave }: { goals: NutritionGoals; onSave: (goals: NutritionGoals) => Promise<boolean> }) {
   const { t } = useI18n();
   const reader = useNumberReader();
-  const [form, setForm] = useState(() => formOf(goals));
+  // Stored goals (the first load, a save, a sync) fill the fields the user is not typing in.
+  const draft = useFormDraft(formOf(goals));
+  const form = draft.values;
+  useLeaveGuard(draft.hasChanges);
   const [busy, setBusy] = useState(false);
-  // Other stored goals (a save, a sync) refill the form; a reload of the same ones keeps what is being typed.
-  const [shownGoals, setShownGoals] = useState(goals);
-  if (!sameGoals(shownGoals, goals)) {
-    setShownGoals(goals);
-    setForm(formOf(goals));
-  }
   return (
     <form
       className="nutrition-card nutrition-goals stack-form"
@@ -33,7 +31,9 @@ export function GoalsTab({ goals, onSave }: { goals: NutritionGoals; onSave: (go
         event.preventDefault();
         if (busy || FIELDS.some(({ key }) => reader.unreadable(form[key]))) return;
         setBusy(true);
-        void onSave({ kcal: reader.value(form.kcal), carbsG: reader.value(form.carbsG), proteinG: reader.value(form.proteinG), fatsG: reader.value(form.fatsG) }).finally(() => setBusy(false));
+        void draft
+          .save((typed) => onSave({ kcal: reader.value(typed.kcal), carbsG: reader.value(typed.carbsG), proteinG: reader.value(typed.proteinG), fatsG: reader.value(typed.fatsG) }))
+          .finally(() => setBusy(false));
       }}
     >
       <header>
@@ -49,7 +49,7 @@ export function GoalsTab({ goals, onSave }: { goals: NutritionGoals; onSave: (go
               value={form[field.key]}
               placeholder={field.placeholder}
               aria-label={t("nutrition.goals.aria", { label: t(field.label) })}
-              onChange={(text) => setForm((previous) => ({ ...previous, [field.key]: text }))}
+              onChange={(text) => draft.set({ [field.key]: text })}
             />
           </label>
         ))}

@@ -1,79 +1,59 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useEffect, useMemo, useRef } from "react";
 import { emptyTrackerEntry } from "../../../tracker/days/buildTrackerDays";
-import { formFromEntry, unreadableFields, type DayForm } from "../../../tracker/days/dayForm";
+import { formFromEntry, NUMBER_FIELDS, unreadableFields, type DayForm } from "../../../tracker/days/dayForm";
 import type { TrackerEntry } from "../../../tracker/model/types";
 import { AUTOSAVE_DELAY_MS } from "../../../tracker/page/useDebouncedSaves";
+import { numberTextsAlike } from "../../formDraft";
 import type { AppLanguage } from "../../i18n/language";
-import { adoptsStoredDay } from "./formSync";
+import { typedNumber } from "../../numberReader";
+import { useFormDraft } from "../../useFormDraft";
 
 export type SaveDay = (date: string, form: DayForm) => Promise<unknown>;
 
 /**
- * Today's form on home: it follows the stored day, saves toggles at once and typing after a
- * pause. A save waiting when the date changes or the page closes runs at once.
+ * Today's form on home: the stored day with what the user typed over it (a pull changes only
+ * the fields not typed in), saved at once on a toggle and after a pause when typing. A save
+ * still waiting when the page goes runs at once. The page mounts it anew for another date.
  */
 export function useTodayForm(date: string, storedDay: TrackerEntry | null, language: AppLanguage, save: SaveDay) {
   const stored = useMemo(() => formFromEntry(storedDay ?? emptyTrackerEntry(date), language), [storedDay, date, language]);
-  const [state, setState] = useState({ date, form: stored });
-  const waiting = useRef<{ timer: ReturnType<typeof setTimeout>; run: () => void } | null>(null);
-  const running = useRef(0);
-  const saveRef = useRef(save);
-  useEffect(() => {
-    saveRef.current = save;
-  }, [save]);
+  const sameDayField = useMemo(() => numberTextsAlike<DayForm>(NUMBER_FIELDS, (text) => typedNumber(text, language)), [language]);
+  const draft = useFormDraft(stored, date, sameDayField);
+  const waiting = useRef<ReturnType<typeof setTimeout> | null>(null);
+  const latest = useRef({ draft, date, save, language });
+  latest.current = { draft, date, save, language };
 
-  const runSave = useCallback((day: string, form: DayForm) => {
-    if (unreadableFields(form, language).length > 0) return;
-    running.current += 1;
-    void saveRef.current(day, form).finally(() => {
-      running.current -= 1;
-    });
-  }, [language]);
-
-  const flush = useCallback(() => {
-    const pending = waiting.current;
-    if (!pending) return;
-    clearTimeout(pending.timer);
+  /** Saves the form as it is now; the shell shows a failure, and the typing stays a change. */
+  const runSave = () => {
+    if (waiting.current !== null) clearTimeout(waiting.current);
     waiting.current = null;
-    pending.run();
-  }, []);
+    const { draft: current, date: day, save: store, language: shown } = latest.current;
+    if (unreadableFields(current.current(), shown).length > 0) return;
+    current.save((values) => store(day, values)).catch(() => {});
+  };
+  const runSaveRef = useRef(runSave);
+  runSaveRef.current = runSave;
 
-  // The stored day replaces the form when the date changes, or when it holds other values
-  // and nothing typed is waiting to be saved.
-  useEffect(() => {
-    setState((current) =>
-      current.date !== date || adoptsStoredDay(date, current.form, stored, waiting.current !== null || running.current > 0, language)
-        ? { date, form: stored }
-        : current,
-    );
-  }, [date, stored, language]);
-
-  // A change typed for one date is saved before the form moves on, and before the page goes.
-  useEffect(() => flush, [date, flush]);
+  // A change still waiting is saved before the page goes.
+  useEffect(
+    () => () => {
+      if (waiting.current !== null) runSaveRef.current();
+    },
+    [],
+  );
 
   /** A typed change: saved once the typing pauses. */
   const change = (patch: Partial<DayForm>) => {
-    const next = { ...state.form, ...patch };
-    setState({ date, form: next });
-    if (waiting.current) clearTimeout(waiting.current.timer);
-    const run = () => runSave(date, next);
-    waiting.current = {
-      timer: setTimeout(() => {
-        waiting.current = null;
-        run();
-      }, AUTOSAVE_DELAY_MS),
-      run,
-    };
+    draft.set(patch);
+    if (waiting.current !== null) clearTimeout(waiting.current);
+    waiting.current = setTimeout(() => runSaveRef.current(), AUTOSAVE_DELAY_MS);
   };
 
   /** A toggle: saved at once with everything typed so far. */
   const toggle = (patch: Partial<DayForm>) => {
-    const next = { ...state.form, ...patch };
-    setState({ date, form: next });
-    if (waiting.current) clearTimeout(waiting.current.timer);
-    waiting.current = null;
-    runSave(date, next);
+    draft.set(patch);
+    runSave();
   };
 
-  return { form: state.date === date ? state.form : stored, change, toggle };
+  return { form: draft.values, change, toggle };
 }
