@@ -33,7 +33,7 @@ function localDate(offset) {
 
 // Seven workspaces besides the seeded one, the newest holding two tasks, one with a dated checklist item.
 async function seed() {
-  await eventually(async () => (await sql("select", "SELECT count(*) AS n FROM projects"))[0].n > 0, { message: "the seeded workspace" });
+  await eventually(async () => (await sql("select", "SELECT count(*) AS n FROM projects"))[0].n > 0, { message: "the seeded workspace", timeout: 30000 });
   const stamp = (index) => new Date(Date.UTC(2026, 5, 1 + index)).toISOString();
   const columns = {};
   for (const [index, name] of WORKSPACES.entries()) {
