@@ -120,6 +120,36 @@ describe("files and backup scans", () => {
     rmSync(root, { recursive: true, force: true });
   });
 
+  test("the device dialog's buttons take the first click, with a field focused", async () => {
+    await eventually(
+      () =>
+        app.script(
+          `const entry = [...document.querySelectorAll(".top-header button")].find((el) => el.textContent.trim() === "File");
+           if (entry) entry.click();
+           return Boolean(entry);`,
+        ),
+      { message: "the header entry File", timeout: 20000 },
+    );
+    await app.waitFor(".fx-page .fx-sidebar", 20000);
+    const cancelButton = () => app.script(`return [...document.querySelectorAll("[role=dialog] button")].find((el) => el.textContent.trim() === "Annulla") ?? null;`);
+    const place = async () => app.script("const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.width, r.height].map(Math.round).join(',');", await cancelButton());
+    for (const round of [1, 2]) {
+      await clickText(app, ".fx-sidebar .fx-link", "+ Aggiungi dispositivo");
+      await app.waitFor("[role=dialog] input[data-autofocus]");
+      await app.script("document.querySelector('[role=dialog] input[data-autofocus]').value = arguments[0];", `Prova ${round}`);
+      // Well past the dialog's entrance, with no other event on the page in between.
+      await new Promise((resolve) => setTimeout(resolve, 800));
+      const before = await place();
+      await app.script("document.activeElement.blur()");
+      assert.equal(await place(), before, "the Cancel button stays where it was when the field loses focus");
+      await app.script("document.querySelector('[role=dialog] input[data-autofocus]').focus()");
+      // A real pointer click, in the middle of which the field loses focus.
+      await (await app.driver.findElement({ xpath: "//*[@role='dialog']//button[normalize-space(.)='Annulla']" })).click();
+      await eventually(async () => (await app.script("return document.querySelectorAll('[role=dialog]').length")) === 0, { message: `the dialog closed by the first click (round ${round})` });
+    }
+    assert.deepEqual(await select(app, "SELECT id FROM file_devices WHERE name LIKE 'Prova %'"), []);
+  });
+
   test("device, folder, copies, scans, cancel and reveal", async () => {
     await eventually(
       () =>

@@ -1,6 +1,7 @@
-import { useCallback, useLayoutEffect, useRef, useState, useSyncExternalStore, type HTMLAttributes, type Ref } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState, useSyncExternalStore, type HTMLAttributes, type Ref } from "react";
 import { createPortal } from "react-dom";
 import { focusFirst, nextTabStop } from "./focus";
+import { ENTRANCE_SETTLE_MS, settleEntrance } from "./settleEntrance";
 
 const DEFAULT_MODAL_Z_INDEX = 60;
 
@@ -195,6 +196,13 @@ export function ModalPortal({ onClose, returnFocusTo, ref: outerRef, ...props }:
       if (hadFocus && opener instanceof HTMLElement && opener.isConnected && !opener.closest("[inert]")) opener.focus({ preventScroll: true, focusVisible });
     };
   }, [openerAtRender]);
+
+  useEffect(() => {
+    const element = ref.current;
+    if (!element) return undefined;
+    const timer = window.setTimeout(() => settleEntrance(element), ENTRANCE_SETTLE_MS);
+    return () => window.clearTimeout(timer);
+  }, []);
 
   return createPortal(
 <div {...props} data-modal-root="" ref={setRef} />,
