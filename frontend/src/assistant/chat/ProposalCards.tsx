@@ -1,5 +1,6 @@
 // The cards of the proposals an answer carried: tasks, a workout routine, a recipe.
 import type { ReactNode } from "react";
+import { formatUpTo } from "../../shell/format";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { displayText } from "../proposals/blocks";
 import type { AiRecipeProposal } from "../proposals/recipeProposal";
@@ -112,9 +113,9 @@ export function TaskProposalCard({ proposal: proposals, context, ...frame }: Car
   );
 }
 
-function setText(set: AiRoutineProposal["exercises"][number]["sets"][number], fallback: string): string {
+function setText(set: AiRoutineProposal["exercises"][number]["sets"][number], fallback: string, locale: string): string {
   const parts = [
-    set.targetWeightKg !== null ? `${set.targetWeightKg}kg` : null,
+    set.targetWeightKg !== null ? `${formatUpTo(locale, set.targetWeightKg, 2)}kg` : null,
     set.targetReps !== null ? `${set.targetReps} reps` : null,
     set.targetDurationSeconds !== null ? `${set.targetDurationSeconds}s` : null,
   ].filter((part): part is string => part !== null);
@@ -122,7 +123,7 @@ function setText(set: AiRoutineProposal["exercises"][number]["sets"][number], fa
 }
 
 export function WorkoutRoutineProposalCard({ proposal, ...frame }: CardProps<AiRoutineProposal>) {
-  const { t } = useI18n();
+  const { t, locale } = useI18n();
   return (
     <ProposalCardFrame
       {...frame}
@@ -136,7 +137,7 @@ export function WorkoutRoutineProposalCard({ proposal, ...frame }: CardProps<AiR
         {proposal.exercises.map((exercise, index) => (
           <li key={index} className="ai-proposal__item">
             <strong>{`${index + 1}. ${exercise.exerciseTitle}`}</strong>
-            <p className="ai-proposal__meta">{exercise.sets.map((set) => setText(set, t("ai.workoutProposal.setFallback"))).join(" · ")}</p>
+            <p className="ai-proposal__meta">{exercise.sets.map((set) => setText(set, t("ai.workoutProposal.setFallback"), locale)).join(" · ")}</p>
           </li>
         ))}
       </ol>
@@ -145,7 +146,8 @@ export function WorkoutRoutineProposalCard({ proposal, ...frame }: CardProps<AiR
 }
 
 export function RecipeProposalCard({ proposal, ...frame }: CardProps<AiRecipeProposal>) {
-  const { t } = useI18n();
+  const { t, locale } = useI18n();
+  const figure = (value: number) => formatUpTo(locale, value, 1);
   const minutes = (proposal.prepMinutes ?? 0) + (proposal.cookMinutes ?? 0);
   return (
     <ProposalCardFrame
@@ -163,12 +165,12 @@ export function RecipeProposalCard({ proposal, ...frame }: CardProps<AiRecipePro
           .join(" · ")}
       </p>
       <p className="ai-proposal__meta">
-        {`${proposal.kcalTotal} kcal · ${proposal.proteinG}g ${t("recipes.macro.protein")} · ${proposal.carbsG}g ${t("recipes.macro.carbs")} · ${proposal.fatsG}g ${t("recipes.macro.fats")}`}
+        {`${formatUpTo(locale, proposal.kcalTotal, 0)} kcal · ${figure(proposal.proteinG)}g ${t("recipes.macro.protein")} · ${figure(proposal.carbsG)}g ${t("recipes.macro.carbs")} · ${figure(proposal.fatsG)}g ${t("recipes.macro.fats")}`}
       </p>
       <ul className="ai-proposal__list">
         {proposal.ingredients.map((ingredient, index) => (
           <li key={index} className="ai-proposal__ingredient">
-            {`• ${ingredient.quantity > 0 ? `${ingredient.quantity} ${ingredient.unit} ` : ""}${ingredient.name}`}
+            {`• ${ingredient.quantity > 0 ? `${formatUpTo(locale, ingredient.quantity, 2)} ${ingredient.unit} ` : ""}${ingredient.name}`}
           </li>
         ))}
       </ul>
