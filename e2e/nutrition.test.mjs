@@ -145,6 +145,59 @@ describe("nutrition", () => {
     await screenshots(app, "nutrition-dashboard");
   });
 
+  test("a food typed in with Italian numbers, refused grams named, and its deletion saying what goes with it", async () => {
+    const food = `Avena ${tag}`;
+    await openSection(app, "Alimentazione", ".nutrition-page .nutrition-daybar");
+    await clickText(app, ".nutrition-tab", "Alimenti");
+    await clickText(app, ".nutrition-foods button", "Nuovo alimento");
+    await type("Nome", food);
+    await type("Energia per 100 g (kcal)", "1.500");
+    await type("Proteine per 100 g", "13,5");
+    await clickText(app, "[role=dialog] button[type=submit]", "Salva alimento");
+    await noDialog(app);
+    const [saved] = await select(app, "SELECT id, kcal_per_100g, protein_per_100g FROM nutrition_foods WHERE name = $1", [food]);
+    assert.deepEqual([saved.kcal_per_100g, saved.protein_per_100g], [1500, 13.5]);
+
+    // "80g" is named and inserts nothing; "80" goes in as 80 g.
+    await clickText(app, ".nutrition-tab", "Dashboard");
+    await clickText(app, ".nutrition-meal[data-meal=snack] button", "+ Aggiungi");
+    await type("Cerca alimento", food);
+    // The local food's row carries its "saved" badge after the name.
+    await eventually(
+      () =>
+        app.script(
+          `const row = [...document.querySelectorAll(".nutrition-result")].find((el) => el.querySelector(".nutrition-result__name")?.textContent.startsWith(arguments[0]));
+           row?.click();
+           return Boolean(row);`,
+          food,
+        ),
+      { message: `the result ${food}`, timeout: 15000 },
+    );
+    await type("Grammi", "80g");
+    await waitText("[role=dialog] .number-problem", "Grammi: «80g» non è un numero.");
+    assert.equal(await app.script("return document.querySelector('.nutrition-add__amount button[type=submit]').disabled"), true);
+    assert.equal(await app.script("return document.querySelector('.nutrition-add__preview')"), null, "no preview of an amount that cannot be read");
+    await app.screenshot("nutrition-grams-unreadable-1480x920");
+    await type("Grammi", "80");
+    await clickText(app, ".nutrition-add__amount button", "Inserisci");
+    await noDialog(app);
+    await waitText(".nutrition-meal[data-meal=snack] .nutrition-entry", `${food} 80 g 1.200 kcal`);
+
+    // Deleting it says that today's entry goes with it; cancelling keeps everything.
+    await clickText(app, ".nutrition-tab", "Alimenti");
+    await clickText(app, ".nutrition-food__name", food);
+    await clickText(app, "[role=dialog] button", "Elimina");
+    await waitText("[role=dialog] .nutrition-confirm", "Voci del diario alimentare: 1");
+    await app.screenshot("nutrition-food-delete-confirm-1480x920");
+    await clickText(app, "[role=dialog] button", "Annulla");
+    assert.equal((await select(app, "SELECT id FROM nutrition_foods WHERE id = $1", [saved.id])).length, 1);
+    await clickText(app, "[role=dialog] button", "Elimina");
+    await clickText(app, "[role=dialog] button", "Elimina tutto");
+    await noDialog(app);
+    assert.deepEqual(await select(app, "SELECT id FROM nutrition_meal_entries WHERE food_id = $1", [saved.id]), []);
+    assert.deepEqual(await select(app, "SELECT id FROM nutrition_foods WHERE id = $1", [saved.id]), []);
+  });
+
   test("a recipe from the editor, a shopping list from two recipes, and a recipe in the planner", async () => {
     await openSection(app, "Ricette", ".recipes-page");
     await clickText(app, ".recipes-list__header button", "Nuova ricetta");

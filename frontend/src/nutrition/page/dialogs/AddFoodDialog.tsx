@@ -188,12 +188,14 @@ export function AddFoodDialog({
               {isServings ? t("nutrition.online.servings") : t("nutrition.common.grams")}
               <NumberInput field={isServings ? t("nutrition.online.servings") : t("nutrition.common.grams")} value={amountText} onChange={setAmountText} />
             </label>
-            <dl className="nutrition-add__preview" hidden={!amountReadable}>
-              <div><dt>{t("nutrition.online.metricCalories")}</dt><dd>{formatKcal(preview.kcal, locale)} kcal</dd></div>
-              <div><dt>{t("nutrition.macro.fats")}</dt><dd>{formatMacro(preview.fats, locale)} g</dd></div>
-              <div><dt>{t("nutrition.macro.carbs")}</dt><dd>{formatMacro(preview.carbs, locale)} g</dd></div>
-              <div><dt>{t("nutrition.macro.protein")}</dt><dd>{formatMacro(preview.protein, locale)} g</dd></div>
-            </dl>
+            {amountReadable && (
+              <dl className="nutrition-add__preview">
+                <div><dt>{t("nutrition.online.metricCalories")}</dt><dd>{formatKcal(preview.kcal, locale)} kcal</dd></div>
+                <div><dt>{t("nutrition.macro.fats")}</dt><dd>{formatMacro(preview.fats, locale)} g</dd></div>
+                <div><dt>{t("nutrition.macro.carbs")}</dt><dd>{formatMacro(preview.carbs, locale)} g</dd></div>
+                <div><dt>{t("nutrition.macro.protein")}</dt><dd>{formatMacro(preview.protein, locale)} g</dd></div>
+              </dl>
+            )}
             <button type="submit" className="btn-primary" disabled={busy || !amountReadable}>
               {t("nutrition.online.insert")}
             </button>

@@ -48,8 +48,8 @@ describe("food editor", () => {
     view = await render(node);
     await click(button("Elimina"));
     expect(calls.onDelete).not.toHaveBeenCalled();
-    expect(document.querySelector(".nutrition-confirm")?.textContent).toContain("12 voci del diario alimentare");
-    expect(document.querySelector(".nutrition-confirm")?.textContent).toContain("3 voci del planner settimanale");
+    expect(document.querySelector(".nutrition-confirm")?.textContent).toContain("Voci del diario alimentare: 12");
+    expect(document.querySelector(".nutrition-confirm")?.textContent).toContain("Voci del planner settimanale: 3");
     await click(button("Annulla"));
     expect(document.querySelector(".nutrition-confirm")).toBeNull();
     expect(calls.onClose).not.toHaveBeenCalled();
