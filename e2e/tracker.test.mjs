@@ -222,4 +222,32 @@ describe("tracker", () => {
       await app.stop();
     }
   });
+
+  test("a photo deleted from its preview leaves the preview and the day without an error", async () => {
+    const app = await startApp();
+    try {
+      await app.driver.manage().window().setRect({ width: 1480, height: 920 });
+      await openSection(app, "Tracker", ".tracker-calendar .tracker-row");
+      await app.waitFor('.tracker-calendar[aria-busy="false"]', 20000);
+      // A day of this month other than today, which the other test fills in.
+      const date = await app.script(
+        "const d = new Date(); const day = d.getDate() === 3 ? 4 : 3; return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(day).padStart(2, '0')}`;",
+      );
+      await app.waitFor(`.tracker-row[data-date="${date}"] .tracker-row__open`, 20000);
+      await app.find(`.tracker-row[data-date="${date}"] .tracker-row__open`).click();
+      await app.waitFor(".tracker-day .tracker-day__photo-add", 20000);
+      await app.find(".tracker-day__photo-add input[type=file]").sendKeys(picture());
+      await app.waitFor(".tracker-day__photo img", 20000);
+      await app.find(".tracker-day__photo").click();
+      await app.waitFor(".tracker-preview");
+      await clickText(app, ".tracker-preview button", "Elimina");
+      await eventually(async () => app.script("return document.querySelector('.tracker-preview') === null"), { message: "the preview to close" });
+      await eventually(async () => app.script("return document.querySelector('.tracker-day__photo') === null"), { message: "the photo off the day" });
+      assert.deepEqual(await select(app, "SELECT id FROM tracker_images WHERE date = $1", [date]), []);
+      assert.equal(await app.script("return document.querySelector('.error-banner')"), null);
+      await app.screenshot("tracker-photo-deleted-1480x920");
+    } finally {
+      await app.stop();
+    }
+  });
 });

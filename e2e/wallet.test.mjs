@@ -66,6 +66,37 @@ async function movement(app, { type, amount, account, target }) {
 const openWallet = (app) => openSection(app, "Portafoglio", ".wallet-page .wallet-chip");
 
 describe("wallet", () => {
+  test("an amount typed the Italian way: \"2.000\" is two thousand, \"80g\" is named and never saved", async () => {
+    const app = await startApp();
+    try {
+      await app.driver.manage().window().setRect({ width: 1480, height: 920 });
+      await openWallet(app);
+      const description = `Mille ${tag}`;
+      const stored = () => select(app, "SELECT amount FROM wallet_transactions WHERE description = $1", [description]);
+      await clickText(app, ".wallet-movement-list button", "Aggiungi movimento");
+      await app.waitFor("[role=dialog] .wallet-type-switch");
+      await setField(app, "Descrizione", description);
+      await setField(app, "Importo", "80g");
+      await app.waitFor("[role=dialog] .number-problem");
+      assert.equal(
+        await app.script("return document.querySelector('[role=dialog] .number-problem').textContent"),
+        "Importo: «80g» non è un numero. Scrivi solo cifre, con la virgola per i decimali (per esempio 2.000,50).",
+      );
+      await app.screenshot("wallet-amount-unreadable-1480x920");
+      await clickText(app, "[role=dialog] button[type=submit]", "Salva");
+      assert.equal(await app.script("return document.querySelectorAll('[role=dialog]').length"), 1);
+      assert.deepEqual(await stored(), []);
+      await setField(app, "Importo", "2.000");
+      await save(app);
+      assert.deepEqual(await stored(), [{ amount: 2000 }]);
+      await eventually(async () => (await app.script("return document.querySelector('.wallet-movement-list')?.textContent ?? ''")).includes("2.000,00"), {
+        message: "the movement of 2.000,00 € in the list",
+      });
+    } finally {
+      await app.stop();
+    }
+  });
+
   test("accounts, movements, the tax reserve, a card statement, an investment, the forecast and a subscription that books itself", async () => {
     let app = await startApp();
     try {
