@@ -188,6 +188,36 @@ const cases: Case[] = [
     }),
   ),
   {
+    name: "older changes that reach the service after later ones are refused as stale, and the device takes the later ones",
+    devices: 3,
+    act: async ({ a, b, board }) => {
+      await editTask(b, board, board.tasks[0], "Bici (B, prima)");
+      await deleteTask(b, board.tasks[1]);
+      await pause();
+      await editTask(a, board, board.tasks[0], "Bici (A, dopo)");
+      await editTask(a, board, board.tasks[1], "Pane (A, dopo)");
+      // B's first push waits at the service while A pulls and pushes its later changes.
+      const answers: { rowsStale?: number; stale?: { rowId: string }[] }[] = [];
+      b.onCall((cmd, args, answer) => {
+        if (isPush(cmd, args)) void answer.then((value) => answers.push(JSON.parse((value as { body: string }).body) as (typeof answers)[number]));
+        return answer;
+      });
+      await context.world.client.hook("POST", "/faults", { path: "/api/v1/sync/push", delayMs: 4000, times: 1 });
+      const running = runSyncOn(b);
+      while (pushesOf(b).length === 0) await new Promise((resolve) => setTimeout(resolve, 10));
+      expect(await runSyncOn(a)).toBe(true);
+      expect(await running).toBe(true);
+      expect(answers.map((answer) => answer.rowsStale ?? 0)).toEqual([1, 0]);
+      expect(answers.flatMap((answer) => answer.stale ?? []).map((entry) => entry.rowId)).toEqual([board.tasks[0], board.tasks[1]]);
+      expect(await title(b, board.tasks[0])).toBe("Bici (A, dopo)");
+      expect(await title(b, board.tasks[1])).toBe("Pane (A, dopo)");
+    },
+    holds: async (dev, { board }) => {
+      expect(await title(dev, board.tasks[0])).toBe("Bici (A, dopo)");
+      expect(await title(dev, board.tasks[1])).toBe("Pane (A, dopo)");
+    },
+  },
+  {
     name: "a device three hours behind from the start",
     clocks: [0, -3 * HOURS],
     act: async ({ a, b, board }) => {
