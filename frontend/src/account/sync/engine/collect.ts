@@ -20,6 +20,8 @@ export interface Collected {
   upTo: number;
   /** The tables the push covered. */
   tables: string[];
+  /** The rows (table "|" row id) it sends because the change log holds them. */
+  logged: Set<string>;
 }
 
 export async function collectPush(
@@ -41,6 +43,7 @@ export async function collectPush(
     tables.map((table) => table.table),
     upTo,
   );
+  const loggedKeys = new Set([...logged].flatMap(([table, rowIds]) => rowIds.map((rowId) => changeKey(table, rowId))));
   for (const table of tables) {
     const module = moduleOfTable(table.table, targets)!;
     const keys = uploadsInFull(module) ? null : (logged.get(table.table) ?? []);
@@ -69,5 +72,5 @@ export async function collectPush(
       counters[module].deleted += 1;
     }
   }
-  return { payload, counters, upTo, tables: tables.map((table) => table.table) };
+  return { payload, counters, upTo, tables: tables.map((table) => table.table), logged: loggedKeys };
 }

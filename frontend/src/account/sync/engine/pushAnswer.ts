@@ -5,7 +5,7 @@ import type { SyncModuleId } from "../../syncRequests";
 import { applyRemoteChanges } from "./applyRemote";
 import { clearConfirmed } from "./changeLog";
 import type { Collected } from "./collect";
-import { countingReport, noteUnread, type ModuleCounters } from "./pull";
+import { changeKey, countingReport, noteUnread, type ModuleCounters } from "./pull";
 import type { PushAnswer, PushBatch } from "./push";
 import { isTombstone, readRow, readTombstone, type ReadRow, type RemoteScope, type Unread } from "./remoteChanges";
 import { isRemoteRow, loadRemoteRetries, saveRemoteRetries } from "./remoteRetries";
@@ -29,8 +29,11 @@ export async function recordPushAnswer(
     await Promise.all(stale.filter(isRemoteRow).map((row) => readRow(scope, { ...row, attempts: 0 }, unread)))
   ).filter((item): item is ReadRow => item !== null);
   const deletions = stale.filter((entry) => !isRemoteRow(entry) && isTombstone(entry)).map((entry) => readTombstone(scope, entry)).filter((entry) => entry !== null);
+  const confirmed = [...batch.rows, ...batch.tombstones].filter((entry) => collected.logged.has(changeKey(entry.tableName, entry.rowId)));
+  // Rows of a full upload that were never logged leave nothing to record.
+  if (confirmed.length === 0 && stale.length === 0) return;
   const failed = await database.transaction(async (transaction) => {
-    await clearConfirmed(transaction, [...batch.rows, ...batch.tombstones], collected.upTo);
+    await clearConfirmed(transaction, confirmed, collected.upTo);
     const notWritten = await applyRemoteChanges(transaction, deletions, winners, { preserveLocalRows: false }, countingReport(counters, changed));
     // A winner that cannot be read or written now is tried again with the next pulls.
     const again = [...unread, ...notWritten].map(({ remote }) => ({ ...remote, attempts: remote.attempts + 1 }));

@@ -55,7 +55,7 @@ export async function selectChangedRows(database: SqlDatabase, table: SyncTable,
   if (keys !== null) {
     if (keys.length === 0) return [];
     values.push(JSON.stringify(keys));
-    conditions.push(`CAST(${quoteName(table.table)}.${quoteName(table.key)} AS TEXT) ${IN_LIST}`);
+    conditions.push(`${quoteName(table.table)}.${quoteName(table.key)} ${IN_LIST}`);
   }
   if (table.cutoff) {
     values.push(cutoff);
@@ -79,7 +79,7 @@ export async function selectSyncDeletions(database: SqlDatabase, table: SyncTabl
   const rows = await database.select<{ row_id: string; deleted_at: string }>(
     `SELECT d.row_id, d.deleted_at FROM sync_deletions d
      WHERE d.table_name = $1${keys === null ? "" : " AND d.row_id IN (SELECT value FROM json_each($2))"}
-       AND NOT EXISTS (SELECT 1 FROM ${quoteName(table.table)} x WHERE CAST(x.${quoteName(table.key)} AS TEXT) = d.row_id)
+       AND NOT EXISTS (SELECT 1 FROM ${quoteName(table.table)} x WHERE x.${quoteName(table.key)} = d.row_id)
      ORDER BY d.id`,
     values,
   );
@@ -101,7 +101,7 @@ export async function readLocalStates(database: SqlDatabase, table: SyncTable, r
   if (rowIds.length === 0) return states;
   const list = JSON.stringify([...states.keys()]);
   const [rows, deletions, pending] = await Promise.all([
-    database.select<Record<string, unknown>>(`SELECT * FROM ${quoteName(table.table)} WHERE CAST(${quoteName(table.key)} AS TEXT) ${IN_LIST}`, [list]),
+    database.select<Record<string, unknown>>(`SELECT * FROM ${quoteName(table.table)} WHERE ${quoteName(table.key)} ${IN_LIST}`, [list]),
     database.select<{ row_id: string; deleted_at: string }>(`SELECT row_id, deleted_at FROM sync_deletions WHERE row_id ${IN_LIST} AND table_name = $2`, [list, table.table]),
     database.select<{ row_id: string }>(`SELECT row_id FROM sync_changes WHERE row_id ${IN_LIST} AND table_name = $2`, [list, table.table]),
   ]);
