@@ -22,3 +22,13 @@ export function trimmedOrNull(value: string | null | undefined): string | null {
 export function wholeOrNull(value: number | null | undefined): number | null {
   return typeof value === "number" && Number.isFinite(value) ? Math.round(value) : null;
 }
+
+/**
+ * One INSERT of a whole row that, when the key exists, updates every other column in place
+ * (a change, not a delete and insert, so change tracking sees the version it replaces).
+ * Placeholders $1.. follow `columns`.
+ */
+export function wholeRowUpsert(table: string, columns: readonly string[], key: string): string {
+  const updates = columns.filter((column) => column !== key).map((column) => `${column} = excluded.${column}`);
+  return `INSERT INTO ${table} (${columns.join(", ")}) VALUES (${columns.map((_, i) => `$${i + 1}`).join(", ")}) ON CONFLICT(${key}) DO UPDATE SET ${updates.join(", ")}`;
+}

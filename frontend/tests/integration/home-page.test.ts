@@ -33,7 +33,7 @@ const daysAgo = (count: number) => {
 };
 
 const dayWrites = () =>
-  host.calls.filter((call) => call.cmd === "plugin:sql|execute" && String(call.args.query).startsWith("INSERT OR REPLACE INTO tracker_entries")).length;
+  host.calls.filter((call) => call.cmd === "plugin:sql|execute" && String(call.args.query).startsWith("INSERT INTO tracker_entries")).length;
 const storedDay = async () => (await db.select("SELECT * FROM tracker_entries WHERE date = $1", [today()]))[0] as Record<string, unknown> | undefined;
 const weightField = () => $<HTMLInputElement>(".home-tile--weight input")!;
 const type = (input: HTMLInputElement | HTMLTextAreaElement, value: string) => interact(() => setValue(input, value));

@@ -37,7 +37,7 @@ beforeAll(async () => {
 });
 afterAll(() => host.stop());
 
-const TABLES = ["projects", "tracker_entries", "tracker_habit_preferences", "tracker_deleted_default_habits", "quarter_goals", "wallet_accounts", "workout_exercise_catalog", "outfits", "outfit_items", "wardrobe_items", "reading_items", "sync_deletions", "sync_history", "sync_changes"];
+const TABLES = ["projects", "tracker_entries", "tracker_habit_preferences", "tracker_deleted_default_habits", "quarter_goals", "wallet_accounts", "workout_exercise_catalog", "outfits", "outfit_items", "wardrobe_items", "reading_items", "measurement_entries", "sync_deletions", "sync_history", "sync_changes"];
 beforeEach(async () => {
   for (const table of TABLES) await database.execute(`DELETE FROM ${table}`);
 });
@@ -140,6 +140,15 @@ describe("change log", () => {
     // A later clock is left alone.
     await database.execute("UPDATE projects SET updated_at = '2026-05-02T00:00:00.000Z' WHERE id = 'p'");
     expect(await database.select("SELECT updated_at FROM projects")).toEqual([{ updated_at: "2026-05-02T00:00:00.000Z" }]);
+    // A day saved again whole is a change of the day, not a new one.
+    await database.execute("INSERT INTO measurement_entries (date, waist, updated_at) VALUES ('2026-05-01', 80, '2099-01-01T00:00:00.000Z')");
+    const [{ saveMeasurementEntry }, { MEASUREMENT_COLUMNS }] = await Promise.all([
+      import("../../src/tracker/measurements/repository"),
+      import("../../src/tracker/measurements/metrics"),
+    ]);
+    const values = Object.fromEntries(MEASUREMENT_COLUMNS.map((column) => [column, column === "waist" ? 79 : null]));
+    await saveMeasurementEntry({ date: "2026-05-01", values: values as Record<(typeof MEASUREMENT_COLUMNS)[number], number | null> });
+    expect(await database.select("SELECT waist, updated_at FROM measurement_entries")).toEqual([{ waist: 79, updated_at: "2099-01-01T00:00:00.001Z" }]);
   });
 });
 

@@ -43,7 +43,7 @@ const today = () => {
 };
 
 const dayWrites = () =>
-  host.calls.filter((call) => call.cmd === "plugin:sql|execute" && String(call.args.query).startsWith("INSERT OR REPLACE INTO tracker_entries")).length;
+  host.calls.filter((call) => call.cmd === "plugin:sql|execute" && String(call.args.query).startsWith("INSERT INTO tracker_entries")).length;
 
 /** A page load on a new profile, with the stored values given, showing a section. */
 async function openApp(entry: string, ready: string, stored: Record<string, string> = {}) {

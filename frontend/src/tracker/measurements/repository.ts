@@ -1,4 +1,5 @@
 import { nowIso, openRepositoryDatabase, recordDeletion } from "../../data";
+import { wholeRowUpsert } from "../../data/repository-helpers";
 import { numberOrNull, text, type Row } from "../repository/rows";
 import { MEASUREMENT_COLUMNS, type MeasurementEntry } from "./metrics";
 
@@ -29,10 +30,11 @@ export async function saveMeasurementEntry(entry: Omit<MeasurementEntry, "update
     updatedAt: nowIso(),
   };
   const columns = ["date", ...MEASUREMENT_COLUMNS, "updated_at"];
-  await database.execute(
-    `INSERT OR REPLACE INTO measurement_entries (${columns.join(", ")}) VALUES (${columns.map((_, i) => `$${i + 1}`).join(", ")})`,
-    [stored.date, ...MEASUREMENT_COLUMNS.map((column) => stored.values[column]), stored.updatedAt],
-  );
+  await database.execute(wholeRowUpsert("measurement_entries", columns, "date"), [
+    stored.date,
+    ...MEASUREMENT_COLUMNS.map((column) => stored.values[column]),
+    stored.updatedAt,
+  ]);
   return stored;
 }
 

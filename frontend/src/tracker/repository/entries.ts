@@ -1,5 +1,5 @@
 import { nowIso, openRepositoryDatabase } from "../../data";
-import { wholeOrNull } from "../../data/repository-helpers";
+import { wholeOrNull, wholeRowUpsert } from "../../data/repository-helpers";
 import { BUILT_IN_HABIT_KEYS, type TrackerEntry } from "../model/types";
 import { HABIT_COLUMNS, parseCustomHabits, serializeCustomHabits } from "../model/habits";
 import { periodRange } from "./period";
@@ -93,9 +93,6 @@ export async function saveTrackerEntry(entry: Omit<TrackerEntry, "updatedAt"> & 
     stored.notes,
     stored.updatedAt,
   ];
-  await database.execute(
-    `INSERT OR REPLACE INTO tracker_entries (${COLUMNS.join(", ")}) VALUES (${COLUMNS.map((_, i) => `$${i + 1}`).join(", ")})`,
-    values,
-  );
+  await database.execute(wholeRowUpsert("tracker_entries", COLUMNS, "date"), values);
   return stored;
 }
