@@ -143,7 +143,7 @@ int on_progress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_of
     t->last_activity = now;
     return 0;
   }
-  if (now - t->last_activity < *t->idle_timeout) return 0;
+  if (!t->idle_timeout || now - t->last_activity < *t->idle_timeout) return 0;
   t->idle = true;
   return 1;  // ends the transfer with CURLE_ABORTED_BY_CALLBACK
 }
@@ -340,7 +340,7 @@ Result<Response> perform(const Request& request) {
     if (result.code != CURLE_OK) {
       if (result.transfer.stopped_by_receiver) return Result<Response>::fail("Transfer stopped by the receiver");
       std::string text = result.transfer.idle ? "Request timed out: nothing sent or received for " +
-                                                    describe_duration(*request.idle_timeout)
+                                                    describe_duration(request.idle_timeout.value_or(request.timeout))
                          : result.code == CURLE_OPERATION_TIMEDOUT
                              ? "Request timed out after " + describe_duration(request.timeout)
                              : redact(result.detail.empty() ? curl_easy_strerror(result.code) : result.detail, secrets);
