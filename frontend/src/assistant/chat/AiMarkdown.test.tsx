@@ -64,12 +64,12 @@ describe("answer blocks", () => {
 });
 
 describe("answers too large to draw as Markdown", () => {
-  it("show the blocks past the budget as plain text, without reading them", async () => {
+  it("show the rest of the answer from the block past the budget as one plain text, without reading it", async () => {
     installRecordingBridge();
     const heavy = `Inizio **forte**\n\n${"*a".repeat(150_000)}\n\n**fine**`;
     view = await render(<AiMarkdown text={heavy} />);
     expect(view.container.querySelector("strong")?.textContent).toBe("forte");
     const plain = [...view.container.querySelectorAll(".ai-markdown__plain")].map((element) => element.textContent);
-    expect(plain).toEqual(["*a".repeat(150_000), "**fine**"]);
+    expect(plain).toEqual([`${"*a".repeat(150_000)}\n\n**fine**`]);
   });
 });

@@ -2,8 +2,8 @@
 // the browser only for http and https addresses, and pictures from the network are never
 // fetched; they show as a link instead, so an answer cannot send data anywhere by itself.
 // Reading is linear in the answer's length, and an answer that would make more than
-// MAX_ANSWER_NODES elements, or read more than MAX_ANSWER_READ characters, shows its further
-// blocks as plain text, so no answer can hold the window for long.
+// MAX_ANSWER_NODES elements, or read more than MAX_ANSWER_READ characters, shows the rest
+// from there as one plain text, so no answer can hold the window for long.
 import { memo, useRef, type MouseEvent, type ReactNode } from "react";
 import { ageSafeUrl } from "../../account/agePolicy";
 import { openUrl } from "../../host";
@@ -73,7 +73,8 @@ export function AiMarkdown({ text }: { text: string }) {
   let budget = MAX_ANSWER_NODES;
   let readable = MAX_ANSWER_READ;
   const out: ReactNode[] = [];
-  pieces.forEach((piece, index) => {
+  for (let index = 0; index < pieces.length; index += 1) {
+    const piece = pieces[index];
     let read = byText.get(piece) ?? previous.get(piece);
     readable -= piece.length;
     if (budget > 0 && readable >= 0 && !read) {
@@ -81,17 +82,17 @@ export function AiMarkdown({ text }: { text: string }) {
       read = { blocks, nodes: countNodes(blocks) };
     }
     if (read) byText.set(piece, read);
-    if (read && read.nodes <= budget && readable >= 0) {
-      budget -= read.nodes;
-      out.push(<MarkdownPiece key={index} read={read} />);
-    } else {
-      budget = 0;
+    if (!read || read.nodes > budget || readable < 0) {
+      // The rest of the answer as one plain text: a single element however many blocks are left.
       out.push(
         <p key={`plain-${index}`} className="ai-markdown__plain">
-          {piece}
+          {pieces.slice(index).join("\n\n")}
         </p>,
       );
+      break;
     }
-  });
+    budget -= read.nodes;
+    out.push(<MarkdownPiece key={index} read={read} />);
+  }
   return <div className="ai-markdown">{out}</div>;
 }

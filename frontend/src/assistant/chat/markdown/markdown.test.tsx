@@ -37,6 +37,8 @@ describe("reading an answer's Markdown", () => {
     ["riga  \nspezzata\\\nancora", "<p>riga<br/>spezzata<br/>ancora</p>"],
     ["&amp; &copy; &#65; &#x42; &bogus; &#0;", "<p>&amp; © A B &amp;bogus; \ufffd</p>"],
     ["***forte e corsivo*** e *a **b** c* e _x_y_ e foo_bar_baz", "<p><em><strong>forte e corsivo</strong></em> e <em>a <strong>b</strong> c</em> e <em>x_y</em> e foo_bar_baz</p>"],
+    // An opener that can also close pairs with a longer closer after a link; no mark is lost.
+    ["(*- [x](https://x.test) a***__b__", '<p>(<em>- <a href="https://x.test">x</a> a</em>**<strong>b</strong></p>'],
     ["\\*non corsivo\\* e \\[non link\\]", "<p>*non corsivo* e [non link]</p>"],
     ["`` a ` b `` e ```non chiuso", "<p><code>a ` b</code> e ```non chiuso</p>"],
   ])("%j", (text, expected) => {
