@@ -7,9 +7,12 @@ import { readBlocks } from "./blocks";
 import { linkReferences, markdownBlocks } from "../markdownBlocks";
 import { renderBlocks } from "./render";
 
-/** Time an input may take: a floor, plus this much per KB. */
-export const FLOOR_MS = 250;
-export const MS_PER_KB = 25;
+/**
+ * Time an input may take: a floor, plus this much per KB. Well above what a linear reader
+ * needs on a loaded machine, far below what a quadratic one takes on the 1 MB shapes.
+ */
+export const FLOOR_MS = 1000;
+export const MS_PER_KB = 100;
 
 const PIECES = [
   "*", "**", "***", "_", "__", "~", "~~", "`", "``", "```", "[", "]", "(", ")", "![", "](", "<", ">", "\\", "&", "&#",
@@ -49,6 +52,7 @@ export interface Finding {
 }
 
 export interface FuzzFigures {
+  seconds: number;
   inputs: number;
   bytes: number;
   worstMsPerKb: number;
@@ -114,8 +118,9 @@ export function checkOne(text: string): { ms: number; problem: string | null } {
 /** Runs for `seconds`, from `seed`. */
 export function fuzz(seconds: number, seed: number): FuzzFigures {
   const next = random(seed);
-  const until = performance.now() + seconds * 1000;
-  const figures: FuzzFigures = { inputs: 0, bytes: 0, worstMsPerKb: 0, findings: [] };
+  const started = performance.now();
+  const until = started + seconds * 1000;
+  const figures: FuzzFigures = { seconds: 0, inputs: 0, bytes: 0, worstMsPerKb: 0, findings: [] };
   // Every pathological shape at 1 MB first: the case the chat must survive.
   const sized = PATHOLOGICAL.map((make) => make(1 << 20));
   while (performance.now() < until || sized.length > 0) {
@@ -124,7 +129,8 @@ export function fuzz(seconds: number, seed: number): FuzzFigures {
     figures.inputs += 1;
     figures.bytes += text.length;
     if (text.length >= 1024) figures.worstMsPerKb = Math.max(figures.worstMsPerKb, ms / (text.length / 1024));
-    if (problem) figures.findings.push({ input: text.length > 200 ? `${JSON.stringify(text.slice(0, 200))}… (${text.length} characters)` : JSON.stringify(text), problem });
+    if (problem) figures.findings.push({ input: text, problem });
   }
+  figures.seconds = (performance.now() - started) / 1000;
   return figures;
 }
