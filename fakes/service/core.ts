@@ -1,4 +1,5 @@
 // What every area of endpoints shares: the state, the clock, the settings and the faults.
+import type { ApprovalMitm } from "./approvalMitm";
 import { Clock } from "./clock";
 import { Faults } from "./faults";
 import type { Store } from "./store";
@@ -51,6 +52,8 @@ export interface ApprovalTamper {
 
 export interface ServiceCore {
   approvalTamper: ApprovalTamper | null;
+  /** A test hook's stand-in for a service in the middle of every device approval. */
+  approvalMitm: ApprovalMitm | null;
   store: Store;
   clock: Clock;
   faults: Faults;

@@ -164,6 +164,7 @@ export async function startService(options: ServiceOptions = {}): Promise<Runnin
     settings: { ...DEFAULT_SETTINGS, ...overrides },
     appleConsent: DEFAULT_APPLE_CONSENT,
     approvalTamper: null,
+    approvalMitm: null,
     origin: "",
   };
   const router = buildRouter();

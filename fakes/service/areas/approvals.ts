@@ -62,6 +62,7 @@ function view(core: ServiceCore, approval: Approval, role: Role) {
   else if (approval.protocol === 1) snapshot.numbers = approval.numbers;
   const tamper = core.approvalTamper;
   if (tamper && snapshot[tamper.field] && (tamper.field === "approverPub") === (role === "requester")) snapshot[tamper.field] = tamper.value;
+  core.approvalMitm?.view(approval, role, snapshot);
   return snapshot;
 }
 
@@ -109,7 +110,7 @@ export function registerApprovalRoutes(router: Router): void {
   router.api(
     "POST",
     "/sync/approvals",
-    ({ core, req, auth }) => {
+    async ({ core, req, auth }) => {
       const signedIn = auth!;
       const device = deviceOf(core, signedIn);
       if (!device) throw new ServiceError(403, "SYNC_DEVICE_NOT_TRUSTED");
@@ -157,6 +158,7 @@ export function registerApprovalRoutes(router: Router): void {
         emailAttempts: 0,
       };
       core.store.state.approvals[approval.id] = approval;
+      await core.approvalMitm?.created(approval);
       const emailOnly = targets.length === 0;
       if (emailOnly) sendCode(core, signedIn, approval);
       return json({
@@ -218,7 +220,7 @@ export function registerApprovalRoutes(router: Router): void {
   router.api(
     "POST",
     "/sync/approvals/:id/reveal",
-    ({ core, req, params, auth }) => {
+    async ({ core, req, params, auth }) => {
       const approval = asRequester(core, auth!, params.id);
       if (approval.status !== "ACCEPTED") throw new ServiceError(409, "APPROVAL_NOT_PENDING");
       const { requesterPub, requesterNonce } = req.body;
@@ -227,6 +229,7 @@ export function registerApprovalRoutes(router: Router): void {
       if (approval.requesterPub && (approval.requesterPub !== requesterPub || approval.requesterNonce !== requesterNonce))
         throw new ServiceError(409, "ALREADY_REVEALED");
       Object.assign(approval, { requesterPub, requesterNonce });
+      await core.approvalMitm?.revealed(approval);
       return json(view(core, approval, "requester"));
     },
     "required",
@@ -235,7 +238,7 @@ export function registerApprovalRoutes(router: Router): void {
   router.api(
     "POST",
     "/sync/approvals/:id/approve",
-    ({ core, req, params, auth }) => {
+    async ({ core, req, params, auth }) => {
       const signedIn = auth!;
       const approvalOf = asApprover(core, signedIn, params.id, load(core, signedIn, params.id).protocol === 2);
       assertOpen(approvalOf);
@@ -251,6 +254,7 @@ export function registerApprovalRoutes(router: Router): void {
         if (req.body.keyId !== signedIn.account.sync.keyId) throw new ServiceError(409, "KEY_ID_MISMATCH");
         if (!isBase64(req.body.transferKey, 4096) || req.body.transferKey === "") throw new ServiceError(400, "INVALID_REQUEST", { field: "transferKey" });
         approvalOf.transferKey = req.body.transferKey;
+        await core.approvalMitm?.approved(approvalOf, req.body.keyId as string);
       }
       approvalOf.status = "APPROVED";
       approvalOf.approverDeviceId = signedIn.session.deviceId;

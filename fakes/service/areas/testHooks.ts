@@ -3,6 +3,7 @@
 import { ServiceError, json, ok } from "../http";
 import type { Router } from "../router";
 import { totpCode } from "../totp";
+import { ApprovalMitm } from "../approvalMitm";
 import { DEFAULT_APPLE_CONSENT, type ServiceSettings } from "../core";
 
 const ADJUSTABLE: (keyof ServiceSettings)[] = ["accessTokenTtlSeconds", "refreshTokenTtlSeconds", "deviceLimit", "deviceAccountLimit", "appleFlowTtlSeconds"];
@@ -93,6 +94,20 @@ export function registerTestHooks(router: Router): void {
     return ok();
   });
 
+  // {mode: "swapAfterReveal" | "failFirstReveal"}: the service sits in the middle of every
+  // device approval made from now on (see approvalMitm.ts); GET reports what it got; DELETE stops it.
+  hook("POST", "/approvals/mitm", ({ core, req }) => {
+    const { mode } = req.body;
+    if (mode !== "swapAfterReveal" && mode !== "failFirstReveal") throw new ServiceError(400, "INVALID_REQUEST");
+    core.approvalMitm = new ApprovalMitm(mode);
+    return ok();
+  });
+  hook("GET", "/approvals/mitm", ({ core }) => json({ approvals: core.approvalMitm?.report() ?? [] }));
+  hook("DELETE", "/approvals/mitm", ({ core }) => {
+    core.approvalMitm = null;
+    return ok();
+  });
+
   // {email, protocolVersion?, keyOrigin?}: the sync settings of an account (older protocol, key origin).
   hook("POST", "/account/sync", ({ core, req }) => {
     const account = core.store.accountByEmail(String(req.body.email ?? ""));
@@ -110,6 +125,7 @@ export function registerTestHooks(router: Router): void {
     core.clock.offsetMs = 0;
     core.appleConsent = DEFAULT_APPLE_CONSENT;
     core.approvalTamper = null;
+    core.approvalMitm = null;
     return ok();
   });
 }

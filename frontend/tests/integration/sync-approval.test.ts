@@ -1,8 +1,11 @@
 // @vitest-environment jsdom
 // Device approval between two devices through the reference service: the new device gets the
 // account's key only when the person taps the number both screens show; a wrong number, a
-// service that swaps a public key or alters the commitment ends the approval.
+// service that swaps a public key or alters the commitment ends the approval, and so does a
+// service in the middle that shows the new device another approving key once it has revealed
+// its own (so the number could be ground to match).
 import { describe, expect, it } from "vitest";
+import { confirmationNumber } from "../../src/account/sync/approval/approvalCrypto";
 import type { Device } from "../devices";
 import { EMAIL, loadSyncModules, PASSWORD, setUpDeviceWorld, type SyncModules } from "../syncWorld";
 
@@ -135,5 +138,53 @@ describe("device approval", () => {
     expect(await a.run(() => responder.poll())).toEqual({ kind: "finished", outcome: "commitmentMismatch" });
     expect(await b.run(() => requester.poll())).toEqual({ kind: "denied" });
     expect(await approvals()).toEqual([expect.objectContaining({ status: "DENIED", denyReason: "COMMITMENT_MISMATCH" })]);
+  });
+});
+
+interface MitmReport {
+  id: string;
+  approverNumber: string | null;
+  approverKeyNow: string;
+  shownApproverKeys: string[];
+  stolenKey: string | null;
+}
+
+const bytes = (text: string) => new Uint8Array(Buffer.from(text, "base64"));
+
+describe("device approval through a service in the middle", () => {
+  it.each([
+    ["takes the reveal and then shows another approving key", "swapAfterReveal"],
+    ["fails the first reveal and then shows another approving key", "failFirstReveal"],
+  ])("refuses a service that %s, so the key never reaches it", async (_case, mode) => {
+    const { a, b, requester, responderFor } = await twoDevices();
+    await context.world.client.hook("POST", "/approvals/mitm", { mode });
+    await b.run(() => requester.start("TRUST"));
+    const responder = await responderFor();
+    await a.run(() => responder.accept());
+
+    const first = await b.run(() => requester.poll()).catch((error: unknown) => error);
+    const offered = (await a.run(() => responder.poll())) as { kind: string; numbers: string[] };
+    expect(offered.kind).toBe("numbers");
+    const [report] = (await context.world.client.hook<{ approvals: MitmReport[] }>("GET", "/approvals/mitm")).approvals;
+    const [stored] = (await approvals()) as unknown as { requesterPub: string; requesterNonce: string }[];
+    const numberFor = (approverKey: string) => confirmationNumber(report.id, bytes(stored.requesterPub), bytes(approverKey), bytes(stored.requesterNonce));
+    // The service can make the new device's number equal the approving device's: the key it
+    // shows after the reveal was ground for that.
+    expect(offered.numbers).toContain(report.approverNumber);
+    expect(await numberFor(report.approverKeyNow)).toBe(report.approverNumber);
+
+    // The new device shows a number only for the key it revealed to, then refuses the swap.
+    if (mode === "swapAfterReveal") expect(first).toEqual({ kind: "confirmNumber", number: await numberFor(report.shownApproverKeys[0]) });
+    else expect(first).toMatchObject({ status: 503 });
+    expect(await b.run(() => requester.poll())).toEqual({ kind: "denied" });
+    expect(await b.run(() => requester.poll())).toEqual({ kind: "denied" });
+    expect(await approvals()).toEqual([expect.objectContaining({ status: "CANCELLED" })]);
+    expect((await context.world.client.hook<{ approvals: MitmReport[] }>("GET", "/approvals/mitm")).approvals[0].shownApproverKeys).toContain(report.approverKeyNow);
+
+    // The person sees no number to match on the new device and says no on the approving one.
+    await a.run(() => responder.deny());
+    const [after] = (await context.world.client.hook<{ approvals: MitmReport[] }>("GET", "/approvals/mitm")).approvals;
+    expect(after.stolenKey).toBeNull();
+    expect(await b.run(({ keys }) => keys.SYNC_KEY_STORE.readRecord())).toEqual({ kind: "notFound" });
   });
 });

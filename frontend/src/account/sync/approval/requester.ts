@@ -1,6 +1,9 @@
 // The new device's side of an approval (protocol 2): it commits to its key, waits for another
 // device to accept, reveals its key, shows the number, and opens the data key sealed for it.
-import { fromBase64, toBase64 } from "../keys/bytes";
+// The approving device's key is fixed when this device first reveals its own: the service
+// learns the revealed key, so any approving key it shows afterwards could be one it picked
+// to match the number, and ends the approval.
+import { constantTimeEqual, fromBase64, toBase64 } from "../keys/bytes";
 import { SyncKeyExchangeError } from "../keys/errors";
 import type { SyncKeyManager } from "../keys/keyManager";
 import {
@@ -37,6 +40,8 @@ export class ApprovalRequester {
   expiresAt: string | null = null;
   state: RequesterState = { kind: "waiting" };
   private revealed = false;
+  /** The approving device's key this device revealed its own to; the only one it accepts. */
+  private approverPub: Uint8Array<ArrayBuffer> | null = null;
 
   private constructor(
     private readonly api: ApprovalApi,
@@ -65,7 +70,7 @@ export class ApprovalRequester {
   }
 
   async poll(): Promise<RequesterState> {
-    if (!this.approvalId) return this.state;
+    if (!this.approvalId || FINAL_REQUESTER_STATES.includes(this.state.kind)) return this.state;
     const approval = await this.api.snapshot(this.approvalId);
     if (!approval) return (this.state = { kind: "expired" });
     switch (approval.status) {
@@ -74,11 +79,13 @@ export class ApprovalRequester {
       case "ACCEPTED": {
         const approverPub = bytesOf(approval.approverPub);
         if (!approverPub) return (this.state = { kind: "waiting" });
+        const pinned = this.pin(approverPub);
+        if (!pinned) return (this.state = await this.refuse());
         if (!this.revealed) {
           await this.api.reveal(this.approvalId, toBase64(this.pair.publicKey), toBase64(this.nonce));
           this.revealed = true;
         }
-        return (this.state = { kind: "confirmNumber", number: await confirmationNumber(this.approvalId, this.pair.publicKey, approverPub, this.nonce) });
+        return (this.state = { kind: "confirmNumber", number: await confirmationNumber(this.approvalId, this.pair.publicKey, pinned, this.nonce) });
       }
       case "APPROVED":
         return (this.state = await this.receive(approval.approverPub, approval.transferKey));
@@ -89,12 +96,27 @@ export class ApprovalRequester {
     }
   }
 
+  /** Fixes the approving key at the first reveal; null for any other key afterwards. */
+  private pin(approverPub: Uint8Array<ArrayBuffer>): Uint8Array<ArrayBuffer> | null {
+    this.approverPub ??= approverPub;
+    return constantTimeEqual(this.approverPub, approverPub) ? this.approverPub : null;
+  }
+
+  /** Ends an approval whose approving key changed: this device takes no key from it. */
+  private async refuse(): Promise<RequesterState> {
+    if (this.approvalId) await this.api.cancel(this.approvalId).catch(() => undefined);
+    return { kind: "denied" };
+  }
+
   private async receive(approverPubText: string | null, transferKey: string | null): Promise<RequesterState> {
     const approverPub = bytesOf(approverPubText);
     if (!approverPub || !transferKey || !this.approvalId) return { kind: "trustedWithoutKey" };
+    // A key sealed by an approving device this one never revealed to cannot be the other device's.
+    const pinned = this.approverPub && this.pin(approverPub);
+    if (!pinned) return this.refuse();
     try {
       const profile = await this.manager.server.fetchProfile();
-      const transfer = await deriveTransferKey(await sharedSecret(this.pair.privateKey, approverPub), this.approvalId, this.commitment, approverPub);
+      const transfer = await deriveTransferKey(await sharedSecret(this.pair.privateKey, pinned), this.approvalId, this.commitment, pinned);
       const dek = await unwrapTransfer(transfer, transferKey, this.approvalId, profile.syncKeyId ?? "");
       const keyId = await this.manager.storeTransferredKey({ dek, approvalId: this.approvalId });
       return { kind: "completed", keyId };
