@@ -1,4 +1,5 @@
 // The account profile (GET "/me"), read leniently: snake_case keys, and true, 1 or "1" as true.
+import { flooredProtocol } from "./protocolFloor";
 import { syncServerRequest } from "./serverRequest";
 
 export interface AccountProfile {
@@ -44,6 +45,9 @@ export function normalizeAccountProfile(answer: unknown): AccountProfile {
   return profile;
 }
 
+/** The profile, with the sync protocol never below one this device has already seen. */
 export async function fetchAccountProfile(accessToken: string): Promise<AccountProfile> {
-  return normalizeAccountProfile(await syncServerRequest("GET", "/me", { accessToken }));
+  const profile = normalizeAccountProfile(await syncServerRequest("GET", "/me", { accessToken }));
+  profile.syncProtocolVersion = flooredProtocol(profile.syncProtocolVersion);
+  return profile;
 }

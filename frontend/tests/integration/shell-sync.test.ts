@@ -125,6 +125,8 @@ describe("sync in the shell", () => {
     const { registry, AppShell, api } = await shellWithSync();
     const registered = await api.register(EMAIL, PASSWORD, "Ada", { band: "adult", source: "self_declared" });
     await client.hook("POST", "/account/sync", { email: EMAIL, protocolVersion: 1 });
+    // A device that has never seen per-device keys (the first test's account had them).
+    localStorage.removeItem("kelvara.sync.protocolFloor");
     const setup = await client.call("POST", "/auth/totp/setup", { password: PASSWORD }, registered.accessToken);
     expect(setup.status).toBe(200);
     const totp = () => client.hook<{ code: string }>("GET", `/totp?email=${encodeURIComponent(EMAIL)}`).then((answer) => answer.code);

@@ -5,6 +5,7 @@ import { fetchAccountProfile } from "../profile";
 import { createServerError } from "../serverRequest";
 import { getValidAccessToken } from "../session";
 import { createApprovalApi, isTrustedApprovalResult } from "./approval/approvalApi";
+import { raiseProtocolFloorForStoredKey } from "./keys/dataKeyRecord";
 import { activateSyncForAccount, isSyncDeviceActivated } from "./deviceTrust";
 import { runSync } from "./engine/runSync";
 import { loadEnabledModules } from "./modules";
@@ -22,9 +23,13 @@ export interface ActivationAccount {
 export const SIGN_IN_FIRST_MESSAGE = "Accedi all'account prima di attivare Sync.";
 export const TOTP_CODE_MISSING_MESSAGE = "Inserisci il codice dell'autenticazione a due fattori.";
 
-/** A device of a per-device-key account is confirmed by approval or an e-mailed code, not the password. */
+/**
+ * A device of a per-device-key account is confirmed by approval or an e-mailed code, not the
+ * password; so is any device that has seen per-device keys, whatever the service says now.
+ */
 export async function checkPasswordless(accessToken: string | null): Promise<boolean> {
   if (!accessToken) return false;
+  await raiseProtocolFloorForStoredKey();
   return (await fetchAccountProfile(accessToken)).syncProtocolVersion >= 2;
 }
 

@@ -1,5 +1,6 @@
 // The data-key record kept in the credential store under "sync-dek-record-v1".
 import { KEYCHAIN_KEYS, keychainDelete, keychainRead, keychainSet } from "../../keychain";
+import { raiseProtocolFloor } from "../../protocolFloor";
 import { fromBase64, toBase64 } from "./bytes";
 import { DATA_KEY_BYTES, computeKeyId } from "./keyMaterial";
 
@@ -85,3 +86,10 @@ export const SYNC_KEY_STORE: DataKeyStore = {
   legacyPassword,
   deleteLegacySecrets: () => keychainDelete(KEYCHAIN_KEYS.syncPassword),
 };
+
+/** A data key stored on this device means per-device keys: protocol 1 is never used again here. */
+export async function raiseProtocolFloorForStoredKey(store: DataKeyStore = SYNC_KEY_STORE): Promise<RecordReading> {
+  const reading = await store.readRecord();
+  if (reading.kind === "found") raiseProtocolFloor();
+  return reading;
+}

@@ -2,6 +2,7 @@
 // A key is stored here before the service hears of it, and a stored key is kept until its
 // replacement is stored, so a failure never leaves the account with a key no device holds.
 import type { AccountProfile } from "../../profile";
+import { raiseProtocolFloor } from "../../protocolFloor";
 import { randomBytes } from "./bytes";
 import { SyncKeyManagerError, type SyncKeyManagerCode } from "./errors";
 import { makeDataKeyRecord, matchingKeyBytes, type DataKeyRecord, type DataKeyStore, type RecordReading } from "./dataKeyRecord";
@@ -56,6 +57,7 @@ export class SyncKeyManager {
   }
 
   private async save(record: DataKeyRecord): Promise<void> {
+    raiseProtocolFloor();
     if (!(await this.store.writeRecord(record))) fail("STORAGE_FAILED");
   }
 

@@ -5,7 +5,7 @@ import { markDeviceUntrusted } from "../deviceTrust";
 import { NOT_CONFIGURED_MESSAGE } from "../syncMessages";
 import { readStoredText, SYNC_KEYS } from "../syncStorage";
 import { setKeyState, setSyncState, syncEvent } from "../syncState";
-import { SYNC_KEY_STORE } from "./dataKeyRecord";
+import { raiseProtocolFloorForStoredKey, SYNC_KEY_STORE } from "./dataKeyRecord";
 import { deriveSyncKey } from "./deriveSyncKey";
 import { isKeyManagerError, WrongSyncPasswordError } from "./errors";
 import { importAesKey, unwrapWithPasswordKey, wrapWithPasswordKey } from "./keyMaterial";
@@ -63,6 +63,8 @@ async function migrate(manager: SyncKeyManager, profile: AccountProfile): Promis
 /** The run's key, or null when this device cannot sync yet (the key state then says why). */
 export async function resolveSyncKey(token: string): Promise<ResolvedSyncKey | null> {
   const server = createSyncKeyServer(() => Promise.resolve(token));
+  await raiseProtocolFloorForStoredKey();
+  // Protocol 1 only for a device that never saw protocol 2 (the profile is floored).
   let profile = await server.fetchProfile();
   if (profile.syncProtocolVersion < 2) return { key: await protocol1Key(server), keyId: null };
   if (!profile.syncDeviceTrusted) {
