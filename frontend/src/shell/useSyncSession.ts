@@ -1,5 +1,6 @@
 // The shell's side of sync: the account's token handed to the sync engine, sync started for a
-// signed-in account and stopped at sign-out, and the pending device approval asked for every 5 s.
+// signed-in account and stopped at sign-out, and, while sync runs here, the pending device
+// approval asked for every 5 s.
 import { useCallback, useEffect, useRef, useState } from "react";
 import type { Approval } from "../account/sync/approval/approvalApi";
 import type { ShellAccount } from "./useAccountSession";
@@ -37,8 +38,27 @@ export function useSyncSession(account: ShellAccount | null) {
       .catch((error: unknown) => console.error("Starting sync failed", error));
   }, [signedIn]);
 
+  const [syncActive, setSyncActive] = useState(false);
   useEffect(() => {
-    if (!signedIn) return undefined;
+    if (!signedIn) {
+      setSyncActive(false);
+      return undefined;
+    }
+    let live = true;
+    let stopListening = () => {};
+    void loadSyncControl().then((control) => {
+      if (!live) return;
+      setSyncActive(control.isSyncActive());
+      stopListening = control.onSyncActiveChange(setSyncActive);
+    });
+    return () => {
+      live = false;
+      stopListening();
+    };
+  }, [signedIn]);
+
+  useEffect(() => {
+    if (!syncActive) return undefined;
     let stopped = false;
     let running = false;
     const tick = () => {
@@ -61,7 +81,7 @@ export function useSyncSession(account: ShellAccount | null) {
       stopped = true;
       window.clearInterval(timer);
     };
-  }, [signedIn]);
+  }, [syncActive]);
 
   const dismissApproval = useCallback(() => setApproval(null), []);
   return { approval, dismissApproval };

@@ -92,7 +92,7 @@ describe("sync in the shell", () => {
     await until(() => footer() === "disabled");
   });
 
-  it("opens the prompt for another device's request on the approval poll, and turns it down", { timeout: 120_000 }, async () => {
+  it("looks for another device's request only while sync runs here, opens the prompt on the poll, and turns it down", { timeout: 120_000 }, async () => {
     await client.hook("POST", "/reset");
     const { registry, AppShell, api } = await shellWithSync();
     await api.register(EMAIL, PASSWORD, "Ada", { band: "adult", source: "self_declared" });
@@ -105,19 +105,29 @@ describe("sync in the shell", () => {
     });
     expect(other.status).toBe(200);
     vi.useFakeTimers({ toFake: ["setInterval", "clearInterval"] });
+    const asksBefore = host.calls.length;
     view = await render(createElement(AppShell, { registry }));
     await until(() => footer() === "disabled");
     expect($(".approval-device")).toBeNull();
 
     const created = await client.call<{ approvalId: string }>("POST", "/sync/approvals", undefined, other.body.accessToken);
     expect(created.body, JSON.stringify(created)).toHaveProperty("approvalId");
-    await interact(async () => void (await vi.advanceTimersByTimeAsync(5_000)));
+    const pendingAsks = () => host.calls.slice(asksBefore).filter((call) => (call.args.input as { endpoint?: string } | undefined)?.endpoint === "/sync/approvals/pending").length;
+    await interact(async () => void (await vi.advanceTimersByTimeAsync(15_000)));
+    expect($(".approval-device")).toBeNull();
+    expect(pendingAsks()).toBe(0);
+
+    // Sync turned on here: the poll asks at once and then every 5 seconds.
+    const [sync, session] = await Promise.all([import("../../src/account/sync"), import("../../src/account/session")]);
+    await interact(async () => sync.activateSyncForAccount((await session.getValidAccessToken())!));
     await until(() => $(".approval-device")?.textContent?.includes("Laptop di Ada"), "the prompt after one poll;");
+    expect(pendingAsks()).toBe(1);
 
     await click(button("No, it's not me"));
     await until(() => !$(".approval-device"));
     const state = await client.hook<{ approvals: Record<string, { status: string }> }>("GET", "/state");
     expect(state.approvals[created.body.approvalId].status).toBe("DENIED");
+    await interact(() => sync.syncSignOut({ forgetKey: true }));
   });
 
   it("activates a password account with its two-factor code and keeps the password for the key's move", { timeout: 120_000 }, async () => {

@@ -5,7 +5,7 @@ import { createApprovalApi, type Approval } from "./approval/approvalApi";
 import { ensureSyncDeviceTrusted, isSyncConfigured } from "./deviceTrust";
 import { runSync } from "./engine/runSync";
 import { loadEnabledModules } from "./modules";
-import { getSyncState, primeSyncWithAccountToken, setSyncState } from "./syncState";
+import { getSyncState, onSyncStateChange, primeSyncWithAccountToken, setSyncState } from "./syncState";
 import { initSyncTriggers } from "./triggers";
 
 let stopTriggers: (() => void) | null = null;
@@ -43,6 +43,20 @@ export async function startSyncForSession(accessToken: string): Promise<boolean>
 export function stopSyncForSignOut(): void {
   stopSyncTriggers();
   setSyncState({ status: "disabled", lastError: null });
+}
+
+/** Sync runs on this device (set up, not signed out or paused): only then does it answer other devices' requests. */
+export const isSyncActive = () => getSyncState().status !== "disabled";
+
+/** Calls `listener` whenever sync starts or stops running here; returns the function that stops listening. */
+export function onSyncActiveChange(listener: (active: boolean) => void): () => void {
+  let last = isSyncActive();
+  return onSyncStateChange(() => {
+    const active = isSyncActive();
+    if (active === last) return;
+    last = active;
+    listener(active);
+  });
 }
 
 const approvals = createApprovalApi(getValidAccessToken);
