@@ -114,8 +114,11 @@ export function refreshAccessToken(): Promise<void> {
   return refreshing;
 }
 
-/** An access token to send, refreshed when under two minutes remain; null without a usable session. */
-export async function getValidAccessToken(): Promise<string | null> {
+/**
+ * An access token to send, refreshed when under two minutes remain (or under `minValiditySeconds`,
+ * for a caller that keeps the token for a while); null without a usable session.
+ */
+export async function getValidAccessToken(minValiditySeconds = REFRESH_THRESHOLD_SECONDS): Promise<string | null> {
   const state = loadAuthState();
   if (!state) {
     accountEvent("warning", "Token account assenti");
@@ -123,7 +126,7 @@ export async function getValidAccessToken(): Promise<string | null> {
   }
   if (await cleanupExpiredAuthTokens()) return null;
   const expiry = jwtExpiry(state.accessToken);
-  if (expiry === null || expiry - Date.now() / 1000 >= REFRESH_THRESHOLD_SECONDS) return state.accessToken;
+  if (expiry === null || expiry - Date.now() / 1000 >= Math.max(minValiditySeconds, REFRESH_THRESHOLD_SECONDS)) return state.accessToken;
   accountEvent("warning", isJwtExpired(state.accessToken) ? "Token account scaduto" : "Token account in scadenza");
   try {
     await refreshAccessToken();
@@ -142,6 +145,11 @@ export async function getValidAccessToken(): Promise<string | null> {
     await clearAccountSession();
     return null;
   }
+}
+
+/** The token for a request made now: a copy `kept` from earlier may have expired meanwhile. */
+export async function tokenForRequest(kept: string): Promise<string> {
+  return (await getValidAccessToken().catch(() => null)) ?? kept;
 }
 
 export async function isLoggedIn(): Promise<boolean> {

@@ -1,11 +1,12 @@
 // The shell's side of the account: the signed-in account at start, the token refreshed every
-// 720 seconds, and the service's reachability with a 5-second probe while it is unreachable.
+// 720 seconds (so the copy the shell hands out lasts until the next refresh), and the service's
+// reachability with a 5-second probe while it is unreachable.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { logout } from "../account/accountApi";
 import { loadAuthState } from "../account/authState";
 import { KEYCHAIN_KEYS, keychainDelete } from "../account/keychain";
 import { serverRequest, setServerReachabilityHandlers } from "../account/serverRequest";
-import { ACCOUNT_ID_KEY, getValidAccessToken } from "../account/session";
+import { ACCOUNT_ID_KEY, getValidAccessToken, REFRESH_THRESHOLD_SECONDS } from "../account/session";
 import { writeStoredText } from "./storage";
 
 export interface ShellAccount {
@@ -16,12 +17,14 @@ export interface ShellAccount {
 
 export const TOKEN_REFRESH_INTERVAL_MS = 720_000;
 export const RECONNECT_PROBE_INTERVAL_MS = 5_000;
+/** The shell's copy is handed to views and the sync engine: it must outlive the next refresh. */
+const KEPT_TOKEN_VALIDITY_SECONDS = TOKEN_REFRESH_INTERVAL_MS / 1000 + REFRESH_THRESHOLD_SECONDS;
 
 /** The stored session's account with a valid token, or null. */
 async function loadSignedInAccount(): Promise<ShellAccount | null> {
   const state = loadAuthState();
   if (!state) return null;
-  const accessToken = await getValidAccessToken();
+  const accessToken = await getValidAccessToken(KEPT_TOKEN_VALIDITY_SECONDS);
   if (!accessToken) return null;
   const current = loadAuthState() ?? state;
   writeStoredText(ACCOUNT_ID_KEY, current.userId);
@@ -79,7 +82,7 @@ export function useAccountSession(onReconnected: () => void) {
   useEffect(() => {
     if (!signedIn) return undefined;
     const timer = window.setInterval(() => {
-      void getValidAccessToken().then(
+      void getValidAccessToken(KEPT_TOKEN_VALIDITY_SECONDS).then(
         (accessToken) => setAccount((current) => (accessToken && current ? { ...current, accessToken } : null)),
         () => {},
       );

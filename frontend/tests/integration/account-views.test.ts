@@ -195,6 +195,22 @@ describe("account card and e-mail banner", () => {
     await until(() => onLogout.mock.calls.length === 1);
   });
 
+  it("lists the devices with the token the card was given after that token has expired", async () => {
+    const kept = await signedIn();
+    // Twenty minutes on, for the page and the service alike.
+    await client.hook("POST", "/clock", { advanceSeconds: 1200 });
+    vi.useFakeTimers({ toFake: ["Date"], now: Date.now() + 1_200_000 });
+    try {
+      view = await render(
+        inItalian(createElement(modules.AccountSettingsPanel, { isLoggedIn: true, email: "ada@example.test", accessToken: kept, onLogout: () => {}, onOpenAccountModal: () => {} })),
+      );
+      await until(() => $(".account-card__devices")?.textContent === "Dispositivi collegati: 1");
+      expect(alertText()).toBe("");
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
   it("changes the password, refusing a wrong current one", async () => {
     const accessToken = await signedIn();
     view = await render(

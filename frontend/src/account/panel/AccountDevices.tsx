@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { fetchAccountDevices, removeAccountDevice, type AccountDevice } from "../accountApi";
-import { getCurrentAccountDeviceId } from "../session";
+import { getCurrentAccountDeviceId, tokenForRequest } from "../session";
 
 const sameDevice = (a: string, b: string) => a.trim().toLowerCase() === b.trim().toLowerCase();
 
@@ -24,7 +24,9 @@ export function AccountDevices({
     let live = true;
     setDevices(null);
     setFailed(null);
-    fetchAccountDevices(accessToken).then(
+    tokenForRequest(accessToken)
+      .then(fetchAccountDevices)
+      .then(
       (loaded) => live && setDevices(loaded),
       () => live && setFailed("Impossibile caricare i dispositivi."),
     );
@@ -39,7 +41,7 @@ export function AccountDevices({
     setRemoving(device.id);
     setFailed(null);
     try {
-      await removeAccountDevice(accessToken, device.id);
+      await removeAccountDevice(await tokenForRequest(accessToken), device.id);
       const current = await getCurrentAccountDeviceId().catch(() => "");
       if (current && sameDevice(current, device.id)) onCurrentRemoved();
       else setDevices((list) => list?.filter((other) => other.id !== device.id) ?? null);

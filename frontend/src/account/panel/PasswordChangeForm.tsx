@@ -2,6 +2,7 @@ import { useEffect, useState, type FormEvent } from "react";
 import { changePassword, type PasswordChangeExtras } from "../accountApi";
 import { KEYCHAIN_KEYS, keychainDelete } from "../keychain";
 import { fetchAccountProfile, type AccountProfile } from "../profile";
+import { tokenForRequest } from "../session";
 import { errorCodeAndMessage } from "../signInErrors";
 import { LabeledInput } from "../LabeledInput";
 
@@ -21,7 +22,9 @@ export function PasswordChangeForm({ accessToken, keyUpdateFor }: { accessToken:
   const [message, setMessage] = useState<{ error: boolean; text: string } | null>(null);
 
   useEffect(() => {
-    fetchAccountProfile(accessToken).then(setProfile, () => setProfile(null));
+    tokenForRequest(accessToken)
+      .then(fetchAccountProfile)
+      .then(setProfile, () => setProfile(null));
   }, [accessToken]);
 
   const protocol2 = profile !== null && profile.syncProtocolVersion === 2;
@@ -41,7 +44,7 @@ export function PasswordChangeForm({ accessToken, keyUpdateFor }: { accessToken:
       if (protocol2 && compromised !== true && profile?.hasPasswordWrap && keyUpdateFor)
         extras.syncKeyUpdate = await keyUpdateFor(current, next, profile);
       if (asksCompromise) extras.compromised = compromised === true;
-      await changePassword(accessToken, current, next, extras);
+      await changePassword(await tokenForRequest(accessToken), current, next, extras);
       if (protocol2) await keychainDelete(KEYCHAIN_KEYS.syncPassword);
       setMessage({ error: false, text: compromised === true ? COMPROMISED_DONE : "✓ Password aggiornata." });
       setCurrent("");

@@ -1,6 +1,7 @@
 // The in-memory sync state the views follow, and the sync engine's own short-lived copy of
 // the access token.
 import { recordDiagnosticEvent, type DiagnosticLevel } from "../../shell/diagnostics";
+import { jwtExpiry } from "../jwt";
 import { KEYCHAIN_KEYS, keychainGet, keychainSet } from "../keychain";
 import { syncServerRequest } from "../serverRequest";
 import { getValidAccessToken } from "../session";
@@ -69,11 +70,18 @@ onSyncUpdateRequested(() => setSyncState({ updateRequested: true }));
 
 let expiryTimer: ReturnType<typeof setTimeout> | null = null;
 
-/** Caches the token for `lifetimeMs`; a newer token keeps its own lifetime. */
-export function setAccessToken(token: string | null, lifetimeMs = SYNC_TOKEN_TTL_MS): void {
+/** How long a token may be cached: `lifetimeMs`, never past the token's own expiry. */
+function cacheLifetime(token: string, lifetimeMs: number): number {
+  const expiry = jwtExpiry(token);
+  return expiry === null ? lifetimeMs : Math.min(lifetimeMs, expiry * 1000 - Date.now());
+}
+
+/** Caches the token for `lifetimeMs` (at most until it expires); a newer token keeps its own lifetime. */
+export function setAccessToken(token: string | null, requestedLifetimeMs = SYNC_TOKEN_TTL_MS): void {
   if (expiryTimer !== null) clearTimeout(expiryTimer);
   expiryTimer = null;
-  if (!token) {
+  const lifetimeMs = token ? cacheLifetime(token, requestedLifetimeMs) : 0;
+  if (!token || lifetimeMs <= 0) {
     setSyncState({ accessToken: null, accessTokenExpiresAt: null });
     return;
   }
@@ -120,6 +128,11 @@ export function refreshSyncSession(): Promise<string | null> {
     refreshing = null;
   });
   return refreshing;
+}
+
+/** A valid token for a request a view makes now: the account's (refreshed when near expiry), else the sync engine's. */
+export async function currentAccessToken(): Promise<string | null> {
+  return (await getValidAccessToken().catch(() => null)) ?? (await ensureAccessToken());
 }
 
 export async function ensureAccessToken(): Promise<string | null> {

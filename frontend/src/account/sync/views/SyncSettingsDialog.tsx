@@ -12,7 +12,7 @@ import { runSync } from "../engine/runSync";
 import { loadEnabledModules, setModuleEnabled } from "../modules";
 import { deleteServerSyncData, syncSignOut } from "../operations";
 import { readStoredText, SYNC_KEYS } from "../syncStorage";
-import { ensureAccessToken } from "../syncState";
+import { currentAccessToken } from "../syncState";
 import { useSyncState } from "../useSyncState";
 import { SyncKeyPanel } from "./SyncKeyPanel";
 import { syncSettingsErrorText } from "./viewTexts";
@@ -54,7 +54,8 @@ export function SyncSettingsDialog({ onClose, detail }: ShellDialogProps) {
   const accountId = readStoredText(SYNC_KEYS.accountId) ?? shell.account?.userId ?? "";
   const preserve = useRef(options.preserveLocalRows === true);
 
-  const token = useCallback(async () => shell.account?.accessToken ?? (await ensureAccessToken()), [shell.account]);
+  // Asked for at each request: a copy kept from earlier may have expired meanwhile.
+  const token = currentAccessToken;
 
   const currentDeviceRemoved = useCallback(async (forgetKey: boolean) => {
     await syncSignOut({ forgetKey });
@@ -107,7 +108,7 @@ export function SyncSettingsDialog({ onClose, detail }: ShellDialogProps) {
   const keyReady = useCallback(() => {
     const preserveLocalRowsOnRemoteDelete = preserve.current;
     preserve.current = false;
-    void runSync({ preserveLocalRowsOnRemoteDelete });
+    return runSync({ preserveLocalRowsOnRemoteDelete });
   }, []);
 
   const syncNow = async () => {
