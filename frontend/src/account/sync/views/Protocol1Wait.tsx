@@ -68,6 +68,7 @@ export function Protocol1Wait({ approvalId, number, expiresAt, devices, emailOnl
       setDone(true);
       onApproved();
     },
+    { otherFailuresAreInvalid: true },
   );
   const { code, setCode, busy, message, verify } = email;
   const askForEmail = async () => {

@@ -5,9 +5,15 @@ const errorCode = (error: unknown) => (error as { code?: unknown } | null)?.code
 
 /**
  * The e-mailed code that confirms a requesting device: sending it, the six-digit field and
- * checking it, with the failures worded for the person.
+ * checking it, with the failures worded for the person. With `otherFailuresAreInvalid` (the
+ * older protocol's wait) every failure but too many attempts reads as a wrong code.
  */
-export function useApprovalEmail(send: () => Promise<void>, check: (code: string) => Promise<void>, onVerified: () => void) {
+export function useApprovalEmail(
+  send: () => Promise<void>,
+  check: (code: string) => Promise<void>,
+  onVerified: () => void,
+  { otherFailuresAreInvalid = false }: { otherFailuresAreInvalid?: boolean } = {},
+) {
   const { t } = useI18n();
   const [code, setCode] = useState("");
   const [busy, setBusy] = useState(false);
@@ -37,10 +43,11 @@ export function useApprovalEmail(send: () => Promise<void>, check: (code: string
       onVerified();
     } catch (error) {
       const failure = errorCode(error);
-      if (failure === "INVALID_CODE") {
+      if (failure === "TOO_MANY_CODE_ATTEMPTS") setMessage(t("sync.approval.email.tooMany"));
+      else if (failure === "INVALID_CODE" || otherFailuresAreInvalid) {
         setMessage(t("sync.approval.email.invalid"));
         setCode("");
-      } else setMessage(t(failure === "TOO_MANY_CODE_ATTEMPTS" ? "sync.approval.email.tooMany" : "sync.approval.email.failed"));
+      } else setMessage(t("sync.approval.email.failed"));
     } finally {
       setBusy(false);
     }
