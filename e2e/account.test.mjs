@@ -7,6 +7,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
+import { clickButton as clickIn } from "./lib/account.mjs";
 import { eventually, startApp } from "./lib/app.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
@@ -32,18 +33,7 @@ const text = (css) => app.script("return document.querySelector(arguments[0])?.t
 const exists = (css) => app.script("return document.querySelector(arguments[0]) !== null;", css);
 const click = async (css) => (await app.waitFor(css)).click();
 
-async function clickButton(label, within = "body") {
-  const button = await eventually(
-    () =>
-      app.script(
-        `return [...document.querySelectorAll(arguments[0] + " button")].find((b) => b.textContent.trim() === arguments[1] && !b.disabled) ?? null;`,
-        within,
-        label,
-      ),
-    { message: `the button "${label}"` },
-  );
-  await button.click();
-}
+const clickButton = (label, within) => clickIn(app, label, within);
 
 async function type(css, value) {
   const field = await app.waitFor(css);

@@ -8,6 +8,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
+import { forgetAccount } from "./lib/account.mjs";
 import { By, eventually, openedUrls, startApp } from "./lib/app.mjs";
 
 const SERVICE_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810) + 1;
@@ -25,13 +26,8 @@ before(async () => {
   await app.driver.manage().window().setRect({ width: 1480, height: 920 });
 });
 
-// The next test files share this desktop session: leave no account or sync behind, giving the
-// web view time to write its local storage to disk (it does so about once a second).
 after(async () => {
-  await app
-    ?.script("for (const key of Object.keys(localStorage)) if (key === 'kelvara.authState' || key.startsWith('kelvara.sync') || key.startsWith('kelvara.age')) localStorage.removeItem(key);")
-    .catch(() => {});
-  await new Promise((resolve) => setTimeout(resolve, 2500));
+  await forgetAccount(app);
   await app?.stop();
   if (service?.pid) {
     try {

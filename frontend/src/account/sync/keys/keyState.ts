@@ -39,7 +39,7 @@ export type KeyProfile = Pick<
   | "otherKeyedDeviceCount"
 >;
 
-const unlockOptions = (profile: KeyProfile): UnlockOptions => ({
+export const unlockOptions = (profile: KeyProfile): UnlockOptions => ({
   approveFromDevice: profile.otherKeyedDeviceCount > 0,
   recoveryCode: profile.hasRecovery,
   password: profile.hasPasswordWrap,

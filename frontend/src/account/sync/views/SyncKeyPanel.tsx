@@ -1,15 +1,14 @@
 import { useCallback, useEffect, useRef, useState, type FormEvent } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { fetchAccountProfile, type AccountProfile } from "../../profile";
-import { getValidAccessToken } from "../../session";
 import { createApprovalApi, type ApprovalPurpose } from "../approval/approvalApi";
 import { ApprovalRequester } from "../approval/requester";
 import { activateSyncForAccount } from "../deviceTrust";
 import { createSyncKeyManager } from "../keys/createKeyManager";
-import { SYNC_KEY_STORE } from "../keys/dataKeyRecord";
-import { evaluateKeyState, type KeyState, type UnlockOptions } from "../keys/keyState";
+import { raiseProtocolFloorForStoredKey } from "../keys/dataKeyRecord";
+import { evaluateKeyState, unlockOptions as unlockOptionsOf, type KeyState, type UnlockOptions } from "../keys/keyState";
 import { recoverAndResetSync } from "../operations";
-import { ensureAccessToken, getSyncState, setKeyState, setSyncState } from "../syncState";
+import { currentAccessToken, getSyncState, setKeyState, setSyncState } from "../syncState";
 import { syncErrorMessage } from "../syncErrors";
 import { useSyncState } from "../useSyncState";
 import { ApprovalRequesterWait } from "./ApprovalRequesterWait";
@@ -19,14 +18,11 @@ import { formatTableCounts, keyErrorText, syncSettingsErrorText } from "./viewTe
 export interface SyncKeyPanelProps {
   accountId: string;
   autoStart?: boolean;
-  onKeyReady: () => void;
+  /** The key is usable: sync may run (the panel waits for a returned promise before it looks again). */
+  onKeyReady: () => void | Promise<unknown>;
 }
 
 const startedFor = new Set<string>();
-
-async function currentToken(): Promise<string | null> {
-  return (await getValidAccessToken().catch(() => null)) ?? (await ensureAccessToken());
-}
 
 /** This device's standing with the account's data key, and the actions that change it. */
 export function SyncKeyPanel({ accountId, autoStart = false, onKeyReady }: SyncKeyPanelProps) {
@@ -47,16 +43,17 @@ export function SyncKeyPanel({ accountId, autoStart = false, onKeyReady }: SyncK
   const ready = useRef(onKeyReady);
   ready.current = onKeyReady;
 
-  const manager = useCallback(() => createSyncKeyManager(accountId, currentToken), [accountId]);
+  const manager = useCallback(() => createSyncKeyManager(accountId, currentAccessToken), [accountId]);
 
   const evaluate = useCallback(async (): Promise<KeyState | null> => {
-    const token = await currentToken();
+    const token = await currentAccessToken();
     if (!token) {
       setExpired(true);
       return null;
     }
     try {
-      const [reading, next] = await Promise.all([SYNC_KEY_STORE.readRecord(), fetchAccountProfile(token)]);
+      const reading = await raiseProtocolFloorForStoredKey();
+      const next = await fetchAccountProfile(token);
       const evaluated: KeyState = next.syncProtocolVersion < 2 ? { kind: "serverLegacy" } : await evaluateKeyState(reading, accountId, next);
       setProfile(next);
       setState(evaluated);
@@ -69,7 +66,7 @@ export function SyncKeyPanel({ accountId, autoStart = false, onKeyReady }: SyncK
   }, [accountId, t]);
 
   const activate = async () => {
-    const token = await currentToken();
+    const token = await currentAccessToken();
     if (token) activateSyncForAccount(token);
   };
 
@@ -80,8 +77,8 @@ export function SyncKeyPanel({ accountId, autoStart = false, onKeyReady }: SyncK
       if (with_.kind === "noAccountKey") {
         await manager().initializeAccountKey();
         const next = await evaluate();
-        if (next?.kind === "keyed") ready.current();
-      } else if (with_.kind === "keyed" || with_.kind === "legacyMigration" || with_.kind === "mismatch") ready.current();
+        if (next?.kind === "keyed") void ready.current();
+      } else if (with_.kind === "keyed" || with_.kind === "legacyMigration" || with_.kind === "mismatch") void ready.current();
     },
     [evaluate, manager],
   );
@@ -101,7 +98,7 @@ export function SyncKeyPanel({ accountId, autoStart = false, onKeyReady }: SyncK
 
   const startApproval = (purpose: ApprovalPurpose) =>
     run(async () => {
-      const created = await ApprovalRequester.create(createApprovalApi(currentToken), manager());
+      const created = await ApprovalRequester.create(createApprovalApi(currentAccessToken), manager());
       const started = await created.start(purpose);
       if (started.kind === "trusted") await proceed(await evaluate());
       else if (started.kind === "waiting" || started.kind === "emailCodeSent") setRequester(created);
@@ -120,14 +117,33 @@ export function SyncKeyPanel({ accountId, autoStart = false, onKeyReady }: SyncK
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [accountId]);
 
+  // A sync run that finds another key state (another device replaced the key) shows here at once.
+  const runKeyState = sync.keyState?.kind ?? null;
+  const shown = useRef({ state, busy });
+  shown.current = { state, busy };
+  useEffect(() => {
+    const { state: current, busy: acting } = shown.current;
+    if (runKeyState && current && runKeyState !== current.kind && !acting) void evaluate();
+  }, [runKeyState, evaluate]);
+
   const keyAction = (action: () => Promise<unknown>) =>
     run(async () => {
       await action();
       const next = await evaluate();
       if (next?.kind === "keyed") {
         await activate();
-        ready.current();
+        void ready.current();
       }
+    });
+
+  /** Looks again and lets a sync run finish what it can (a pending migration), then shows where the key stands. */
+  const retry = () =>
+    run(async () => {
+      const next = await evaluate();
+      if (next?.kind !== "legacyMigration" && next?.kind !== "mismatch") return proceed(next);
+      await activate();
+      await ready.current();
+      await evaluate();
     });
 
   const recover = () =>
@@ -310,19 +326,25 @@ export function SyncKeyPanel({ accountId, autoStart = false, onKeyReady }: SyncK
         {resetSection}
       </>
     );
-  else if (state.kind === "legacyMigration" || state.kind === "mismatch")
+  else if (state.kind === "mismatch" || state.kind === "legacyMigration") {
+    // mismatch: this device's key is no longer the account's (another device replaced it); it is
+    // kept until the account's key is unlocked here or the data start again under a new one.
+    // legacyMigration: the next run registers this device's key, unless the service's data
+    // do not all read with it (blocked), when the other ways in are offered.
+    const ways = state.kind === "mismatch" ? state.options : sync.legacyMigrationBlocked && profile ? unlockOptionsOf(profile) : null;
     body = (
       <>
-        <div className="sync-section">
-          <p className="sync-hint">{t("sync.key.aligning")}</p>
-          <button type="button" className="btn-secondary" disabled={busy} onClick={() => void run(() => proceed(state))}>
+        <div className="sync-section" data-key-state={state.kind}>
+          <p className="sync-hint">{t(state.kind === "mismatch" ? "sync.key.error.mismatch" : "sync.key.aligning")}</p>
+          <button type="button" className="btn-secondary" disabled={busy} onClick={() => void retry()}>
             {t("sync.key.retry")}
           </button>
         </div>
-        {sync.legacyMigrationBlocked && state.kind === "mismatch" && unlockOptions(state.options)}
+        {ways && unlockOptions(ways)}
+        {ways && resetSection}
       </>
     );
-  else
+  } else
     body = (
       <>
         {unlockOptions(state.options)}
