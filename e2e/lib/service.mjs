@@ -55,8 +55,9 @@ export class Service {
   }
 }
 
-export async function startService() {
-  const child = spawn(path.join(root, "frontend/node_modules/.bin/tsx"), [path.join(root, "fakes/service/main.ts"), "--port", String(SERVICE_PORT)], {
+// `args`: more options of the service's command line (fakes/service/main.ts).
+export async function startService(args = []) {
+  const child = spawn(path.join(root, "frontend/node_modules/.bin/tsx"), [path.join(root, "fakes/service/main.ts"), "--port", String(SERVICE_PORT), ...args], {
     cwd: path.join(root, "frontend"),
     stdio: ["ignore", "pipe", "inherit"],
   });

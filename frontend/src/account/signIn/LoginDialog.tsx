@@ -63,6 +63,12 @@ export function LoginDialog({ onSuccess, onDismiss }: LoginDialogProps) {
       syncMfaVerified: twoFactorEntered || answer.syncMfaVerified === true,
     });
 
+  /** A provider's sign-in: the session's address, else the account profile's, so the card can show it at once. */
+  const finishWithProvider = async (answer: SignInAnswer, twoFactorEntered: boolean) => {
+    const address = answer.email?.trim() || (await fetchAccountProfile(answer.accessToken).then((profile) => profile.email, () => ""));
+    finish(answer, address, "", twoFactorEntered);
+  };
+
   const run = async (action: () => Promise<void>) => {
     setBusy(true);
     setError(null);
@@ -122,10 +128,10 @@ export function LoginDialog({ onSuccess, onDismiss }: LoginDialogProps) {
       try {
         if (provider === "google") {
           credential = { provider, idToken: await startGoogleSignIn() };
-          finish(await loginWithGoogle(credential.idToken, undefined, chosen), "", "", false);
+          await finishWithProvider(await loginWithGoogle(credential.idToken, undefined, chosen), false);
         } else {
           credential = { provider, credential: await startAppleSignIn() };
-          finish(await loginWithApple(credential.credential, undefined, chosen), "", "", false);
+          await finishWithProvider(await loginWithApple(credential.credential, undefined, chosen), false);
         }
       } catch (failure) {
         if (errorCodeAndMessage(failure).code === "AGE_DECLARATION_REQUIRED") {
@@ -146,8 +152,8 @@ export function LoginDialog({ onSuccess, onDismiss }: LoginDialogProps) {
     void run(async () => {
       try {
         if (pending.provider === "password") finish(await login(pending.email, pending.password, code), pending.email, pending.password, true);
-        else if (pending.provider === "google") finish(await loginWithGoogle(pending.idToken, code, chosen), "", "", true);
-        else finish(await loginWithApple(pending.credential, code, chosen), "", "", true);
+        else if (pending.provider === "google") await finishWithProvider(await loginWithGoogle(pending.idToken, code, chosen), true);
+        else await finishWithProvider(await loginWithApple(pending.credential, code, chosen), true);
       } catch (failure) {
         setError(isTwoFactorFailure(failure) ? "Codice non valido o scaduto. Riprova." : signInErrorMessage(failure, "Accesso non riuscito.", t));
       }
