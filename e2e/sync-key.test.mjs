@@ -64,7 +64,11 @@ test("after another computer resets the key, the key tab unlocks the new key wit
   await click("[data-sync-status]");
   await (await buttonWithText("Continua")).click();
   await app.waitFor("[data-key-state='keyed']", 30000);
-  await eventually(async () => (await footerStatus()) === "ok", { timeout: 30000, message: "the first sync" });
+  await eventually(async () => (await footerStatus()) === "ok", { timeout: 30000, message: "sync on" });
+  await click("[data-tab='modules']");
+  await click("input[data-module='kanban']");
+  await clickText(app, ".sync-dialog__head-actions button", "Sincronizza ora");
+  await eventually(async () => (await footerText()).includes("Sincronizzato ora"), { timeout: 30000, message: "the first sync" });
 
   // There, the person starts again under a new key and keeps its recovery code.
   const { keyId, recoveryCode } = await other.resetKey();
@@ -82,9 +86,15 @@ test("after another computer resets the key, the key tab unlocks the new key wit
   await type(".sync-key-panel input[name='recoveryCode']", recoveryCode.toLowerCase().replaceAll("-", " "));
   await (await buttonWithText("Sblocca con il codice")).click();
   await app.waitFor("[data-key-state='keyed']", 30000);
-  await eventually(async () => (await footerStatus()) === "ok" && (await footerText()) === "Sincronizzato ora", {
-    timeout: 30000,
-    message: "the footer to show the finished sync",
+  let footer = null;
+  await eventually(
+    async () => {
+      footer = { status: await footerStatus(), text: await footerText() };
+      return footer.status === "ok" && footer.text.includes("Sincronizzato ora");
+    },
+    { timeout: 30000, message: "the footer to show the finished sync" },
+  ).catch((error) => {
+    throw new Error(`${error.message}; the footer showed ${JSON.stringify(footer)}`);
   });
   await shot("sync-key-unlocked-again");
 
