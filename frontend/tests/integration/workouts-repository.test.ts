@@ -181,8 +181,8 @@ describe("sessions", () => {
       id: "live-once",
       title: "Push",
       routineId: null,
-      startedAt: "2026-03-14T18:00:00.000Z",
-      endedAt: "2026-03-14T19:00:00.000Z",
+      startedAt: new Date(2026, 2, 14, 18).toISOString(),
+      endedAt: new Date(2026, 2, 14, 19).toISOString(),
       durationSeconds: 3600,
       exercises: [{ exerciseTitle: "Panca piana", exerciseTemplateId: "repdb:bench-press", sets: [{ reps: 8, weightKg: 80, durationSeconds: null }] }],
     };
@@ -192,13 +192,15 @@ describe("sessions", () => {
     expect(await rows("SELECT COUNT(*) AS n FROM workout_exercises WHERE workout_id = 'live-once'")).toEqual([{ n: 1 }]);
   });
 
-  it("saves a live workout with its completed values and adds catalogue rows only for exercises it lacks", async () => {
+  it("saves a live workout on the local day it began, with its completed values, and adds catalogue rows only for exercises it lacks", async () => {
+    // Half past midnight here: the day before in UTC east of Greenwich.
+    const startedAt = new Date(2026, 2, 12, 0, 30).toISOString();
     await page.repo.upsertCatalogExercise({ key: "name:curl su panca", exerciseTitle: "Curl su panca", muscles: ["biceps"], exerciseType: "reps_only" });
     const id = await page.repo.saveActiveWorkout({
       title: " ",
       routineId: null,
-      startedAt: "2026-03-12T21:30:00.000Z",
-      endedAt: "2026-03-12T22:35:00.000Z",
+      startedAt,
+      endedAt: new Date(2026, 2, 12, 1, 35).toISOString(),
       durationSeconds: 3905.4,
       exercises: [
         {
@@ -211,7 +213,7 @@ describe("sessions", () => {
       ],
     });
     const [session] = await rows("SELECT title, performed_on, duration_seconds, started_at FROM workout_sessions WHERE id = $1", [id]);
-    expect(session).toEqual({ title: "Allenamento", performed_on: "2026-03-12", duration_seconds: 3905, started_at: "2026-03-12T21:30:00.000Z" });
+    expect(session).toEqual({ title: "Allenamento", performed_on: "2026-03-12", duration_seconds: 3905, started_at: startedAt });
     const entries = await rows(
       "SELECT e.exercise_template_id AS t, s.set_index, s.reps, s.weight_kg, s.duration_seconds FROM workout_set_entries s JOIN workout_exercises e ON e.id = s.workout_exercise_id WHERE e.workout_id = $1 ORDER BY e.position, s.set_index",
       [id],

@@ -1,6 +1,7 @@
 // Performed workouts: sessions with their exercises and set entries.
 import { nowIso, openRepositoryDatabase } from "../../data";
 import type { SqlDatabase } from "../../host";
+import { dateText } from "../../shell/dates";
 import { exerciseCatalogKey } from "../catalog/lookup";
 import { insertRows } from "./insertRows";
 import type { Row } from "./rows";
@@ -84,6 +85,12 @@ export async function createWorkoutSession(input: ManualWorkoutInput): Promise<s
   return id;
 }
 
+/** The local calendar day of a stored time (a workout begun at 00:30 here belongs to that day, not to UTC's). */
+function localDay(time: string): string {
+  const parsed = new Date(time);
+  return Number.isNaN(parsed.getTime()) ? time.slice(0, 10) : dateText(parsed);
+}
+
 /**
  * A live workout's result, written in one transaction; resolves its id. A session already
  * stored under the given id is left as it is, so an interrupted save can be tried again.
@@ -106,7 +113,7 @@ export async function saveActiveWorkout(input: ActiveWorkoutInput): Promise<stri
     });
   });
   const session = [
-    id, "manual", null, input.title.trim() || "Allenamento", input.startedAt.slice(0, 10), input.startedAt, input.endedAt,
+    id, "manual", null, input.title.trim() || "Allenamento", localDay(input.startedAt), input.startedAt, input.endedAt,
     Math.max(0, Math.round(input.durationSeconds)), "", 0, input.routineId, null, now, now,
   ];
   await db.transaction(async (tx) => {
