@@ -200,3 +200,76 @@ test("a picture goes with the message, and a hostile answer renders inert", asyn
   assert.equal(await app.script("return window.__pwned ?? null"), null);
   await bothSizes("assistant-hostile");
 });
+
+// The longest stretch the page's main thread gave no timer a turn, and when each click on the
+// page was handled, from the moment `startWatch` runs until `stopWatch`.
+const startWatch = () =>
+  app.script(`
+    const watch = { longest: 0, last: performance.now(), on: true, clicks: [] };
+    window.__watch = watch;
+    const tick = () => {
+      const now = performance.now();
+      watch.longest = Math.max(watch.longest, now - watch.last);
+      watch.last = now;
+      if (watch.on) setTimeout(tick, 0);
+    };
+    setTimeout(tick, 0);
+    window.__watchClick ??= document.addEventListener("click", () => window.__watch?.clicks.push(Date.now()), true);`);
+const stopWatch = () => app.script("window.__watch.on = false; return { longest: window.__watch.longest, clicks: window.__watch.clicks };");
+
+// Clicks the chat's text field while `busy()` holds, and answers how long each click took,
+// from sending it to the page handling it.
+async function clickWhile(busy) {
+  const delays = [];
+  const field = await app.find(".ai-chat__input");
+  while (await busy()) {
+    const sent = Date.now();
+    await field.click();
+    const clicks = await app.script("return window.__watch.clicks");
+    delays.push(clicks.at(-1) - sent);
+  }
+  return delays;
+}
+
+// A delimiter-heavy answer took half a minute to draw before; now the window must stay usable
+// while it streams in and when its conversation is opened again. The bounds are far above what
+// the page needs and far below a freeze, so a loaded machine does not make the test fail.
+const LONGEST_BLOCK_MS = 3000;
+const CLICK_MS = 3000;
+const QUESTION = "Una risposta piena di asterischi";
+
+test("a 40 KB answer of emphasis marks streams in and reopens from the history without freezing the window", async (t) => {
+  await (await app.waitFor(".ai-chat button[aria-label='Storico chat']")).click();
+  await (await app.waitFor(".ai-history__new", 20000)).click();
+  await app.waitFor(".ai-chat__suggestion");
+
+  const answer = "*a".repeat(20 * 1024);
+  await service.hook("POST", "/ai/scripts", { scripts: [{ tokens: answer.match(/[\s\S]{1,64}/g), chunkBytes: 512, delayMs: 20 }] });
+  await startWatch();
+  await ask(QUESTION);
+  await app.waitFor(".ai-bubble--streaming", 20000);
+  const streamingClicks = await clickWhile(() => app.script("return document.querySelector('.ai-bubble--streaming') !== null"));
+  await eventually(async () => (await answers()).some((shown) => shown.length >= answer.length / 2), { timeout: 60000, message: "the whole answer" });
+  const streaming = await stopWatch();
+  await bothSizes("assistant-heavy-answer");
+
+  await (await app.find(".ai-chat button[aria-label='Storico chat']")).click();
+  await app.waitFor(".ai-history__row", 20000);
+  await startWatch();
+  await clickText(".ai-history__open .ai-history__name", QUESTION);
+  await app.waitFor(".ai-chat__input", 20000);
+  const whole = async () => (await answers()).some((shown) => shown.length >= answer.length / 2);
+  const reopenClicks = await clickWhile(async () => !(await whole()));
+  await eventually(whole, { timeout: 60000, message: "the reopened answer" });
+  const reopened = await stopWatch();
+  await app.screenshot("assistant-heavy-answer-reopened");
+
+  t.diagnostic(`longest block: streaming ${streaming.longest.toFixed(0)} ms, reopening ${reopened.longest.toFixed(0)} ms; clicks while streaming ${streamingClicks.join(", ")} ms, after reopening ${reopenClicks.join(", ")} ms`);
+  assert.ok(streamingClicks.length > 0, "a click while the answer streamed");
+  for (const [phase, watched, delays] of [["streaming", streaming, streamingClicks], ["reopening", reopened, reopenClicks]]) {
+    assert.ok(watched.longest < LONGEST_BLOCK_MS, `${phase}: the page was blocked for ${watched.longest.toFixed(0)} ms`);
+    for (const delay of delays) assert.ok(delay < CLICK_MS, `${phase}: a click waited ${delay} ms`);
+  }
+  const stored = await select("SELECT content FROM ai_messages WHERE role = 'assistant' ORDER BY created_at DESC LIMIT 1");
+  assert.equal(stored[0].content, answer);
+});
