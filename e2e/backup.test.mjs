@@ -1,12 +1,14 @@
 // The JSON backup in the real window: the settings' backup section, an export saved where the
 // desktop's downloads go, a new profile, the file imported there, and the exported book found
-// on the new profile's reading page.
+// on the new profile's reading page; then hostile files whose colours and pictures point at a
+// listener on this machine, which must never be asked for anything.
 import assert from "node:assert/strict";
-import { readdirSync, readFileSync, rmSync, statSync } from "node:fs";
+import { mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import net from "node:net";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { eventually, startApp } from "./lib/app.mjs";
+import { eventually, outDir, startApp } from "./lib/app.mjs";
 import { DB, openSection, screenshots, texts } from "./lib/page.mjs";
 
 const TITLE = "Il libro del backup";
@@ -119,4 +121,72 @@ test("exports from the settings, creates a profile, imports the file there and f
   await openSection(app, "Lettura", ".reading-page .reading-hero");
   await eventually(async () => (await texts(app, ".reading-row__title")).includes(TITLE), { message: "the imported book on the reading page" });
   await app.screenshot("backup-reading-after-import");
+});
+
+// A listener on this machine that records every connection made to it.
+function startListener() {
+  const connections = [];
+  const server = net.createServer((socket) => {
+    connections.push(Date.now());
+    socket.destroy();
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({ port: server.address().port, connections, close: () => server.close() })));
+}
+
+function backupFile(name, tables) {
+  mkdirSync(outDir, { recursive: true });
+  const file = path.join(outDir, name);
+  writeFileSync(file, JSON.stringify({ format: "quorvel-backup", version: 1, tables }));
+  return file;
+}
+
+// Imports `file` from the backup section (opened unless it is), and answers the note that follows.
+async function importFile(file) {
+  if (!(await app.script("return document.querySelector('.settings-backup [data-backup-file]') !== null"))) await openBackupSection();
+  const before = await text(".settings-backup .settings-note");
+  await (await app.find("[data-backup-file]")).sendKeys(file);
+  return eventually(async () => {
+    const shown = await text(".settings-backup .settings-note");
+    return shown?.startsWith("Import") && shown !== before ? shown : null;
+  }, { message: "the import note", timeout: 60000 });
+}
+
+test("a backup whose accent and colours are styles with addresses, or whose picture is on this machine, sends nothing to this machine", async () => {
+  const listener = await startListener();
+  try {
+    const now = new Date().toISOString();
+    const here = `127.0.0.1:${listener.port}`;
+    const item = { id: "e2e-hostile-item", name: "Giacca ostile", category: "Giacche", main_color: "#123456", main_color_name: "", ownership_status: "owned", season: "Inverno", notes: "", created_at: now, updated_at: now };
+
+    // The trailing dot once let a loopback host through the picture rule.
+    const picture = backupFile("hostile-picture-backup.json", { wardrobeItems: [{ ...item, image_data_url: `https://localhost.:${listener.port}/spia.png` }] });
+    const refused = await importFile(picture);
+    assert.match(refused, /^Import non riuscito/);
+    assert.match(await text(".settings-backup .settings-note"), /image_data_url/);
+    await app.screenshot("settings-backup-hostile-picture-refused");
+
+    const project = { id: "e2e-hostile-project", name: "Progetto ostile", description: "", show_in_all_workspaces: 1, accent: `url(http://${here}/accento.png)`, icon: "", status: "active", parent_project_id: null, created_at: now };
+    const colours = backupFile("hostile-colour-backup.json", {
+      projects: [project],
+      wardrobeItems: [{ ...item, main_color: `#000 url(http://${here}/colore.png)`, image_data_url: "" }],
+    });
+    assert.match(await importFile(colours), /^Import completato\. Inseriti: 2,/);
+    await click(".settings-window .modal-close");
+
+    await openSection(app, "Bacheca", ".board-page .board-column");
+    const dot = `.workspace-chip[data-project-id="${project.id}"] .workspace-chip__dot`;
+    await app.waitFor(dot, 20000);
+    assert.equal(await app.script("return getComputedStyle(document.querySelector(arguments[0])).backgroundColor", dot), "rgb(128, 97, 77)");
+    await app.screenshot("backup-hostile-accent-board");
+    await openSection(app, "Guardaroba", ".wardrobe-page .wardrobe-hero");
+    await eventually(async () => (await texts(app, ".wardrobe-card__name")).includes(item.name), { message: "the imported item" });
+    assert.equal(await app.script("return getComputedStyle(document.querySelector('.wardrobe-card')).getPropertyValue('--wardrobe-color').trim()"), "#ffffff");
+    await app.screenshot("backup-hostile-colour-wardrobe");
+
+    // Whatever the page would fetch has had time to start.
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    assert.deepEqual(listener.connections, []);
+  } finally {
+    listener.close();
+  }
 });

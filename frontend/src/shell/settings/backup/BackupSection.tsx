@@ -2,11 +2,16 @@ import { useRef, useState } from "react";
 import { RELOAD_BOARDS } from "../../../boards/page/boardMessages";
 import { RELOAD_GOALS } from "../../../collections/goals/messages";
 import { RELOAD_READING } from "../../../collections/reading/messages";
+import { RELOAD_WARDROBE } from "../../../collections/wardrobe/messages";
 import { backupFileName, backupJson, exportBackup, importBackup, parseBackupText } from "../../../data/backup";
 import { BACKUP_SECTIONS, type BackupImportMode, type BackupSectionId } from "../../../data/backup/sections";
 import { RELOAD_MEASUREMENTS } from "../../../tracker/measurements/measurementMessages";
 import { RELOAD_HABIT_PREFERENCES, RELOAD_TRACKER_ACTIVITIES, RELOAD_TRACKER_MONTH } from "../../../tracker/page/trackerMessages";
+import { RELOAD_FILES } from "../../../files/constants";
+import { RELOAD_RECIPES } from "../../../recipes/loaderNames";
+import { RELOAD_WALLET } from "../../../wallet/loaderNames";
 import { RELOAD_SUBSCRIPTIONS } from "../../../wallet/subscriptions/loaderNames";
+import { RELOAD_WORKOUT_DATA } from "../../../workouts/loaderNames";
 import { errorText } from "../../errorText";
 import { useI18n } from "../../i18n/LanguageProvider";
 import { useShell } from "../../ShellContext";
@@ -25,6 +30,11 @@ const RELOADED_AFTER_BOARDS = [
   RELOAD_READING,
   RELOAD_GOALS,
   RELOAD_SUBSCRIPTIONS,
+  RELOAD_WALLET,
+  RELOAD_FILES,
+  RELOAD_WARDROBE,
+  RELOAD_WORKOUT_DATA,
+  RELOAD_RECIPES,
 ];
 
 interface Note {
