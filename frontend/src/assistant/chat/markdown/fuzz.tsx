@@ -13,6 +13,7 @@ import { renderBlocks } from "./render";
  */
 export const FLOOR_MS = 1000;
 export const MS_PER_KB = 100;
+const PER_KB_FROM = 64 * 1024;
 
 const PIECES = [
   "*", "**", "***", "_", "__", "~", "~~", "`", "``", "```", "[", "]", "(", ")", "![", "](", "<", ">", "\\", "&", "&#",
@@ -55,7 +56,11 @@ export interface FuzzFigures {
   seconds: number;
   inputs: number;
   bytes: number;
+  /** Over inputs of at least PER_KB_FROM characters, where the fixed cost no longer hides the rate. */
   worstMsPerKb: number;
+  /** The longest time one input took, and its length. */
+  slowestMs: number;
+  slowestLength: number;
   findings: Finding[];
 }
 
@@ -120,7 +125,7 @@ export function fuzz(seconds: number, seed: number): FuzzFigures {
   const next = random(seed);
   const started = performance.now();
   const until = started + seconds * 1000;
-  const figures: FuzzFigures = { seconds: 0, inputs: 0, bytes: 0, worstMsPerKb: 0, findings: [] };
+  const figures: FuzzFigures = { seconds: 0, inputs: 0, bytes: 0, worstMsPerKb: 0, slowestMs: 0, slowestLength: 0, findings: [] };
   // Every pathological shape at 1 MB first: the case the chat must survive.
   const sized = PATHOLOGICAL.map((make) => make(1 << 20));
   while (performance.now() < until || sized.length > 0) {
@@ -128,7 +133,11 @@ export function fuzz(seconds: number, seed: number): FuzzFigures {
     const { ms, problem } = checkOne(text);
     figures.inputs += 1;
     figures.bytes += text.length;
-    if (text.length >= 1024) figures.worstMsPerKb = Math.max(figures.worstMsPerKb, ms / (text.length / 1024));
+    if (text.length >= PER_KB_FROM) figures.worstMsPerKb = Math.max(figures.worstMsPerKb, ms / (text.length / 1024));
+    if (ms > figures.slowestMs) {
+      figures.slowestMs = ms;
+      figures.slowestLength = text.length;
+    }
     if (problem) figures.findings.push({ input: text, problem });
   }
   figures.seconds = (performance.now() - started) / 1000;

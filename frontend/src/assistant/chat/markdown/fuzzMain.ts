@@ -25,6 +25,7 @@ function run(seconds: number, seed: number, artifactPrefix: string | undefined):
   console.log(`stat::average_exec_per_sec: ${Math.round(figures.inputs / Math.max(figures.seconds, 1))}`);
   console.log(`stat::bytes_read: ${figures.bytes}`);
   console.log(`stat::worst_ms_per_kb: ${figures.worstMsPerKb.toFixed(3)}`);
+  console.log(`stat::slowest_input: ${figures.slowestMs.toFixed(0)} ms for ${figures.slowestLength} characters`);
   figures.findings.slice(0, 10).forEach((finding, index) => {
     console.log(`fuzz check failed: ${finding.problem}: ${describe(finding.input)}`);
     if (artifactPrefix) {
