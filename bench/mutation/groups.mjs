@@ -1,0 +1,13 @@
+// The folders (and files) whose mutants are counted apart: the riskiest pure code.
+export const GROUPS = {
+  sync: ["src/account/sync/keys/*.ts", "src/account/sync/approval/approvalCrypto.ts", "src/account/sync/engine/cutoff.ts", "src/account/sync/syncState.ts"],
+  backup: ["src/data/backup/validate.ts", "src/data/backup/values.ts", "src/data/backup/export.ts"],
+  "number reader": ["src/shell/numberReader.ts"],
+  wallet: ["src/wallet/money.ts", "src/wallet/tax.ts", "src/wallet/forecast.ts", "src/wallet/cards.ts", "src/wallet/investments.ts"],
+  subscriptions: ["src/wallet/subscriptions/renewal.ts", "src/wallet/subscriptions/shares.ts"],
+  "tracker totals": ["src/tracker/dashboard/stats.ts", "src/tracker/dashboard/sleepStats.ts"],
+  "nutrition totals": ["src/nutrition/page/model.ts"],
+  "recipe scaling": ["src/recipes/scaling.ts"],
+  "files coverage": ["src/files/coverage.ts"],
+  "workout statistics": ["src/workouts/stats/*.ts"],
+};

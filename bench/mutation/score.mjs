@@ -1,0 +1,31 @@
+// Prints the mutation score of each group from Stryker's JSON report: killed (or timed out)
+// among the mutants that ran or had no test, and the survivors by file and line.
+import { readFileSync } from "node:fs";
+import { GROUPS } from "./groups.mjs";
+
+const [reportPath, listSurvivors] = [process.argv[2], process.argv.includes("--survivors")];
+const report = JSON.parse(readFileSync(reportPath, "utf8"));
+const asRegExp = (glob) => new RegExp(`(^|/)${glob.replace(/[.+^${}()|[\]\\]/g, "\\$&").replace(/\*/g, "[^/]*")}$`);
+const groupOf = (file) => Object.entries(GROUPS).find(([, globs]) => globs.some((glob) => asRegExp(glob).test(file)))?.[0];
+
+const counted = new Set(["Killed", "Timeout", "Survived", "NoCoverage"]);
+const totals = new Map();
+const survivors = [];
+for (const [file, { mutants }] of Object.entries(report.files)) {
+  const group = groupOf(file) ?? "other";
+  const entry = totals.get(group) ?? { killed: 0, valid: 0 };
+  for (const mutant of mutants) {
+    if (!counted.has(mutant.status)) continue;
+    entry.valid += 1;
+    if (mutant.status === "Killed" || mutant.status === "Timeout") entry.killed += 1;
+    else survivors.push(`${file}:${mutant.location.start.line} ${mutant.mutatorName} ${mutant.status} ${JSON.stringify(mutant.replacement ?? "")}`);
+  }
+  totals.set(group, entry);
+}
+let all = { killed: 0, valid: 0 };
+for (const [group, { killed, valid }] of totals) {
+  console.log(`mutation: ${group.padEnd(20)} ${((100 * killed) / Math.max(1, valid)).toFixed(1).padStart(5)}%  (${killed} of ${valid} killed)`);
+  all = { killed: all.killed + killed, valid: all.valid + valid };
+}
+console.log(`mutation: ${"all".padEnd(20)} ${((100 * all.killed) / Math.max(1, all.valid)).toFixed(1).padStart(5)}%  (${all.killed} of ${all.valid} killed)`);
+if (listSurvivors) for (const line of survivors) console.log(`survived: ${line}`);

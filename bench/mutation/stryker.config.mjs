@@ -1,0 +1,21 @@
+// StrykerJS over the groups' files, with the vitest runner and only the tests that cover each mutant.
+import { GROUPS } from "./groups.mjs";
+
+const only = process.env.MUTATION_GROUPS ? process.env.MUTATION_GROUPS.split(",") : Object.keys(GROUPS);
+const here = new URL(".", import.meta.url).pathname;
+const out = process.env.MUTATION_OUT ?? `${here}../../out/mutation`;
+
+export default {
+  testRunner: "vitest",
+  plugins: ["@stryker-mutator/vitest-runner"],
+  vitest: { configFile: `${here}vitest.config.mjs`, related: true },
+  mutate: [...only.flatMap((group) => GROUPS[group] ?? []), "!src/**/*.test.ts", "!src/**/testData.ts"],
+  coverageAnalysis: "perTest",
+  ignoreStatic: true,
+  reporters: ["json", "progress"],
+  jsonReporter: { fileName: `${out}/report.json` },
+  tempDirName: `${out}/.stryker-tmp`,
+  cleanTempDir: "always",
+  concurrency: Number(process.env.MUTATION_CONCURRENCY ?? 4),
+  timeoutMS: 20000,
+};
