@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { buildShoppingList, formatQuantity, formatTimer, scaleIngredientQuantity } from "./scaling";
+import { buildShoppingList, formatQuantity, formatTimer, kcalPerServing, scaleIngredientQuantity } from "./scaling";
 import type { Recipe, RecipeIngredient } from "./types";
 
 const ingredient = (name: string, quantity: number, unit: RecipeIngredient["unit"], extra: Partial<RecipeIngredient> = {}): RecipeIngredient => ({
@@ -44,6 +44,12 @@ describe("scaling", () => {
     [0.2, 1, "pz", 1],
     [1.234, 1, "kg", 1.23],
     [333, 1 / 3, "ml", 111],
+    [125, 0.5, "g", 63],
+    [100, 0.333, "ml", 33],
+    [0.75, 1.5, "l", 1.13],
+    [1, 0.3, "tsp", 0.5],
+    [1, 1.3, "cup", 1.5],
+    [1, 0.333, "q.b.", 0.333],
   ])("scales %d by %d in %s to %d", (quantity, factor, unit, expected) => {
     expect(scaleIngredientQuantity(quantity, factor, unit)).toBe(expected);
   });
@@ -73,6 +79,37 @@ describe("scaling", () => {
         ],
       },
     ]);
+  });
+
+  it("sums a shared ingredient over recipes at fractional servings before rounding it once", () => {
+    const butter = (id: string, category: string) => recipe(id, 4, [ingredient("Burro", 25, "g", { category })]);
+    const groups = buildShoppingList(
+      [
+        { recipe: butter("a", " Frigo "), servings: 2 },
+        { recipe: butter("b", "Frigo"), servings: 2 },
+        { recipe: recipe("c", 3, [ingredient("Latte", 0.5, "l", { category: "Frigo" })]), servings: 1 },
+      ],
+      "Altro",
+      "it-IT",
+    );
+    // 12.5 g twice is 25 g (not 13 + 13); half a litre for one of three servings is 0.17 l.
+    expect(groups).toEqual([
+      {
+        category: "Frigo",
+        items: [
+          { name: "Burro", quantity: 25, unit: "g", optional: false },
+          { name: "Latte", quantity: 0.17, unit: "l", optional: false },
+        ],
+      },
+    ]);
+  });
+
+  it.each([
+    [1250, 3, 417],
+    [600, 0, 600],
+    [599, 2, 300],
+  ])("gives %d kcal over %d servings as %d per serving", (kcalTotal, baseServings, expected) => {
+    expect(kcalPerServing({ kcalTotal, baseServings })).toBe(expected);
   });
 
   it.each([

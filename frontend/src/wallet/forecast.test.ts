@@ -180,6 +180,40 @@ describe("projection", () => {
     expect(projection.months[11]).toEqual({ month: "2026-02", lastDay: "2026-02-28" });
   });
 
+  it("moves a planned transfer out of its account and into its target, month by month", () => {
+    const transfer = (date: string, amount: number) => ({
+      key: `statement:${date}`,
+      sourceId: "statement",
+      sourceType: "credit-card-statement" as const,
+      type: "transfer" as const,
+      amount,
+      accountId: "bank",
+      targetAccountId: "side",
+      categoryId: null,
+      date,
+      description: "Addebito carta",
+      frequency: "once" as const,
+      isConfirmed: false,
+      isOverdue: date <= "2025-03-15",
+      isConfirmable: true,
+    });
+    const projection = forecastProjection({
+      taxRecords: [],
+      accounts,
+      transactions: [],
+      occurrences: [transfer("2025-03-10", 120.25), transfer("2025-04-15", 80.5), transfer("2025-04-30", 19.75)],
+      today: "2025-03-15",
+      accountName: (account) => account.name,
+      constantRows: [],
+      creditCardAccountIds: new Set(),
+    });
+    const balances = (id: string) => projection.rows.find((row) => row.accountId === id)!.balances.slice(0, 3);
+    expect(balances("bank")).toEqual([879.75, 779.5, 779.5]);
+    expect(balances("side")).toEqual([170.25, 270.5, 270.5]);
+    // Only the bank counts in the totals: what leaves it is gone from them.
+    expect(projection.totals.slice(0, 3)).toEqual([879.75, 779.5, 779.5]);
+  });
+
   it("takes the tax reserve off the totals and shows accounts net of it", () => {
     const income = testMovement({ type: "income", amount: 1000, date: "2025-03-01" });
     const projection = forecastProjection({

@@ -46,6 +46,23 @@ describe("nutrition page model", () => {
     expect(totalsOf([{ foodId: "a", grams: 150 }, { foodId: "gone", grams: 500 }], foods)).toEqual({ kcal: 180, carbs: 15, protein: 7.5, fats: 3, sugars: 0 });
   });
 
+  it("sums every entry of several foods at fractional grams, field by field", () => {
+    const foods = new Map([
+      ["a", food("a")],
+      ["oats", food("oats", { kcalPer100g: 389, carbsPer100g: 66.3, proteinPer100g: 16.9, fatsPer100g: 6.9, sugarsPer100g: 0.99 })],
+    ]);
+    const totals = totalsOf(
+      [
+        { foodId: "a", grams: 150 },
+        { foodId: "oats", grams: 42.5 },
+        { foodId: "a", grams: 30 },
+      ],
+      foods,
+    );
+    const expected = { kcal: 216 + 165.325, carbs: 18 + 28.1775, protein: 9 + 7.1825, fats: 3.6 + 2.9325, sugars: 0.42075 };
+    for (const [field, value] of Object.entries(expected)) expect(totals[field as keyof typeof totals], field).toBeCloseTo(value, 6);
+  });
+
   it("shows recipe foods in servings and other foods in whole grams", () => {
     const recipe = food("recipe:r1", { category: "Ricetta" });
     expect(formatAmount(recipe, 200, "Servings", "en-US")).toBe("2 servings");
