@@ -179,9 +179,17 @@ TEST_F(AiStreamTest, RelaysTheStreamAsEvents) {
   });
   Outcome o = commands::stream_kelvara_ai_message(hub, stream_input({}), base());
   ASSERT_TRUE(o.is_ok()) << o.error();
-  Emitted expected = {
-      {"kelvara-ai-token", token("Ci\xC3\xA8")}, {"kelvara-ai-token", token("ao")}, {"kelvara-ai-done", done(40, 7)}};
-  EXPECT_EQ(log->events, expected);
+  // Pieces that come within one frame interval reach the page joined; the order is kept.
+  ASSERT_GE(log->events.size(), 2u);
+  std::string text;
+  for (std::size_t i = 0; i + 1 < log->events.size(); ++i) {
+    EXPECT_EQ(log->events[i].first, "kelvara-ai-token");
+    text += log->events[i].second.at("content").get<std::string>();
+  }
+  EXPECT_EQ(text,
+            "Ci\xC3\xA8"
+            "ao");
+  EXPECT_EQ(log->events.back(), (std::pair<std::string, Json>{"kelvara-ai-done", done(40, 7)}));
 }
 
 TEST_F(AiStreamTest, FailuresOfTheExchange) {

@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "commands/ai/ai_stream_parser.h"
+#include "commands/ai/token_coalescer.h"
 #include "platform/ascii.h"
 #include "platform/http/http_client.h"
 #include "platform/json_parse.h"
@@ -65,7 +66,10 @@ Outcome stream_kelvara_ai_message(AppHandle& app, const Json& input) {
 
 Outcome stream_kelvara_ai_message(EventHub& events, const Json& input, const std::string& base_url,
                                   std::chrono::milliseconds timeout, std::chrono::milliseconds idle_limit) {
-  AiStreamParser parser([&events](const std::string& name, const Json& payload) { events.emit(name, payload); });
+  // Tokens reach the page at most once a frame, so a fast stream does not queue one script
+  // run per piece.
+  TokenCoalescer tokens([&events](const std::string& name, const Json& payload) { events.emit(name, payload); });
+  AiStreamParser parser([&tokens](const std::string& name, const Json& payload) { tokens.emit(name, payload); });
   bool overflow = false;
 
   http::Request request;
@@ -85,6 +89,7 @@ Outcome stream_kelvara_ai_message(EventHub& events, const Json& input, const std
   request.keep_answer_on_body_error = true;
 
   auto response = http::perform(request);
+  tokens.flush();
   if (!response) {
     if (overflow) return Outcome::error("AI answer stream sent over 1 MiB without a block separator");
     return Outcome::error(response.error());
