@@ -17,10 +17,10 @@ TEST(Permissions, GrantHoldsTheNinetyNineFacilityCommands) {
     per_facility[name.substr(7, name.find('|') - 7)]++;
     EXPECT_TRUE(permissions::is_allowed(name)) << name;
   }
-  EXPECT_EQ(permissions::allowed_commands().size(), 99u);
+  EXPECT_EQ(permissions::allowed_commands().size(), 100u);
   const std::map<std::string, int> expected{
       {"app", 7},     {"event", 4},   {"image", 5}, {"menu", 22},   {"path", 8},   {"resources", 1}, {"tray", 11},
-      {"webview", 4}, {"window", 26}, {"sql", 4},   {"updater", 4}, {"opener", 2}, {"dialog", 1}};
+      {"webview", 4}, {"window", 26}, {"sql", 5},   {"updater", 4}, {"opener", 2}, {"dialog", 1}};
   EXPECT_EQ(per_facility, expected);
 }
 

@@ -99,6 +99,13 @@ TEST(StatementAnswerLimit, AnAnswerTooLargeFailsInsteadOfFillingTheMemory) {
   EXPECT_EQ(select("select 1 as one").value(), Json::parse(R"([{"one":1}])"));
   Outcome fits = select("select printf('%.*c', 500000, 'x') as pad");
   ASSERT_TRUE(fits.is_ok()) << fits.error();
+  // A batch's answer is bounded as a whole: two selects that each fit do not together.
+  const Json half = {{"query", "select printf('%.*c', 600000, 'x') as pad"}, {"values", Json::array()}};
+  testing::PendingAnswer batch;
+  bridge.batch(kDb, Json::array({half, half}), batch.responder());
+  Outcome both = batch.wait().value_or(Outcome::error("no answer"));
+  ASSERT_FALSE(both.is_ok());
+  EXPECT_EQ(both.error(), "the result is too large: more than 1 MiB; select fewer rows or columns");
   bridge.close(std::nullopt);
   std::filesystem::remove_all(folder);
 }
@@ -106,13 +113,31 @@ TEST(StatementAnswerLimit, AnAnswerTooLargeFailsInsteadOfFillingTheMemory) {
 TEST_F(StatementLimitTest, ABatchAppliesTheDeadlineToEachStatement) {
   ASSERT_TRUE(answered(execute("create table w (id TEXT)")).is_ok());
   auto statement = [](const std::string& query) { return Json{{"query", query}, {"values", Json::array()}}; };
-  Outcome o = bridge.run_batch(
-      kDb, Json::array({statement("insert into w values ('before')"),
-                        statement(std::string("insert into w select x from (") + kRunawayRows + ")")}));
+  const Json runaway = Json::array({statement("insert into w values ('before')"),
+                                    statement(std::string("insert into w select x from (") + kRunawayRows + ")")});
+  Outcome o = bridge.run_batch(kDb, runaway);
   ASSERT_FALSE(o.is_ok());
   EXPECT_NE(o.error().find("ran for more than 300 ms"), std::string::npos) << o.error();
   Outcome rows = answered(select("select group_concat(id) as ids from w"));
   EXPECT_EQ(rows.value(), Json::parse(R"([{"ids":null}])"));  // the stopped batch left nothing
+
+  // The page's batch call, on its own and inside a transaction the page began.
+  auto page_batch = [&](const Json& statements) {
+    testing::PendingAnswer answer;
+    bridge.batch(kDb, statements, answer.responder());
+    return answered(answer);
+  };
+  for (bool in_transaction : {false, true}) {
+    SCOPED_TRACE(in_transaction ? "inside the page's transaction" : "on its own");
+    if (in_transaction) ASSERT_TRUE(answered(execute("BEGIN")).is_ok());
+    Outcome stopped = page_batch(runaway);
+    ASSERT_FALSE(stopped.is_ok());
+    EXPECT_EQ(stopped.error(),
+              "error returned from database: (code: 9) interrupted: the statement ran for more than 300 ms and was "
+              "stopped");
+    if (in_transaction) answered(execute("ROLLBACK"));
+    EXPECT_EQ(answered(select("select count(*) as n from w")).value(), Json::parse(R"([{"n":0}])"));
+  }
 }
 
 TEST_F(StatementLimitTest, ANewPageStopsTheOldPagesStatementAndFindsTheDatabaseUsable) {

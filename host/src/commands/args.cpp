@@ -97,8 +97,12 @@ Json read_record(const Json& value, const RecordSpec& spec) {
   invalid_type(value, std::string("struct ") + spec.name);
 }
 
+namespace {
+const Json kNoKeys = Json::object();
+}
+
 ArgReader::ArgReader(std::string command, const Json& payload)
-    : command_(std::move(command)), payload_(payload.is_object() ? payload : Json::object()) {}
+    : command_(std::move(command)), payload_(payload.is_object() ? payload : kNoKeys) {}
 
 void ArgReader::fail(const char* key, const std::string& reason) const {
   throw ArgError("invalid args `" + std::string(key) + "` for command `" + command_ + "`: " + reason);
@@ -116,7 +120,7 @@ std::string ArgReader::text(const char* key) const {
   return v.get<std::string>();
 }
 
-Json ArgReader::list(const char* key) const {
+const Json& ArgReader::list(const char* key) const {
   const Json& v = require(key);
   if (!v.is_array()) fail(key, "invalid type: " + describe(v) + ", expected a sequence");
   return v;

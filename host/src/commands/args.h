@@ -37,14 +37,16 @@ struct RecordSpec {
 };
 
 // Reads one command's arguments from its payload by camelCase key. Every read throws
-// ArgError with the exact text the page receives.
+// ArgError with the exact text the page receives. The reader refers to the payload, which
+// must outlive it.
 class ArgReader {
  public:
   ArgReader(std::string command, const Json& payload);
+  ArgReader(std::string command, Json&& payload) = delete;
 
   std::string text(const char* key) const;
   // A JSON array of any values.
-  Json list(const char* key) const;
+  const Json& list(const char* key) const;
   // Every argument of `fields` in order, as an object by name. A record is read from an
   // object by field name or an array in field order, and has every field of its spec
   // (absent optional fields as null).
@@ -55,7 +57,7 @@ class ArgReader {
   [[noreturn]] void fail(const char* key, const std::string& reason) const;
 
   std::string command_;
-  Json payload_;
+  const Json& payload_;
 };
 
 // Converts `value` to a record of `spec`; throws std::invalid_argument with the reason.

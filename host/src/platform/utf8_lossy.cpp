@@ -61,6 +61,8 @@ std::string utf8_lossy(std::string_view bytes) {
   return out;
 }
 
+void append_utf8_lossy(std::string& out, std::string_view bytes) { decode(bytes, out, true); }
+
 std::string Utf8StreamDecoder::feed(std::string_view bytes) {
   pending_.append(bytes);
   std::string out;

@@ -7,6 +7,8 @@ namespace kelvara {
 
 // Reads bytes as UTF-8; every invalid sequence (each maximal ill-formed subpart) becomes U+FFFD.
 std::string utf8_lossy(std::string_view bytes);
+// The same, appended to `out`.
+void append_utf8_lossy(std::string& out, std::string_view bytes);
 
 // The same over a stream of chunks: the bytes of a character cut at the end of a chunk are
 // held back and completed by the next one.

@@ -73,7 +73,7 @@ std::vector<std::string> build() {
        "scale_factor",
        "theme",
        "title"});
-  add(v, "sql", {"close", "execute", "load", "select"});
+  add(v, "sql", {"batch", "close", "execute", "load", "select"});
   add(v, "updater", {"check", "download", "download_and_install", "install"});
   add(v, "opener", {"open_url", "reveal_item_in_dir"});
   add(v, "dialog", {"open"});

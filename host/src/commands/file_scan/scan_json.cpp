@@ -9,66 +9,15 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/json_writer.h"
+
 namespace kelvara::commands {
 namespace {
 
-class Writer {
+// The scan's writer: JSON text with a field that may be absent written as null.
+class Writer : public JsonWriter {
  public:
-  explicit Writer(std::string& out) : out_(out) {}
-
-  void key(const char* name) {
-    out_ += '"';
-    out_ += name;
-    out_ += "\":";
-  }
-  void string(const std::string& text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out_ += '"';
-    for (char ch : text) {
-      auto c = static_cast<unsigned char>(ch);
-      switch (c) {
-        case '"':
-          out_ += "\\\"";
-          break;
-        case '\\':
-          out_ += "\\\\";
-          break;
-        case '\b':
-          out_ += "\\b";
-          break;
-        case '\f':
-          out_ += "\\f";
-          break;
-        case '\n':
-          out_ += "\\n";
-          break;
-        case '\r':
-          out_ += "\\r";
-          break;
-        case '\t':
-          out_ += "\\t";
-          break;
-        default:
-          if (c < 0x20) {
-            out_ += "\\u00";
-            out_ += kHex[c >> 4];
-            out_ += kHex[c & 15];
-          } else {
-            out_ += ch;
-          }
-      }
-    }
-    out_ += '"';
-  }
-  template <class N>
-  void number(N value) {
-    char buffer[24];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out_.append(buffer, end);
-  }
-  void boolean(bool value) { out_ += value ? "true" : "false"; }
-  void null() { out_ += "null"; }
-  void put(char c) { out_ += c; }
+  using JsonWriter::JsonWriter;
 
   template <class T, class F>
   void optional(const std::optional<T>& value, F&& write) {
@@ -77,9 +26,6 @@ class Writer {
     else
       null();
   }
-
- private:
-  std::string& out_;
 };
 
 void write_status(Writer& w, const ScanDestinationStatus& s) {

@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "facilities/sql/batch.h"
 #include "facilities/sql/database_url.h"
 #include "facilities/sql/queries.h"
 
@@ -20,23 +21,13 @@ void answer_from(const Responder& responder, F&& job) {
   }
 }
 
-void run_statements(Connection& c, const Json& statements, const StatementLimit& limit) {
-  // Immediate: the write lock is taken (waiting for other writers) before the first read,
-  // so a read followed by a write cannot fail at once on another connection's write.
-  c.exec("BEGIN IMMEDIATE");
+// Runs `job` and answers the JSON text it gives, or its failure's text.
+template <class F>
+void answer_text_from(const Responder& responder, F&& job) {
   try {
-    for (const auto& s : statements)
-      execute(c, s.at("query").get<std::string>(), s.at("values"), BindRules::Batch, &limit);
-    c.exec("COMMIT");
-  } catch (...) {
-    if (c.in_transaction()) {
-      try {
-        c.exec("ROLLBACK");
-      } catch (...) {
-        // the connection rolls back itself when it cannot
-      }
-    }
-    throw;
+    responder.answer(Outcome::ok_json_text(job()));
+  } catch (const std::exception& e) {
+    responder.fail(e.what());
   }
 }
 
@@ -134,7 +125,16 @@ void Bridge::select(const std::string& url, std::string query, Json values, cons
   submit(
       url,
       [query = std::move(query), values = std::move(values), limit = page_limit(), responder](Connection& c) {
-        answer_from(responder, [&] { return sql::select(c, query, values, &limit); });
+        answer_text_from(responder, [&] { return sql::select_json(c, query, values, &limit); });
+      },
+      responder);
+}
+
+void Bridge::batch(const std::string& url, Json statements, const Responder& responder) {
+  submit(
+      url,
+      [statements = std::move(statements), limit = page_limit(), responder](Connection& c) {
+        answer_text_from(responder, [&] { return sql::run_batch(c, statements, BindRules::Page, &limit); });
       },
       responder);
 }
@@ -150,7 +150,7 @@ Outcome Bridge::run_batch(const std::string& url, const Json& statements) {
   const bool queued = worker->submit_outside_transaction(
       [&statements, result, limit = page_limit()](Connection& c) {
         try {
-          run_statements(c, statements, limit);
+          run_batch_quietly(c, statements, BindRules::Batch, &limit);
           result->set_value(Outcome::ok());
         } catch (const std::exception& e) {
           result->set_value(Outcome::error(e.what()));

@@ -48,6 +48,9 @@ class Bridge {
   // Answer [rowsAffected, lastInsertId] / the rows, from the database's worker.
   void execute(const std::string& url, std::string query, Json values, const Responder& responder);
   void select(const std::string& url, std::string query, Json values, const Responder& responder);
+  // Answers the results of `statements` run as one unit (see batch.h), from the database's
+  // worker.
+  void batch(const std::string& url, Json statements, const Responder& responder);
 
   // Runs `statements` ({query, values} records) as one immediate transaction of the loaded
   // database `url`, each statement under page_limit(); that database is not closed meanwhile. Waits for a transaction

@@ -84,6 +84,8 @@ Connection::Limited::~Limited() { connection_.limit_ = nullptr; }
 
 int Connection::authorize(void* self, int action, const char* arg1, const char* arg2, const char*, const char*) {
   auto* connection = static_cast<Connection*>(self);
+  if (connection->compiling_ && (action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT))
+    connection->prepared_controls_transaction_ = true;
   auto reason = refusal(action, arg1, arg2, connection->compiling_);
   if (!reason) return SQLITE_OK;
   connection->refusal_ = std::move(*reason);
@@ -115,10 +117,12 @@ void Connection::exec(const std::string& script) {
 sqlite3_stmt* Connection::prepare(const std::string& query) {
   if (auto it = cache_.find(query); it != cache_.end()) {
     ages_.splice(ages_.begin(), ages_, it->second.age);
+    prepared_controls_transaction_ = it->second.controls_transaction;
     return it->second.stmt.get();
   }
   sqlite3_stmt* raw = nullptr;
   const char* tail = nullptr;
+  prepared_controls_transaction_ = false;
   compiling_ = true;
   const int rc =
       sqlite3_prepare_v3(db_, query.data(), static_cast<int>(query.size()), SQLITE_PREPARE_PERSISTENT, &raw, &tail);
@@ -136,6 +140,7 @@ sqlite3_stmt* Connection::prepare(const std::string& query) {
   auto& entry = cache_[query];
   entry.stmt = std::move(stmt);
   entry.age = ages_.begin();
+  entry.controls_transaction = prepared_controls_transaction_;
   return entry.stmt.get();
 }
 

@@ -42,6 +42,9 @@ class Connection {
   // holds no statement (blank or comments only). A text with a second statement after
   // the first is refused.
   sqlite3_stmt* prepare(const std::string& query);
+  // Whether the statement last returned by prepare begins, ends or marks a transaction
+  // (BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE).
+  bool prepared_controls_transaction() const { return prepared_controls_transaction_; }
   // Runs every statement of `script` (migrations, transaction control).
   void exec(const std::string& script);
   bool in_transaction() const { return sqlite3_get_autocommit(db_) == 0; }
@@ -68,6 +71,7 @@ class Connection {
   struct Cached {
     StatementPtr stmt;
     std::list<std::string>::iterator age;
+    bool controls_transaction = false;
   };
   static constexpr std::size_t kCacheSize = 128;
 
@@ -76,7 +80,8 @@ class Connection {
 
   sqlite3* db_ = nullptr;
   bool compiling_ = false;  // a statement is being compiled, not run
-  std::string refusal_;     // why the engine's last "not authorized" came
+  bool prepared_controls_transaction_ = false;
+  std::string refusal_;  // why the engine's last "not authorized" came
   const StatementLimit* limit_ = nullptr;
   std::chrono::steady_clock::time_point deadline_;
   std::string stop_;  // why the running statement was stopped

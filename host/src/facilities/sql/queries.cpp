@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstring>
+#include <vector>
+
+#include "platform/json_writer.h"
 
 namespace kelvara::sql {
 namespace {
@@ -62,76 +65,100 @@ void bind_values(sqlite3_stmt* stmt, const Json& values, BindRules rules) {
   }
 }
 
-Executed execute(Connection& connection, const std::string& query, const Json& values, BindRules rules,
-                 const StatementLimit* limit) {
-  Connection::Limited limited(connection, limit);
+Executed step_to_end(Connection& connection, sqlite3_stmt* stmt) {
   sqlite3* db = connection.handle();
-  sqlite3_stmt* stmt = connection.prepare(query);
   Executed result;
-  if (stmt) {
-    StatementUse use(stmt);
-    bind_values(stmt, values, rules);
-    const auto before = sqlite3_total_changes64(db);
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) connection.fail();
-    // A statement that changed nothing (a select, DDL) reports 0, not an earlier count.
-    if (sqlite3_total_changes64(db) != before) result.rows_affected = sqlite3_changes64(db);
+  const auto before = sqlite3_total_changes64(db);
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
   }
+  if (rc != SQLITE_DONE) connection.fail();
+  // A statement that changed nothing (a select, DDL) reports 0, not an earlier count.
+  if (sqlite3_total_changes64(db) != before) result.rows_affected = sqlite3_changes64(db);
   result.last_insert_id = sqlite3_last_insert_rowid(db);
   return result;
 }
 
-Json select(Connection& connection, const std::string& query, const Json& values, const StatementLimit* limit) {
-  Connection::Limited limited(connection, limit);
-  Json rows = Json::array();
-  sqlite3_stmt* stmt = connection.prepare(query);
-  if (!stmt) return rows;
-  StatementUse use(stmt);
-  bind_values(stmt, values, BindRules::Page);
+void write_rows(Connection& connection, sqlite3_stmt* stmt, JsonWriter& out, std::size_t max_bytes,
+                std::size_t answered_bytes) {
   const int columns = sqlite3_column_count(stmt);
-  std::vector<std::string> names;
-  names.reserve(columns);
+  std::vector<std::string> keys;  // each column's name as a JSON key, with its colon
+  keys.reserve(columns);
   for (int c = 0; c < columns; ++c) {
     const char* name = sqlite3_column_name(stmt, c);
-    names.emplace_back(name ? name : "");
+    std::string key;
+    JsonWriter(key).key(name ? name : "");
+    keys.push_back(std::move(key));
   }
   constexpr std::size_t kValueBytes = 16;
-  const std::size_t max_bytes = limit ? limit->answer_bytes : kMaxAnswerBytes;
-  std::size_t answer_bytes = 0;
+  std::size_t answer_bytes = answered_bytes;
+  out.put('[');
   int rc;
+  bool first = true;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    Json row = Json::object();
+    if (!first) out.put(',');
+    out.put('{');
+    first = false;
     for (int c = 0; c < columns; ++c) {
-      answer_bytes += names[c].size() + kValueBytes;
-      Json& cell = row[names[c]];
+      if (c > 0) out.put(',');
+      out.raw(keys[c]);
+      answer_bytes += keys[c].size() + kValueBytes;
       switch (sqlite3_column_type(stmt, c)) {
         case SQLITE_INTEGER:
-          cell = static_cast<std::int64_t>(sqlite3_column_int64(stmt, c));
+          out.number(static_cast<std::int64_t>(sqlite3_column_int64(stmt, c)));
           break;
         case SQLITE_FLOAT:
-          cell = sqlite3_column_double(stmt, c);
+          out.number(sqlite3_column_double(stmt, c));
           break;
         case SQLITE_TEXT: {
           const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
           const auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, c));
           answer_bytes += size;
-          cell = std::string(text, size);
+          out.string(std::string_view(text, size));
           break;
         }
         case SQLITE_NULL:
-          cell = nullptr;
+          out.null();
           break;
         default:
           throw SqlError("unsupported datatype: BLOB");
       }
     }
     if (answer_bytes > max_bytes) throw SqlError(too_large_text(max_bytes));
-    rows.push_back(std::move(row));
+    out.put('}');
   }
   if (rc != SQLITE_DONE) connection.fail();
-  return rows;
+  out.put(']');
+}
+
+Executed execute(Connection& connection, const std::string& query, const Json& values, BindRules rules,
+                 const StatementLimit* limit) {
+  Connection::Limited limited(connection, limit);
+  sqlite3_stmt* stmt = connection.prepare(query);
+  if (!stmt) return Executed{0, sqlite3_last_insert_rowid(connection.handle())};
+  StatementUse use(stmt);
+  bind_values(stmt, values, rules);
+  return step_to_end(connection, stmt);
+}
+
+std::string select_json(Connection& connection, const std::string& query, const Json& values,
+                        const StatementLimit* limit) {
+  Connection::Limited limited(connection, limit);
+  std::string text;
+  JsonWriter out(text);
+  sqlite3_stmt* stmt = connection.prepare(query);
+  if (!stmt) {
+    out.raw("[]");
+    return text;
+  }
+  StatementUse use(stmt);
+  bind_values(stmt, values, BindRules::Page);
+  write_rows(connection, stmt, out, limit ? limit->answer_bytes : kMaxAnswerBytes);
+  return text;
+}
+
+Json select(Connection& connection, const std::string& query, const Json& values, const StatementLimit* limit) {
+  return Json::parse(select_json(connection, query, values, limit));
 }
 
 }  // namespace kelvara::sql

@@ -1,6 +1,7 @@
 #include "facilities/sql/sql_facility.h"
 
 #include "commands/args.h"
+#include "facilities/sql/batch.h"
 #include "facilities/sql/bridge.h"
 
 namespace kelvara::sql {
@@ -17,7 +18,8 @@ std::optional<std::string> optional_db(const Json& args) {
 }  // namespace
 
 bool SqlFacility::handle(const std::string& command, const Json& args, const Responder& responder) {
-  if (command != "load" && command != "execute" && command != "select" && command != "close") return false;
+  if (command != "load" && command != "execute" && command != "select" && command != "batch" && command != "close")
+    return false;
   std::shared_ptr<Bridge> bridge = app_.sql;
   if (!bridge) {
     responder.fail("the database bridge is not running");
@@ -33,6 +35,15 @@ bool SqlFacility::handle(const std::string& command, const Json& args, const Res
         bridge->execute(db, std::move(query), std::move(values), responder);
       else
         bridge->select(db, std::move(query), std::move(values), responder);
+    } else if (command == "batch") {
+      auto db = reader.text("db");
+      const Json& statements = reader.list("statements");
+      try {
+        check_batch_statements(statements);
+      } catch (const std::invalid_argument& e) {
+        throw commands::ArgError("invalid args `statements` for command `batch`: " + std::string(e.what()));
+      }
+      bridge->batch(db, statements, responder);
     } else if (command == "load") {
       auto db = reader.text("db");
       app_.tasks.spawn([bridge, db, responder] { responder.answer(bridge->load(db)); });
