@@ -3,7 +3,7 @@ export { invokeCommand, registerCallback, type CommandArgs } from "./invoke";
 export { listenEvent, unlistenEvent, type HostEvent, type Unlisten } from "./events";
 export { IpcChannel } from "./ipc-channel";
 export { ResourceHandle } from "./resource";
-export { SqlDatabase, type ExecuteResult, type SqlRow, type SqlValue } from "./sql";
+export { batchExecuted, batchRows, SqlDatabase, type BatchAnswer, type ExecuteResult, type SqlRow, type SqlStatement, type SqlValue } from "./sql";
 export { AppUpdate, checkForUpdate, type DownloadEvent, type UpdaterOptions } from "./updater";
 export { openUrl, revealItemInDir } from "./opener";
 export { openDialog, type OpenDialogOptions } from "./dialog";

@@ -8,6 +8,28 @@ export interface ExecuteResult {
   rowsAffected: number;
 }
 
+/** One statement of a batch. */
+export interface SqlStatement {
+  query: string;
+  values?: readonly SqlValue[];
+}
+
+/** A batch statement's answer: its rows when it returns columns, else [rowsAffected, lastInsertId]. */
+export type BatchAnswer = readonly Record<string, unknown>[] | readonly [number, number];
+
+/** The rows a batch statement returned. */
+export function batchRows<T = SqlRow>(answer: BatchAnswer): T[] {
+  if (answer.length === 2 && typeof answer[0] === "number") throw new Error("The batch statement returned no rows");
+  return answer as unknown as T[];
+}
+
+/** What a batch statement that returns no rows changed. */
+export function batchExecuted(answer: BatchAnswer): ExecuteResult {
+  const [rowsAffected, lastInsertId] = answer;
+  if (typeof rowsAffected !== "number" || typeof lastInsertId !== "number") throw new Error("The batch statement returned rows");
+  return { rowsAffected, lastInsertId };
+}
+
 // Transactions running on the page, by database path. While one runs, every other
 // statement of that database waits for its end, so nothing interleaves with it.
 const runningTransactions = new Map<string, Promise<void>>();
@@ -51,6 +73,18 @@ export class SqlDatabase {
   async select<T = SqlRow>(query: string, values?: readonly SqlValue[]): Promise<T[]> {
     if (!this.ownsTransaction && runningTransactions.has(this.path)) await transactionsEnded(this.path);
     return invokeCommand<T[]>("plugin:sql|select", { db: this.path, query, values: values ?? [] });
+  }
+
+  // Runs `statements` in order in one message, all or nothing: in a transaction of their own,
+  // or, on a transaction's handle, inside that transaction (a failure undoes only the batch).
+  // Answers one entry per statement. A statement may not begin or end a transaction.
+  async batch(statements: readonly SqlStatement[]): Promise<BatchAnswer[]> {
+    if (statements.length === 0) return [];
+    if (!this.ownsTransaction && runningTransactions.has(this.path)) await transactionsEnded(this.path);
+    return invokeCommand<BatchAnswer[]>("plugin:sql|batch", {
+      db: this.path,
+      statements: statements.map((statement) => (statement.values ? statement : { query: statement.query, values: [] })),
+    });
   }
 
   // Runs `work` inside one transaction ("BEGIN IMMEDIATE" … "COMMIT", "ROLLBACK" and the

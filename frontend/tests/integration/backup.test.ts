@@ -364,8 +364,13 @@ describe("files that are refused", () => {
   it("rolls the whole file back when the database fails outside a row's constraints", async () => {
     const bridge = globalThis.__KELVARA__!;
     const invoke = bridge.invoke.bind(bridge);
+    // A statement alone or among a batch's.
+    const queries = (args: Record<string, unknown> | undefined): unknown[] =>
+      Array.isArray(args?.statements) ? args.statements.map((statement: { query?: unknown }) => statement.query) : [args?.query];
     bridge.invoke = (cmd, args, options) =>
-      typeof args?.query === "string" && args.query.startsWith("INSERT INTO quarter_goals") ? Promise.reject("disk I/O error") : invoke(cmd, args, options);
+      queries(args).some((query) => typeof query === "string" && query.startsWith("INSERT INTO quarter_goals"))
+        ? Promise.reject("disk I/O error")
+        : invoke(cmd, args, options);
     try {
       await expect(profile.backup.importBackup(structuredClone(valid), "overwrite-existing")).rejects.toBe("disk I/O error");
     } finally {

@@ -1,6 +1,6 @@
 // SqlDatabase through the real host's database bridge.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { SqlDatabase } from "../../src/host";
+import { batchExecuted, batchRows, SqlDatabase } from "../../src/host";
 import { startHarness, type Harness } from "../harness";
 
 let host: Harness;
@@ -31,6 +31,33 @@ describe("SqlDatabase", () => {
     expect(first.rowsAffected).toBe(2);
     const rows = await db.select<{ id: number; name: string }>("SELECT id, name FROM t WHERE id = $1", [first.lastInsertId]);
     expect(rows).toEqual([{ id: first.lastInsertId, name: "b" }]);
+  });
+
+  it("runs a batch in one message, all or nothing, and answers each statement", async () => {
+    const db = await SqlDatabase.load("sqlite:handle.db");
+    await db.execute("CREATE TABLE IF NOT EXISTS b (id INTEGER PRIMARY KEY, name TEXT NOT NULL)");
+    const sent = host.calls.length;
+    const answers = await db.batch([
+      { query: "INSERT INTO b (name) VALUES ($1), ($2)", values: ["a", "b"] },
+      { query: "SELECT name FROM b ORDER BY id" },
+    ]);
+    expect(host.calls.length).toBe(sent + 1);
+    expect(host.calls.at(-1)?.cmd).toBe("plugin:sql|batch");
+    expect(batchExecuted(answers[0])).toEqual({ rowsAffected: 2, lastInsertId: 2 });
+    expect(batchRows(answers[1])).toEqual([{ name: "a" }, { name: "b" }]);
+
+    await expect(db.batch([{ query: "INSERT INTO b (name) VALUES ('c')" }, { query: "INSERT INTO b (name) VALUES (NULL)" }])).rejects.toMatch(
+      /NOT NULL constraint failed: b\.name/,
+    );
+    // Inside a transaction, a failing batch takes back only its own statements.
+    await db.transaction(async (tx) => {
+      await tx.execute("INSERT INTO b (name) VALUES ('in the transaction')");
+      await expect(tx.batch([{ query: "INSERT INTO b (name) VALUES ('d')" }, { query: "INSERT INTO b (id, name) VALUES (1, 'dup')" }])).rejects.toMatch(
+        /UNIQUE constraint failed/,
+      );
+    });
+    expect(await db.select("SELECT name FROM b ORDER BY id")).toEqual([{ name: "a" }, { name: "b" }, { name: "in the transaction" }]);
+    await expect(db.batch([])).resolves.toEqual([]);
   });
 
   it.each([

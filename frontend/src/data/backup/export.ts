@@ -1,4 +1,5 @@
 // Export of chosen sections of the active database to one backup object.
+import { batchRows } from "../../host";
 import { openRepositoryDatabase } from "../active-database";
 import { nowIso } from "../clock";
 import { BACKUP_FORMAT, BACKUP_SECTIONS, BACKUP_VERSION, backupSectionsOf, type BackupFile, type BackupRow } from "./sections";
@@ -9,27 +10,20 @@ function exportSelect(table: BackupTable): string {
   return `SELECT ${columns.join(", ")} FROM ${table.table} ORDER BY ${table.order}`;
 }
 
-/** The rows with their fields in the table's column order. */
-function ordered(table: BackupTable, rows: readonly Record<string, unknown>[]): BackupRow[] {
-  return rows.map((row) => {
-    const out: BackupRow = {};
-    for (const column of table.columns) out[column] = row[column] ?? null;
-    return out;
-  });
-}
-
 /** The backup object of the given sections (default: all), tables in section order. */
 export async function exportBackup(sections: readonly unknown[] = BACKUP_SECTIONS): Promise<BackupFile> {
   const database = await openRepositoryDatabase();
   const chosen = backupSectionsOf(sections);
   const tables = chosen.flatMap((section) => BACKUP_TABLES.filter((table) => table.section === section));
-  const rows = await Promise.all(tables.map((table) => database.select<Record<string, unknown>>(exportSelect(table))));
+  // One batch: one message, and every table read from the same state of the database. The
+  // rows come with their fields in the select's order, which is the file's.
+  const answers = await database.batch(tables.map((table) => ({ query: exportSelect(table) })));
   return {
     format: BACKUP_FORMAT,
     version: BACKUP_VERSION,
     exportedAt: nowIso(),
     sections: chosen,
-    tables: Object.fromEntries(tables.map((table, index) => [table.key, ordered(table, rows[index])])),
+    tables: Object.fromEntries(tables.map((table, index) => [table.key, batchRows<BackupRow>(answers[index])])),
   };
 }
 

@@ -42,9 +42,11 @@ export async function upsertBackupRow(
   }
 }
 
-// Rows are sent many to a statement; a statement that fails is retried row by row, so only
-// the rows that fail are lost. The limits keep the bridge's messages small and its binding
-// quick (it looks each numbered parameter up by name, which grows with their count).
+// Rows are written many to a statement and many statements to one batch (one message, all or
+// nothing). A batch that fails on a row's own constraint is written again statement by
+// statement, and a failing statement row by row, so only the rows that fail are lost. The
+// limits keep the bridge's messages small and its binding quick (it looks each numbered
+// parameter up by name, which grows with their count).
 const MAX_PARAMETERS = 200;
 const MAX_BATCH_CHARS = 4 * 1024 * 1024;
 
@@ -53,7 +55,6 @@ const isRowFailure = (reason: string) => /constraint failed/i.test(reason);
 
 /** The database's reason without the bridge's prefix ("error returned from database: (code: N) "). */
 const plainReason = (error: unknown) => errorText(error).replace(/^error returned from database: \(code: \d+\)\s*/i, "");
-
 
 interface PendingRow {
   values: SqlValue[];
@@ -77,7 +78,9 @@ async function importTable(
   result: BackupImportResult,
 ): Promise<void> {
   const { columns, insertHead, upsertTail } = backupStatements(table);
+  const tail = mode === "overwrite-existing" ? upsertTail : "";
   const keyIndex = columns.indexOf(table.keyColumn);
+  const rowsPerStatement = Math.max(1, Math.floor(MAX_PARAMETERS / columns.length));
   const fold = CASE_FOLDED_KEYS.has(table.table) ? foldAscii : (text: string) => text;
   const loadKeys = async () =>
     new Set(
@@ -89,25 +92,35 @@ async function importTable(
   let pendingSize = 0;
   const single = valueTuple(columns.length, 1);
 
-  const flush = async () => {
-    if (pending.length === 0) return;
-    const batch = pending;
-    pending = [];
-    pendingKeys.clear();
-    pendingSize = 0;
-    const tuples = batch.map((_row, index) => valueTuple(columns.length, index * columns.length + 1)).join(", ");
+  // The statement of `count` rows, the same text for every full group.
+  const queries = new Map<number, string>();
+  const queryFor = (count: number) => {
+    let query = queries.get(count);
+    if (query === undefined) {
+      query = `${insertHead}${Array.from({ length: count }, (_row, index) => valueTuple(columns.length, index * columns.length + 1)).join(", ")}${tail}`;
+      queries.set(count, query);
+    }
+    return query;
+  };
+  const statementOf = (group: readonly PendingRow[]) => ({ query: queryFor(group.length), values: group.flatMap((row) => row.values) });
+  const written = (group: readonly PendingRow[]) => {
+    for (const row of group) {
+      if (mode === "overwrite-existing" && row.exists) result.updated += 1;
+      else result.inserted += 1;
+      if (row.key !== null) existing.add(row.key);
+    }
+  };
+  // One statement of rows; when a row's constraint fails it, each row on its own.
+  const writeGroup = async (group: readonly PendingRow[]) => {
     try {
-      await database.execute(`${insertHead}${tuples}${mode === "overwrite-existing" ? upsertTail : ""}`, batch.flatMap((row) => row.values));
-      for (const row of batch) {
-        if (mode === "overwrite-existing" && row.exists) result.updated += 1;
-        else result.inserted += 1;
-        if (row.key !== null) existing.add(row.key);
-      }
+      const statement = statementOf(group);
+      await database.execute(statement.query, statement.values);
+      written(group);
       return;
     } catch (error) {
       if (!isRowFailure(errorText(error))) throw error;
     }
-    for (const row of batch) {
+    for (const row of group) {
       try {
         await upsertBackupRow(database, mode, table.table, table.keyColumn, row.keyValue, insertHead + single, row.values, insertHead + single + upsertTail, result);
       } catch (error) {
@@ -119,6 +132,25 @@ async function importTable(
       }
     }
     existing = await loadKeys();
+  };
+
+  const flush = async () => {
+    if (pending.length === 0) return;
+    const batch = pending;
+    pending = [];
+    pendingKeys.clear();
+    pendingSize = 0;
+    const groups: PendingRow[][] = [];
+    for (let start = 0; start < batch.length; start += rowsPerStatement) groups.push(batch.slice(start, start + rowsPerStatement));
+    try {
+      await database.batch(groups.map(statementOf));
+      for (const group of groups) written(group);
+      return;
+    } catch (error) {
+      if (!isRowFailure(errorText(error))) throw error;
+    }
+    // The batch was undone as a whole: find the failing rows statement by statement.
+    for (const group of groups) await writeGroup(group);
   };
 
   for (const row of rows) {
@@ -133,7 +165,7 @@ async function importTable(
       continue;
     }
     const size = textSize(values);
-    if (pending.length > 0 && ((pending.length + 1) * columns.length > MAX_PARAMETERS || pendingSize + size > MAX_BATCH_CHARS)) await flush();
+    if (pending.length > 0 && pendingSize + size > MAX_BATCH_CHARS) await flush();
     pending.push({ values, keyValue, key, exists });
     if (key !== null) pendingKeys.add(key);
     pendingSize += size;
