@@ -64,7 +64,7 @@ before(async () => {
   await app.waitFor(".board-page .board-column", 30000);
   await app.script("window.__e2eStale = true;");
   await app.script("localStorage.setItem('kelvara.authState', arguments[0]); location.reload();", JSON.stringify(signIn));
-  await eventually(() => app.script("return !window.__e2eStale && document.querySelector('.page-shell') !== null"), {
+  await eventually(() => app.script("return !window.__e2eStale && document.querySelector('.page-shell') !== null && !document.querySelector('[data-first-frame]')"), {
     timeout: 20000,
     message: "the page to reload signed in",
   });

@@ -103,7 +103,7 @@ test("exports from the settings, creates a profile, imports the file there and f
   await name.sendKeys("Ripristino");
   await app.script("window.__e2eStale = true;");
   await click(".settings-database__form button[type=submit]");
-  await eventually(() => app.script("return !window.__e2eStale && document.querySelector('.page-shell') !== null"), { timeout: 20000, message: "the page to reload" });
+  await eventually(() => app.script("return !window.__e2eStale && document.querySelector('.page-shell') !== null && !document.querySelector('[data-first-frame]')"), { timeout: 20000, message: "the page to reload" });
 
   await openSection(app, "Lettura", ".reading-page .reading-hero");
   assert.ok(!(await texts(app, ".reading-row__title")).includes(TITLE), "the new profile starts without the book");

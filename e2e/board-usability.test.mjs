@@ -79,7 +79,7 @@ async function openBoard(language) {
     `localStorage.setItem("kelvara.app-language", arguments[0]); window.__stale = true; location.reload();`,
     language,
   );
-  await eventually(async () => app.script("return !window.__stale && document.querySelector('.top-header__entry[data-section=board]') !== null"), {
+  await eventually(async () => app.script("return !window.__stale && document.querySelector('.top-header__entry[data-section=board]') !== null && !document.querySelector('[data-first-frame]')"), {
     timeout: 20000,
     message: "the page after reloading",
   });

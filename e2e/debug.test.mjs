@@ -43,7 +43,7 @@ test("debug mode shows a failing server request's events without the token", asy
     "localStorage.setItem('kelvara.debugMode', 'true'); localStorage.setItem('kelvara.authState', arguments[0]); location.reload();",
     JSON.stringify(auth),
   );
-  await eventually(() => app.script("return !window.__e2eStale && document.querySelector('.page-shell') !== null"), {
+  await eventually(() => app.script("return !window.__e2eStale && document.querySelector('.page-shell') !== null && !document.querySelector('[data-first-frame]')"), {
     timeout: 20000,
     message: "the page to reload",
   });

@@ -141,7 +141,7 @@ const todayReady = (app) => app.waitFor('.home-today[aria-busy="false"] .home-ha
 // Reloads the page (after `script`, if any) and waits for the new page's form, not the old one's.
 async function reloadHome(app, script = "") {
   await app.script(`window.__e2eStale = true; ${script} location.reload();`);
-  await eventually(() => app.script("return window.__e2eStale !== true"), { timeout: 20000, message: "the page to reload" });
+  await eventually(() => app.script("return window.__e2eStale !== true && !document.querySelector('[data-first-frame]')"), { timeout: 20000, message: "the page to reload" });
   await todayReady(app);
 }
 

@@ -96,7 +96,7 @@ test("a new database profile from the settings, and the home entry shown in the 
   await name.sendKeys(PROFILE);
   await app.script("window.__journeyStale = true;");
   await name.sendKeys(Key.ENTER);
-  await eventually(() => app.script("return !window.__journeyStale && document.querySelector('.page-shell') !== null"), {
+  await eventually(() => app.script("return !window.__journeyStale && document.querySelector('.page-shell') !== null && !document.querySelector('[data-first-frame]')"), {
     timeout: 20000,
     message: "the app to reload onto the new profile",
   });

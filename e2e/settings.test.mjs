@@ -18,7 +18,7 @@ const click = async (css) => (await app.waitFor(css)).click();
 async function reloaded(change) {
   await app.script("window.__e2eStale = true;");
   await change();
-  await eventually(() => app.script("return !window.__e2eStale && document.querySelector('.page-shell') !== null"), {
+  await eventually(() => app.script("return !window.__e2eStale && document.querySelector('.page-shell') !== null && !document.querySelector('[data-first-frame]')"), {
     timeout: 20000,
     message: "the page to reload",
   });

@@ -21,7 +21,7 @@ const reloadWith = async (entries) => {
     entries,
   );
   await driver.wait(
-    () => driver.executeScript("return !window.__shellTestStale && document.querySelector('.page-shell') !== null"),
+    () => driver.executeScript("return !window.__shellTestStale && document.querySelector('.page-shell') !== null && !document.querySelector('[data-first-frame]')"),
     10_000,
   );
 };

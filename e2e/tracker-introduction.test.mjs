@@ -19,7 +19,7 @@ describe("tracker introduction", () => {
     await app.driver.manage().window().setRect({ width: 1480, height: 920 });
     // Not yet done: it starts as soon as the page has loaded the boards.
     await app.script("window.__e2eReloaded = true; localStorage.removeItem(arguments[0]); location.reload();", INTRO_KEY);
-    await eventually(() => app.script("return !window.__e2eReloaded && document.querySelector('.top-header') !== null"), {
+    await eventually(() => app.script("return !window.__e2eReloaded && document.querySelector('.top-header') !== null && !document.querySelector('[data-first-frame]')"), {
       timeout: 20000,
       message: "the page to reload",
     });
@@ -33,7 +33,7 @@ describe("tracker introduction", () => {
       HEADER_KEY,
       headerBefore,
     );
-    await eventually(() => app.script("return !window.__e2eReloaded && document.querySelector('.top-header__entry[data-section=wallet]') !== null"), {
+    await eventually(() => app.script("return !window.__e2eReloaded && document.querySelector('.top-header__entry[data-section=wallet]') !== null && !document.querySelector('[data-first-frame]')"), {
       timeout: 20000,
       message: "the header entries to come back",
     });

@@ -29,7 +29,7 @@ describe("tutorials", () => {
       TUTORIAL_KEYS,
       HEADER_KEY,
     );
-    await eventually(() => app.script("return !window.__e2eReloaded && document.querySelector('.top-header') !== null"), {
+    await eventually(() => app.script("return !window.__e2eReloaded && document.querySelector('.top-header') !== null && !document.querySelector('[data-first-frame]')"), {
       timeout: 20000,
       message: "the page to reload",
     });

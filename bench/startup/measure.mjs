@@ -111,6 +111,7 @@ let staticFolder = null;
 
 /** A static copy of the application's first view: the drawn document without scripts. */
 async function captureFirstView(app) {
+  await app.waitFor("#root > :not([data-first-frame])", 20000); // the script has taken the first frame over
   await app.waitFor(".home-hero", 20000);
   const html = await app.script(`
     const copy = document.documentElement.cloneNode(true);

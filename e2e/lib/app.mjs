@@ -281,7 +281,8 @@ async function startFromCleanSlate(app, ready, keep, firstRun) {
 // left as they are (see startFromCleanSlate). `firstRun` starts with the first-run guidance
 // not yet done (otherwise all of it counts as done).
 export async function startApp({ args = [], automation = true, program = {}, keep = [], firstRun = false } = {}) {
-  const { binary: executable = defaultBinary(), browserName = "kelvara", ready = "#root > *" } = program;
+  // Ready once the script has taken over the first frame the page drew before it ran.
+  const { binary: executable = defaultBinary(), browserName = "kelvara", ready = "#root > :not([data-first-frame])" } = program;
   const port = await freePort();
   const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=local"], {
     stdio: ["ignore", "ignore", "inherit"],

@@ -27,6 +27,7 @@ import { useModalOpen } from "./ModalPortal";
 import { ModuleViewFrame } from "./ModuleViewFrame";
 import type { ModuleLoader, SettingsSectionId, ShellDialogId } from "./moduleTypes";
 import { ShellContext, type ShellApi, type SignInFollowUp } from "./ShellContext";
+import { ShellFrame } from "./ShellFrame";
 import { AI_BUTTON_SECTIONS, type AiAssistantKind } from "../assistant/scope";
 import { START_SECTION, type HeaderSectionId, type SectionId } from "./sections";
 import { removeStored } from "./storage";
@@ -278,44 +279,51 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
   return (
     <LanguageProvider language={language}>
       <ShellContext.Provider value={shell}>
-        <div ref={pageRef} className={fills ? "page-shell page-shell--fixed" : "page-shell"} data-section={section}>
-          <Header
-            entries={entries}
-            section={section}
-            onNavigate={navigate}
-            onOpenSettings={() => shell.openSettings()}
-            actions={
-              AI_BUTTON_SECTIONS.includes(section) && (
+        <ShellFrame
+          section={section}
+          fills={fills}
+          pageRef={pageRef}
+          footerRef={footerRef}
+          header={
+            <Header
+              entries={entries}
+              section={section}
+              onNavigate={navigate}
+              onOpenSettings={() => shell.openSettings()}
+              actions={
+                AI_BUTTON_SECTIONS.includes(section) && (
+                  <Suspense fallback={null}>
+                    <AiFloatingButton onClick={() => shell.openAiAssistant()} />
+                  </Suspense>
+                )
+              }
+            />
+          }
+          footer={
+            <>
+              {updateState.bannerShown && updateState.availableVersion !== null && (
                 <Suspense fallback={null}>
-                  <AiFloatingButton onClick={() => shell.openAiAssistant()} />
+                  <UpdateBanner
+                    version={updateState.availableVersion}
+                    busy={updateState.busy}
+                    onInstall={() => void updates.installAppUpdate()}
+                  />
                 </Suspense>
-              )
-            }
-          />
-          <main className={fills ? "content-shell content-shell--flush" : "content-shell"}>
-            {error !== null && !modalOpen && <ErrorBanner message={error} onDismiss={() => setError(null)} />}
-            {View && (
-              <ModuleViewFrame key={module.id} view={View} onError={setError}>
-                <View section={section} />
-              </ModuleViewFrame>
-            )}
-          </main>
-          <div ref={footerRef} className="app-mini-footer-stack">
-            {updateState.bannerShown && updateState.availableVersion !== null && (
+              )}
               <Suspense fallback={null}>
-                <UpdateBanner
-                  version={updateState.availableVersion}
-                  busy={updateState.busy}
-                  onInstall={() => void updates.installAppUpdate()}
-                />
+                <SyncFooter />
               </Suspense>
-            )}
-            <Suspense fallback={null}>
-              <SyncFooter />
-            </Suspense>
-            <MiniFooter onNavigate={navigate} />
-          </div>
-        </div>
+              <MiniFooter onNavigate={navigate} />
+            </>
+          }
+        >
+          {error !== null && !modalOpen && <ErrorBanner message={error} onDismiss={() => setError(null)} />}
+          {View && (
+            <ModuleViewFrame key={module.id} view={View} onError={setError}>
+              <View section={section} />
+            </ModuleViewFrame>
+          )}
+        </ShellFrame>
         {leave.prompt}
         {settingsOpen && (
           <Suspense fallback={null}>

@@ -1,8 +1,10 @@
-import { Suspense, useEffect, useState } from "react";
+import { Suspense, useEffect, useLayoutEffect, useRef, useState } from "react";
+import { takeOverFirstFrame } from "../firstFrame/firstFrame";
 import { useI18n } from "../i18n/LanguageProvider";
 import { lazyView } from "../lazyView";
 import { onWindowReturn } from "../windowReturn";
-import { formatHomeDate, greetingKeyForHour, skyPhaseForHour, type SkyPhase } from "./greeting";
+import { formatHomeDate, greetingKeyForHour, skyPhaseForHour } from "./greeting";
+import { Sky } from "./Sky";
 
 const CLOCK_PERIOD_MS = 60_000;
 
@@ -26,34 +28,15 @@ function useMinuteClock(): Date {
   return now;
 }
 
-/** The decorative sun (or moon at night), coloured by the time of day. */
-function Sky({ phase }: { phase: SkyPhase }) {
-  return (
-    <svg className={`home-sky home-sky--${phase}`} viewBox="0 0 120 120" aria-hidden="true" focusable="false">
-      <circle className="home-sky__glow" cx="60" cy="60" r="54" />
-      {phase === "night" ? (
-        <path className="home-sky__body" d="M76 30a32 32 0 1 0 14 52 26 26 0 1 1-14-52z" />
-      ) : (
-        <>
-          <g className="home-sky__rays">
-            {Array.from({ length: 8 }, (_, index) => (
-              <line key={index} x1="60" y1="14" x2="60" y2="24" transform={`rotate(${index * 45} 60 60)`} />
-            ))}
-          </g>
-          <circle className="home-sky__body" cx="60" cy="60" r="26" />
-        </>
-      )}
-    </svg>
-  );
-}
-
 export function HomeView() {
   const { t, locale } = useI18n();
   const now = useMinuteClock();
   const { weekday, date } = formatHomeDate(now, locale);
+  const heroRef = useRef<HTMLElement>(null);
+  useLayoutEffect(() => takeOverFirstFrame(heroRef.current), []);
   return (
     <section className="home-page" aria-labelledby="home-title">
-      <header className="home-hero">
+      <header className="home-hero" ref={heroRef}>
         <div className="home-hero__text">
           <p className="eyebrow home-hero__greeting">{t(greetingKeyForHour(now.getHours()))}</p>
           <h1 className="home-hero__title" id="home-title">

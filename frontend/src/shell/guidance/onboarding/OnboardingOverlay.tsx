@@ -1,11 +1,12 @@
 // First-run presentation: the language step, then one slide per section.
-import { useEffect, useRef, useState, type CSSProperties } from "react";
+import { useEffect, useLayoutEffect, useRef, useState, type CSSProperties, type RefObject } from "react";
 import { createPortal } from "react-dom";
 import appIcon from "../../../assets/kelvara-app-icon-padded.png";
+import { announceTakeOver, continueAnimations, PRERENDERED_ONBOARDING_ID, SHOWN_AT_ATTRIBUTE } from "../../firstFrame/firstFrame";
 import { ABOVE_MODALS_ATTRIBUTE } from "../../ModalPortal";
 import { useShell } from "../../ShellContext";
 import { useI18n } from "../../i18n/LanguageProvider";
-import { LANGUAGE_OPTIONS } from "../../i18n/language";
+import { LANGUAGE_OPTIONS, type AppLanguage } from "../../i18n/language";
 import { ONBOARDING_STEP_COUNT, onboardingSegments } from "../guidanceRules";
 import { OnboardingIllustration } from "./OnboardingIllustration";
 import { ONBOARDING_SLIDES } from "./onboardingSlides";
@@ -13,20 +14,64 @@ import "../../../styles/settings.css";
 import "../guidance.css";
 
 export default function OnboardingOverlay({ onComplete }: { onComplete: () => void }) {
-  const { t } = useI18n();
   const shell = useShell();
   const [step, setStep] = useState(0);
   const titleRef = useRef<HTMLHeadingElement>(null);
-  const slide = step > 0 ? ONBOARDING_SLIDES[step - 1] : null;
-  const last = step === ONBOARDING_STEP_COUNT - 1;
+  const overlayRef = useRef<HTMLDivElement>(null);
 
   useEffect(() => titleRef.current?.focus(), [step]);
+  // The first step the page drew before the script ran gives way to this one in the same
+  // frame, its fade going on from where the drawn one's had got to.
+  useLayoutEffect(() => {
+    const drawn = document.getElementById(PRERENDERED_ONBOARDING_ID);
+    if (!drawn) return;
+    continueAnimations(overlayRef.current, drawn.getAttribute(SHOWN_AT_ATTRIBUTE));
+    drawn.remove();
+    announceTakeOver("onboarding", overlayRef.current);
+  }, []);
 
+  return createPortal(
+    <OnboardingWindow
+      step={step}
+      language={shell.language}
+      titleRef={titleRef}
+      overlayRef={overlayRef}
+      onLanguage={shell.changeLanguage}
+      onNext={() => setStep(step + 1)}
+      onComplete={onComplete}
+    />,
+    document.body,
+  );
+}
+
+/** The overlay at one step; the build also draws its first step into the page. */
+export function OnboardingWindow({
+  step,
+  language,
+  titleRef,
+  overlayRef,
+  onLanguage,
+  onNext,
+  onComplete,
+  id,
+}: {
+  step: number;
+  language: AppLanguage;
+  titleRef?: RefObject<HTMLHeadingElement | null>;
+  overlayRef?: RefObject<HTMLDivElement | null>;
+  onLanguage: (language: AppLanguage) => void;
+  onNext: () => void;
+  onComplete: () => void;
+  id?: string;
+}) {
+  const { t } = useI18n();
+  const slide = step > 0 ? ONBOARDING_SLIDES[step - 1] : null;
+  const last = step === ONBOARDING_STEP_COUNT - 1;
   const style = slide ? ({ "--onboarding-accent": slide.accent, "--onboarding-soft": slide.soft } as CSSProperties) : undefined;
   const attributes = { [ABOVE_MODALS_ATTRIBUTE]: "" };
 
-  return createPortal(
-    <div className="onboarding" style={style} data-step={step} {...attributes}>
+  return (
+    <div className="onboarding" id={id} ref={overlayRef} style={style} data-step={step} {...attributes}>
       <div className="onboarding__window" role="dialog" aria-modal="true" aria-labelledby="onboarding-title">
         <header className="onboarding__head">
           <ol className="onboarding__progress" aria-label={t("intro.progress", { current: step + 1, total: ONBOARDING_STEP_COUNT })}>
@@ -53,9 +98,9 @@ export default function OnboardingOverlay({ onComplete }: { onComplete: () => vo
                     key={option.id}
                     type="button"
                     role="radio"
-                    aria-checked={shell.language === option.id}
-                    className={`onboarding__language-option${shell.language === option.id ? " is-active" : ""}`}
-                    onClick={() => shell.changeLanguage(option.id)}
+                    aria-checked={language === option.id}
+                    className={`onboarding__language-option${language === option.id ? " is-active" : ""}`}
+                    onClick={() => onLanguage(option.id)}
                   >
                     <span className={`settings-language-flag ${option.flagClass}`} aria-hidden="true" />
                     {t(option.labelKey)}
@@ -85,12 +130,11 @@ export default function OnboardingOverlay({ onComplete }: { onComplete: () => vo
           )}
         </div>
         <footer className="onboarding__foot">
-          <button type="button" className="onboarding__next" onClick={() => (last ? onComplete() : setStep(step + 1))}>
+          <button type="button" className="onboarding__next" onClick={() => (last ? onComplete() : onNext())}>
             {t(last ? "onboarding.start" : "onboarding.next")}
           </button>
         </footer>
       </div>
-    </div>,
-    document.body,
+    </div>
   );
 }
