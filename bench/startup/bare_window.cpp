@@ -1,5 +1,7 @@
 // The start-up benchmark's baseline: a bare GTK 3 + WebKitGTK window of the same size that
 // serves the files of one folder from memory on a custom scheme and loads its index.html.
+// Its message handler "bare" answers every message at once with the text "null": the
+// engine's own round trip from the page to the UI process and back, the floor of ours.
 //   bench-startup-bare-window [--automation] FOLDER
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -47,6 +49,13 @@ void serve(WebKitURISchemeRequest* request, gpointer) {
   g_bytes_unref(bytes);
 }
 
+gboolean answer_at_once(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer) {
+  JSCValue* answer = jsc_value_new_string(jsc_value_get_context(message), "null");
+  webkit_script_message_reply_return_value(reply, answer);
+  g_object_unref(answer);
+  return TRUE;
+}
+
 WebKitWebView* automation_view(WebKitAutomationSession*, gpointer) { return view; }
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer) {
@@ -86,10 +95,14 @@ int main(int argc, char** argv) {
   webkit_web_context_set_automation_allowed(context, automation);
   if (automation) g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), nullptr);
 
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  g_signal_connect(content, "script-message-with-reply-received::bare", G_CALLBACK(answer_at_once), nullptr);
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, "bare", nullptr);
+
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_default_size(GTK_WINDOW(window), 1480, 920);
-  view = WEBKIT_WEB_VIEW(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "is-controlled-by-automation", automation, nullptr));
+  view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content,
+                                      "is-controlled-by-automation", automation, nullptr));
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);

@@ -43,13 +43,19 @@ export interface AiRequestRecord {
   accept: string | undefined;
 }
 
+/** When each piece of an answer left the service (epoch milliseconds, fractional), for timing tests. */
+export interface AiStreamRecord {
+  sentAt: number[];
+}
+
 export interface AiState {
   credits: Record<string, number>;
   scripts: AiScript[];
   requests: AiRequestRecord[];
+  streams?: AiStreamRecord[];
 }
 
-export const emptyAiState = (): AiState => ({ credits: {}, scripts: [], requests: [] });
+export const emptyAiState = (): AiState => ({ credits: {}, scripts: [], requests: [], streams: [] });
 
 const aiState = (core: ServiceCore): AiState => core.store.state.ai;
 
@@ -80,9 +86,12 @@ function cut(body: string, bytes: number): Buffer[] {
   return pieces;
 }
 
-async function* paced(pieces: Array<string | Buffer>, delayMs: number): AsyncGenerator<string | Buffer> {
+const epochNow = () => performance.timeOrigin + performance.now();
+
+async function* paced(pieces: Array<string | Buffer>, delayMs: number, record: AiStreamRecord): AsyncGenerator<string | Buffer> {
   for (const piece of pieces) {
     if (delayMs > 0) await new Promise((resolve) => setTimeout(resolve, delayMs));
+    record.sentAt.push(epochNow());
     yield piece;
   }
 }
@@ -105,7 +114,10 @@ function streamAnswer(core: ServiceCore, account: Account, record: AiRequestReco
     if (end === "error") body += event(script?.errorMessage === undefined ? { type: "error" } : { type: "error", message: script.errorMessage });
   }
   const pieces = script?.chunks && !script.chunkBytes ? script.chunks : cut(body, script?.chunkBytes ?? 4096);
-  return { status: 200, contentType: "text/event-stream; charset=utf-8", stream: paced(pieces, script?.delayMs ?? 0) };
+  const sent: AiStreamRecord = { sentAt: [] };
+  const state = aiState(core);
+  state.streams = [...(state.streams ?? []), sent].slice(-MAX_LOGGED_REQUESTS);
+  return { status: 200, contentType: "text/event-stream; charset=utf-8", stream: paced(pieces, script?.delayMs ?? 0, sent) };
 }
 
 export function registerAssistantRoutes(router: Router): void {
@@ -151,4 +163,6 @@ function registerAssistantTestHooks(router: Router): void {
     return json({ creditsRemaining: req.body.credits });
   });
   hook("GET", "/ai/requests", ({ core }) => json({ requests: aiState(core).requests }));
+  // When the pieces of the latest answers left the service, oldest answer first.
+  hook("GET", "/ai/streams", ({ core }) => json({ streams: aiState(core).streams ?? [] }));
 }
