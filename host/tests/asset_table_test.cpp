@@ -141,16 +141,17 @@ TEST(EmbeddedAssets, PageHasTheExpectedStructure) {
   // In this order: doctype, html lang "en", charset, icon, viewport, dark color scheme,
   // title, module script, stylesheet, the first frame's head script, and in the body an
   // empty #root followed by the script that draws the first frame into it.
-  const std::regex structure(R"re(^<!doctype html>\s*<html lang="en">\s*<head>\s*<meta charset="UTF-8" />\s*)re"
-                             R"re(<link rel="icon" type="image/png" href="/favicon.png" />\s*)re"
-                             R"re(<meta name="viewport" content="width=device-width, initial-scale=1.0" />\s*)re"
-                             R"re(<meta name="color-scheme" content="dark" />\s*<title>Kelvara</title>\s*)re"
-                             R"re(<script type="module" crossorigin src="(/assets/[^"]+\.js)"></script>\s*)re"
-                             R"re(<link rel="stylesheet" crossorigin href="(/assets/[^"]+\.css)">\s*)re"
-                             R"re(<script src="(/assets/first-frame-head-[^"]+\.js)"></script>\s*</head>\s*)re"
-                             R"re(<body>\s*<div id="root"></div>\s*<script src="(/assets/first-frame-[^"]+\.js)"></script>\s*)re"
-                             R"re(</body>\s*</html>\s*$)re",
-                             std::regex::icase);
+  const std::regex structure(
+      R"re(^<!doctype html>\s*<html lang="en">\s*<head>\s*<meta charset="UTF-8" />\s*)re"
+      R"re(<link rel="icon" type="image/png" href="/favicon.png" />\s*)re"
+      R"re(<meta name="viewport" content="width=device-width, initial-scale=1.0" />\s*)re"
+      R"re(<meta name="color-scheme" content="dark" />\s*<title>Kelvara</title>\s*)re"
+      R"re(<script type="module" crossorigin src="(/assets/[^"]+\.js)"></script>\s*)re"
+      R"re(<link rel="stylesheet" crossorigin href="(/assets/[^"]+\.css)">\s*)re"
+      R"re(<script src="(/assets/first-frame-head-[^"]+\.js)"></script>\s*</head>\s*)re"
+      R"re(<body>\s*<div id="root"></div>\s*<script src="(/assets/first-frame-[^"]+\.js)"></script>\s*)re"
+      R"re(</body>\s*</html>\s*$)re",
+      std::regex::icase);
   std::smatch match;
   ASSERT_TRUE(std::regex_match(html, match, structure)) << html;
   for (int i : {1, 2, 3, 4}) {

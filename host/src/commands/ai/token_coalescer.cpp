@@ -11,7 +11,11 @@ TokenCoalescer::TokenCoalescer(Emit emit, std::chrono::milliseconds interval)
 TokenCoalescer::~TokenCoalescer() {
   {
     std::lock_guard lock(mutex_);
-    send_waiting();
+    try {
+      send_waiting();
+    } catch (...) {
+      // a destructor may not throw: the tokens not sent are lost with the stream
+    }
     stopping_ = true;
   }
   wake_.notify_all();
