@@ -3,7 +3,11 @@
 // one writes (or the other way round), so it must fail until the protocol's version changes.
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { drawNext } from "../../testing/fixedRandom";
-import { fromHex, toHex } from "./keys/bytes";
+import type { Approval, ApprovalApi } from "./approval/approvalApi";
+import { ApprovalRequester } from "./approval/requester";
+import { ApprovalResponder } from "./approval/responder";
+import { fromBase64, fromHex, toBase64, toHex } from "./keys/bytes";
+import type { SyncKeyManager } from "./keys/keyManager";
 import { computeKeyId, decryptRow, encryptRow, importAesKey, unwrapWithPasswordKey, wrapWithPasswordKey } from "./keys/keyMaterial";
 import { deriveRecoveryKey, encodeRecoveryCode, groupRecoveryCode, parseRecoveryCode, unwrapRecovery, wrapForRecovery } from "./keys/recoveryCode";
 import {
@@ -160,5 +164,88 @@ describe("device approval exchange", () => {
     const requesterTransfer = await deriveTransferKey(await sharedSecret(await privateKey(REQUESTER_PKCS8), APPROVER_PUB), APPROVAL, commitment, APPROVER_PUB);
     const received = await unwrapTransfer(requesterTransfer, sealed, APPROVAL, KNOWN.keyId);
     expect(await computeKeyId(received)).toBe(KNOWN.keyId);
+  });
+});
+
+/** One approval as the service keeps it, moved on by each side's calls. */
+function approvalRelay() {
+  const approval: Approval = {
+    id: APPROVAL,
+    status: "PENDING",
+    protocol: 2,
+    purpose: "TRUST",
+    commitment: null,
+    deviceName: "Nuovo",
+    platform: "linux",
+    ipHint: "",
+    numbers: [],
+    expiresAt: null,
+    approverPub: null,
+    requesterPub: null,
+    requesterNonce: null,
+    transferKey: null,
+    emailSent: false,
+  };
+  const api: Partial<ApprovalApi> = {
+    create: async (body) => {
+      approval.commitment = body?.commitment ?? null;
+      return { mode: "APPROVAL", approvalId: APPROVAL, expiresAt: null, emailMasked: null, targetDevices: [], number: null };
+    },
+    snapshot: async () => ({ ...approval }),
+    accept: async (_id, approverPub) => void Object.assign(approval, { status: "ACCEPTED", approverPub }),
+    reveal: async (_id, requesterPub, requesterNonce) => void Object.assign(approval, { requesterPub, requesterNonce }),
+    approve: async (_id, body) => void Object.assign(approval, { status: "APPROVED", ...body }),
+    deny: async () => void Object.assign(approval, { status: "DENIED" }),
+    cancel: async () => void Object.assign(approval, { status: "CANCELLED" }),
+  };
+  return { approval, api: api as ApprovalApi };
+}
+
+/** Each new ECDH pair is the next of these fixed keys; nonces and IVs are the fixed ones. */
+async function fixedKeyPairs(...pkcs8: string[]) {
+  const pairs = await Promise.all(
+    pkcs8.map(async (key) => ({
+      privateKey: await privateKey(key),
+      publicKey: await crypto.subtle.importKey("raw", hex(key.slice(-130)), { name: "ECDH", namedCurve: "P-256" }, true, []),
+    })),
+  );
+  vi.spyOn(crypto.subtle, "generateKey").mockImplementation(async () => pairs.shift()!);
+  const random = crypto.getRandomValues.bind(crypto);
+  vi.spyOn(crypto, "getRandomValues").mockImplementation(<T extends ArrayBufferView | null>(array: T): T => {
+    const fixed = array instanceof Uint8Array ? { 32: NONCE, 12: IV }[array.length] : undefined;
+    if (!fixed) return random(array as ArrayBufferView<ArrayBuffer>) as T;
+    (array as Uint8Array).set(fixed);
+    return array;
+  });
+}
+
+describe("device approval between the two sides", () => {
+  it("sends and takes the known commitment, reveal, number and sealed key", async () => {
+    await fixedKeyPairs(REQUESTER_PKCS8, APPROVER_PKCS8);
+    const { approval, api } = approvalRelay();
+    let stored: Uint8Array | null = null;
+    const requesterManager = {
+      server: { fetchProfile: async () => ({ syncKeyId: KNOWN.keyId }) },
+      storeTransferredKey: async ({ dek }: { dek: Uint8Array<ArrayBuffer> }) => ((stored = dek), computeKeyId(dek)),
+    };
+    const approverManager = { localKey: async () => ({ dek: DATA_KEY, keyId: KNOWN.keyId }) };
+
+    const requester = await ApprovalRequester.create(api, requesterManager as unknown as SyncKeyManager);
+    await requester.start("TRUST");
+    expect(approval.commitment).toBe(KNOWN.commitment);
+
+    const responder = new ApprovalResponder(api, approverManager as unknown as SyncKeyManager, { ...approval });
+    expect(await responder.accept()).toEqual({ kind: "waiting" });
+    expect(await requester.poll()).toEqual({ kind: "confirmNumber", number: "753" });
+    expect([toHex(fromBase64(approval.requesterPub!)!), toHex(fromBase64(approval.requesterNonce!)!)]).toEqual([toHex(REQUESTER_PUB), toHex(NONCE)]);
+    expect(approval.approverPub).toBe(toBase64(APPROVER_PUB));
+
+    const offered = await responder.poll();
+    expect(offered).toMatchObject({ kind: "numbers", numbers: expect.arrayContaining(["753"]) });
+    expect(await responder.choose("753")).toEqual({ kind: "finished", outcome: "sent" });
+    expect(approval.transferKey).toBe(KNOWN.transferWrap);
+
+    expect(await requester.poll()).toEqual({ kind: "completed", keyId: KNOWN.keyId });
+    expect(toHex(stored!)).toBe(toHex(DATA_KEY));
   });
 });
