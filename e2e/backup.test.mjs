@@ -1,7 +1,8 @@
 // The JSON backup in the real window: the settings' backup section, an export saved where the
-// desktop's downloads go, a new profile, the file imported there, and the exported book found
-// on the new profile's reading page; then hostile files whose colours and pictures point at a
-// listener on this machine, which must never be asked for anything.
+// desktop's downloads go, a new profile, the file imported there, and the exported book and
+// wardrobe item found on the new profile's pages without a restart (the wardrobe open behind
+// the settings while the import ran); then hostile files whose colours and pictures point at
+// a listener on this machine, which must never be asked for anything.
 import assert from "node:assert/strict";
 import { mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import net from "node:net";
@@ -13,6 +14,8 @@ import { DB, openSection, screenshots, texts } from "./lib/page.mjs";
 
 const TITLE = "Il libro del backup";
 const BOOK_ID = "e2e-backup-book";
+const GARMENT = "Giacca del backup";
+const GARMENT_ID = "e2e-backup-garment";
 const started = Date.now();
 let app;
 
@@ -65,11 +68,16 @@ before(async () => {
     "INSERT OR REPLACE INTO reading_items (id, status, title, reading_year, rating, category, summary, notes, created_at, updated_at) VALUES ($1, 'letto', $2, 2024, NULL, 'altro', '', '[]', $3, $3)",
     [BOOK_ID, TITLE, now],
   );
+  await execute(
+    "INSERT OR REPLACE INTO wardrobe_items (id, name, category, main_color, main_color_name, ownership_status, season, image_data_url, notes, created_at, updated_at) VALUES ($1, $2, 'Giacche', '#334455', 'Blu', 'owned', '[\"Tutte\"]', NULL, '', $3, $3)",
+    [GARMENT_ID, GARMENT, now],
+  );
 });
 
 after(async () => {
   for (const file of savedBackups()) rmSync(file, { force: true });
   await execute("DELETE FROM reading_items WHERE id = $1", [BOOK_ID]).catch(() => {});
+  await execute("DELETE FROM wardrobe_items WHERE id = $1", [GARMENT_ID]).catch(() => {});
   await app?.script('for (const key of ["kelvara.databaseProfiles", "kelvara.activeDatabaseProfile"]) localStorage.removeItem(key);').catch(() => {});
   await app?.stop();
 });
@@ -79,7 +87,9 @@ test("exports from the settings, creates a profile, imports the file there and f
   assert.equal(await text(".settings-backup__summary"), "12 di 12 sezioni");
   await click(".settings-backup__picker > summary");
   await still();
-  assert.deepEqual((await texts(app, ".settings-backup__sections label")).slice(0, 3), ["Bacheca", "Tracker", "Misurazioni"]);
+  const labels = await texts(app, ".settings-backup__sections label");
+  assert.deepEqual(labels.slice(0, 3), ["Bacheca", "Tracker", "Misurazioni"]);
+  assert.equal(labels[6], "Armadio");
   assert.equal(await app.script("return document.querySelector('.settings-backup__bulk button').disabled"), true);
   await screenshots(app, "settings-backup");
 
@@ -96,6 +106,7 @@ test("exports from the settings, creates a profile, imports the file there and f
   assert.equal(backup.format, "quorvel-backup");
   assert.equal(backup.sections.length, 12);
   assert.ok(backup.tables.readingItems.some((row) => row.id === BOOK_ID && row.title === TITLE));
+  assert.ok(backup.tables.wardrobeItems.some((row) => row.id === GARMENT_ID));
 
   // A new profile from the general section's database card (the page reloads onto it).
   await click('[data-settings-section="general"]');
@@ -107,6 +118,8 @@ test("exports from the settings, creates a profile, imports the file there and f
 
   await openSection(app, "Lettura", ".reading-page .reading-hero");
   assert.ok(!(await texts(app, ".reading-row__title")).includes(TITLE), "the new profile starts without the book");
+  await openSection(app, "Guardaroba", ".wardrobe-page .wardrobe-hero");
+  await app.waitFor(".wardrobe-empty");
 
   await openBackupSection();
   await (await app.find("[data-backup-file]")).sendKeys(file);
@@ -118,6 +131,8 @@ test("exports from the settings, creates a profile, imports the file there and f
   await app.screenshot("settings-backup-imported-1480x920");
 
   await click(".settings-window .modal-close");
+  await eventually(async () => (await texts(app, ".wardrobe-card__name")).includes(GARMENT), { message: "the imported item in the wardrobe left open" });
+  await app.screenshot("backup-wardrobe-after-import");
   await openSection(app, "Lettura", ".reading-page .reading-hero");
   await eventually(async () => (await texts(app, ".reading-row__title")).includes(TITLE), { message: "the imported book on the reading page" });
   await app.screenshot("backup-reading-after-import");

@@ -1,6 +1,7 @@
 // Workouts in the real window: a routine composed from the catalogue (its pictures drawn), run
 // live through three sets with a rest countdown, the app closed and started again in the middle
-// and the workout continued, saved with the routine's targets updated; the session in the
+// and the workout continued, minimised to its banner over other sections and resumed from
+// there, saved with the routine's targets updated; the session in the
 // history, its record and its day on the dashboard's heat map; the Hevy key saved in the
 // settings and the log imported from the loopback stand-in twice without duplicates; and
 // screenshots of every tab at both window sizes.
@@ -11,7 +12,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { eventually, startApp } from "./lib/app.mjs";
-import { clickText, screenshots, select } from "./lib/page.mjs";
+import { clickText, openSection, screenshots, select } from "./lib/page.mjs";
 
 const ROOT = new URL("..", import.meta.url).pathname;
 const HEVY_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810) + 5;
@@ -135,20 +136,37 @@ describe("workouts", () => {
       const beforeRestart = seconds(await text(app, ".workout-live .workout-live__elapsed"));
       await app.stop();
 
-      // Started again, the workout is still there with its sets and clock.
+      // Started again, the workout is back at once over the first section, with its sets and clock.
       app = await startApp();
       await app.driver.manage().window().setRect({ width: 1480, height: 920 });
-      await openWorkouts(app);
       await app.waitFor(".workout-live .workout-set", 20000);
+      assert.equal(await app.script("return document.querySelector('.page-shell').dataset.section"), "home");
       assert.equal(await liveCount(app), "2/3");
       assert.equal(await app.script("return document.querySelectorAll('.workout-live .workout-set input')[0].value"), "82,5");
       await eventually(async () => seconds(await text(app, ".workout-live .workout-live__elapsed")) > beforeRestart, { message: "the clock to go on" });
       await clickText(app, ".workout-live button", "Riduci");
       await app.waitFor(".workout-live-banner", 5000);
-      await screenshots(app, "workouts-live-banner");
+
+      // Minimised, it stays above every section, and resumes from any of them.
+      await openSection(app, "Obiettivi", ".goals-page");
+      assert.ok(await app.script("return document.querySelector('.workout-live-banner') !== null"), "the banner over the goals");
       await clickText(app, ".workout-live-banner button", "Riprendi");
       await clickLabel(app, "Serie 3 completata");
       await eventually(async () => (await liveCount(app)) === "3/3", { message: "three sets done" });
+      await clickText(app, ".workout-live button", "Riduci");
+      await app.waitFor(".workout-live-banner .workout-rest", 5000);
+      const bannerRest = seconds(await text(app, ".workout-live-banner .workout-rest__remaining"));
+      assert.ok(bannerRest <= 90 && bannerRest >= 85, `rest in the banner ${bannerRest}`);
+      await openSection(app, "Bacheca", ".board-page");
+      await eventually(async () => seconds((await text(app, ".workout-live-banner .workout-rest__remaining")) ?? "99:99") < bannerRest, {
+        message: "the banner's rest to count down over the board",
+        timeout: 5000,
+      });
+      await screenshots(app, "workouts-live-banner");
+      await clickText(app, ".workout-live-banner .workout-rest button", "+15s");
+      assert.ok(seconds(await text(app, ".workout-live-banner .workout-rest__remaining")) > bannerRest, "+15s from the banner");
+      await clickText(app, ".workout-live-banner button", "Riprendi");
+      await app.waitFor(".workout-live .workout-set", 5000);
       await clickText(app, ".workout-live__actions button", "Termina");
       await clickText(app, "[role=dialog] button", "Salva e aggiorna la scheda");
       await eventually(() => app.script("return document.querySelector('.workout-live') === null"), { message: "the live workout to close", timeout: 15000 });
@@ -173,6 +191,7 @@ describe("workouts", () => {
       assert.equal(await app.script("return localStorage.getItem('kelvara.workout.liveSession')"), null);
 
       // The history, the record and the day on the heat map.
+      await openWorkouts(app);
       await tab(app, "Workout");
       await eventually(
         () => app.script("return [...document.querySelectorAll('.workout-session__title')].some((el) => el.textContent.startsWith(arguments[0]))", ROUTINE),

@@ -15,6 +15,7 @@ export default defineShellModule({
       load: () => import("./page/boardStore").then((store) => store.reloadBoards()),
       failureMessage: BOARD_MESSAGES.load,
       reloadOnSync: ["kanban"],
+      reloadAfterImport: ["board"],
       clearsError: true,
     },
   ],

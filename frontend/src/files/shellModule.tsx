@@ -7,5 +7,5 @@ export default defineShellModule({
   sections: ["files"],
   headerEntry: "files",
   View: lazyView(() => import("./page/FilesPage")),
-  loaders: [{ name: RELOAD_FILES, order: 30, load: () => import("./store").then((store) => store.reloadFiles()), failureMessage: RELOAD_FILES_FAILURE }],
+  loaders: [{ name: RELOAD_FILES, order: 30, load: () => import("./store").then((store) => store.reloadFiles()), failureMessage: RELOAD_FILES_FAILURE, reloadAfterImport: ["files"] }],
 });

@@ -13,6 +13,7 @@ export default defineShellModule({
       order: 14,
       load: () => import("./store").then((store) => store.reloadNutritionPreferences()),
       failureMessage: NUTRITION_MESSAGES.load,
+      reloadAfterImport: ["nutrition"],
     },
   ],
   settingsSections: [{ id: "nutrition", View: lazyView(() => import("./settings/NutritionSettingsSection")) }],

@@ -16,6 +16,7 @@ export default defineShellModule({
       failureMessage: RECIPE_MESSAGES.load,
       atStart: false,
       reloadOnSync: ["recipes"],
+      reloadAfterImport: ["recipes"],
     },
   ],
   assistant: {

@@ -20,11 +20,11 @@ import { loadAppLanguage, saveAppLanguage, type AppLanguage } from "./i18n/langu
 import { createTranslator, type Translate } from "./i18n/translator";
 import { lazyView } from "./lazyView";
 import { hasUnsavedWork } from "./leaveGuard";
-import { loadersForSyncedModules, runLoader } from "./loaders";
+import { loadersForImportedSections, loadersForSyncedModules, runLoader } from "./loaders";
 import { MiniFooter } from "./MiniFooter";
 import { MODULE_REGISTRY, type ModuleRegistry } from "./moduleRegistry";
 import { useModalOpen } from "./ModalPortal";
-import { ModuleViewFrame } from "./ModuleViewFrame";
+import { ModuleLayerFrame, ModuleViewFrame } from "./ModuleViewFrame";
 import type { ModuleLoader, SettingsSectionId, ShellDialogId } from "./moduleTypes";
 import { ShellContext, type ShellApi, type SignInFollowUp } from "./ShellContext";
 import { ShellFrame } from "./ShellFrame";
@@ -65,6 +65,8 @@ export interface AppShellProps {
 export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: AppShellProps) {
   const [language, setLanguage] = useState<AppLanguage>(loadAppLanguage);
   const [section, setSection] = useState<SectionId>(START_SECTION);
+  // Grows when the shown section must be drawn afresh from reloaded records.
+  const [viewGeneration, setViewGeneration] = useState(0);
   const [error, setError] = useState<string | null>(null);
   const modalOpen = useModalOpen();
   const [headerOrder, setHeaderOrderState] = useState<readonly HeaderSectionId[]>(loadHeaderOrder);
@@ -192,6 +194,14 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
         if (!loader) return Promise.reject(new Error(`No loader named ${name}`));
         return runLoader(loader, translator, setError);
       },
+      reloadAfterImport: async (sections) => {
+        const touched = loadersForImportedSections(registry.loaders, sections);
+        await runLoaders(touched.filter((loader) => loader.clearsError));
+        await runLoaders(touched.filter((loader) => !loader.clearsError));
+        const shown = registry.moduleForSection(sectionRef.current);
+        // Drawn afresh only when that loses nothing typed on the page.
+        if (shown?.loaders?.some((loader) => touched.includes(loader)) && !hasUnsavedWork()) setViewGeneration((generation) => generation + 1);
+      },
       language,
       changeLanguage: (next) => {
         saveAppLanguage(next);
@@ -248,6 +258,7 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
       navigate,
       registry,
       translator,
+      runLoaders,
       language,
       headerOrder,
       headerVisibility,
@@ -316,10 +327,15 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
               <MiniFooter onNavigate={navigate} />
             </>
           }
+          layers={registry.layers.map(({ id, View: Layer }) => (
+            <ModuleLayerFrame key={id} onError={setError}>
+              <Layer />
+            </ModuleLayerFrame>
+          ))}
         >
           {error !== null && !modalOpen && <ErrorBanner message={error} onDismiss={() => setError(null)} />}
           {View && (
-            <ModuleViewFrame key={module.id} view={View} onError={setError}>
+            <ModuleViewFrame key={`${module.id}:${viewGeneration}`} view={View} onError={setError}>
               <View section={section} />
             </ModuleViewFrame>
           )}

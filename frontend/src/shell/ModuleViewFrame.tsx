@@ -53,3 +53,15 @@ export function ModuleViewFrame({ view, onError, children }: BoundaryProps & { v
     </ViewBoundary>
   );
 }
+
+/**
+ * The frame of a module's layer: its code loads at once without waiting for the texts (the
+ * layer loads what it shows itself), and a failure is reported instead of emptying the window.
+ */
+export function ModuleLayerFrame({ onError, children }: BoundaryProps) {
+  return (
+    <ViewBoundary onError={onError}>
+      <Suspense fallback={null}>{children}</Suspense>
+    </ViewBoundary>
+  );
+}

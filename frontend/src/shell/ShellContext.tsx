@@ -1,5 +1,6 @@
 import { createContext, useContext } from "react";
 import type { AiAssistantKind } from "../assistant/scope";
+import type { BackupSectionId } from "../data/backup/sections";
 import type { HeaderVisibility } from "./headerPreferences";
 import type { AppLanguage } from "./i18n/language";
 import type { SettingsSectionId, ShellDialogId } from "./moduleTypes";
@@ -20,6 +21,12 @@ export interface ShellApi {
   runWrite: <T>(request: WriteRequest<T>) => Promise<T | undefined>;
   /** Runs a registered loader by name (failures reach the banner, never the caller). */
   reload: (loaderName: string) => Promise<void>;
+  /**
+   * After a backup import: reloads what the imported sections' modules keep in memory (the
+   * boards first) and draws the shown section afresh when its module was among them (unless a
+   * form on the page holds unsaved changes).
+   */
+  reloadAfterImport: (sections: readonly BackupSectionId[]) => Promise<void>;
   language: AppLanguage;
   changeLanguage: (language: AppLanguage) => void;
   headerOrder: readonly HeaderSectionId[];

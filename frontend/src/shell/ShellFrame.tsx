@@ -2,8 +2,8 @@ import type { ReactNode, Ref } from "react";
 import type { SectionId } from "./sections";
 
 /**
- * The window's frame: the header, the section's content and the footer stack. The shell draws
- * it, and the build prerenders its first frame from it.
+ * The window's frame: the header, the section's content, the footer stack and the modules'
+ * layers. The shell draws it, and the build prerenders its first frame from it.
  */
 export function ShellFrame({
   section,
@@ -12,6 +12,7 @@ export function ShellFrame({
   footer,
   pageRef,
   footerRef,
+  layers,
   children,
 }: {
   section: SectionId;
@@ -21,6 +22,8 @@ export function ShellFrame({
   footer: ReactNode;
   pageRef?: Ref<HTMLDivElement>;
   footerRef?: Ref<HTMLDivElement>;
+  /** What the modules draw above every section. */
+  layers?: ReactNode;
   children: ReactNode;
 }) {
   return (
@@ -30,6 +33,7 @@ export function ShellFrame({
       <div ref={footerRef} className="app-mini-footer-stack">
         {footer}
       </div>
+      {layers}
     </div>
   );
 }

@@ -1,4 +1,5 @@
 import type { SyncModuleId } from "../account/syncRequests";
+import type { BackupSectionId } from "../data/backup/sections";
 import { activeDatabaseUnavailable } from "../data";
 import { OPEN_DATABASE_LOADER } from "./databaseLoader";
 import type { Translate } from "./i18n/translator";
@@ -39,4 +40,12 @@ export function loadersForSyncedModules(
 ): ModuleLoader[] {
   if (modules.length === 0) return [];
   return loaders.filter((loader) => loader.reloadOnSync?.some((module) => modules.includes(module)));
+}
+
+/** The loaders an import of these backup sections reloads, each once, in start order. */
+export function loadersForImportedSections(
+  loaders: readonly ModuleLoader[],
+  sections: readonly BackupSectionId[],
+): ModuleLoader[] {
+  return loaders.filter((loader) => loader.reloadAfterImport?.some((section) => sections.includes(section)));
 }

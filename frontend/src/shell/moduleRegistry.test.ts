@@ -46,6 +46,7 @@ describe("module registry", () => {
   it.each([
     ["a settings section", { settingsSections: [{ id: "general" as const, View }] }],
     ["a dialog", { dialogs: [{ id: "syncSettings" as const, View }, { id: "syncSettings" as const, View }] }],
+    ["a layer", { layers: [{ id: "liveWorkout", View }, { id: "liveWorkout", View }] }],
   ])("refuses %s registered twice", (_case, part) => {
     const modules = [defineShellModule({ id: "m", sections: [], View, ...part })];
     expect(() => buildModuleRegistry(modules, [], [{ id: "general", View }])).toThrow(/registered twice/);
@@ -56,5 +57,6 @@ describe("module registry", () => {
     expect(MODULE_REGISTRY.loaders[0]?.name).toBe("openDatabase");
     expect(MODULE_REGISTRY.moduleForSection("terms")?.headerEntry).toBeUndefined();
     expect(MODULE_REGISTRY.settingsSections.slice(0, 2).map((entry) => entry.id)).toEqual(["general", "security"]);
+    expect(MODULE_REGISTRY.layers.map((layer) => layer.id)).toContain("liveWorkout");
   });
 });

@@ -5,6 +5,7 @@ import {
   type SettingsSectionRegistration,
   type ShellDialogId,
   type ShellDialogRegistration,
+  type ShellLayerRegistration,
   type ShellModule,
 } from "./moduleTypes";
 import type { HeaderSectionId, SectionId } from "./sections";
@@ -20,6 +21,8 @@ export interface ModuleRegistry {
   /** The settings panel's sections that someone registered, in sidebar order. */
   settingsSections: readonly SettingsSectionRegistration[];
   dialog(id: ShellDialogId): ShellDialogRegistration | undefined;
+  /** What the modules draw above every section, in module order. */
+  layers: readonly ShellLayerRegistration[];
 }
 
 function claim<K, V>(map: Map<K, V>, key: K, value: V, what: string): void {
@@ -39,6 +42,7 @@ export function buildModuleRegistry(
   const headerEntries = new Set<HeaderSectionId>();
   const settings = new Map<string, SettingsSectionRegistration>();
   const dialogs = new Map<ShellDialogId, ShellDialogRegistration>();
+  const layers = new Map<string, ShellLayerRegistration>();
   for (const section of shellSettingsSections) claim(settings, section.id, section, `Settings section "${section.id}"`);
   for (const module of modules) {
     for (const section of module.sections) {
@@ -54,6 +58,7 @@ export function buildModuleRegistry(
     }
     for (const section of module.settingsSections ?? []) claim(settings, section.id, section, `Settings section "${section.id}"`);
     for (const dialog of module.dialogs ?? []) claim(dialogs, dialog.id, dialog, `Dialog "${dialog.id}"`);
+    for (const layer of module.layers ?? []) claim(layers, layer.id, layer, `Layer "${layer.id}"`);
   }
   loaders.sort((a, b) => a.order - b.order);
   return {
@@ -63,6 +68,7 @@ export function buildModuleRegistry(
     loaders,
     settingsSections: SETTINGS_SECTION_IDS.flatMap((id) => settings.get(id) ?? []),
     dialog: (id) => dialogs.get(id),
+    layers: [...layers.values()],
   };
 }
 

@@ -1,6 +1,7 @@
 import type { ComponentType } from "react";
 import type { SyncModuleId } from "../account/syncRequests";
 import type { AssistantIntegration } from "../assistant/integrations";
+import type { BackupSectionId } from "../data/backup/sections";
 import type { Translate } from "./i18n/translator";
 import type { HeaderSectionId, SectionId } from "./sections";
 
@@ -18,6 +19,8 @@ export interface ModuleLoader {
   atStart?: boolean;
   /** Sync modules whose applied pulls reload it. */
   reloadOnSync?: readonly SyncModuleId[];
+  /** Backup sections whose import reloads it (and draws its module's shown section afresh). */
+  reloadAfterImport?: readonly BackupSectionId[];
   /** Also runs after local midnight and when the window regains focus or visibility. */
   reloadOnDayChange?: boolean;
   /** Clears the shell's error message when it starts. */
@@ -68,6 +71,17 @@ export interface ShellDialogRegistration {
   View: ComponentType<ShellDialogProps>;
 }
 
+/**
+ * Something a module draws above every section, whatever section is shown (a running
+ * workout's overlay and banner). It is drawn from the start, so its code is small: made with
+ * React's `lazy` (not `lazyView`, which loads every text), it shows nothing until it has
+ * something to show and loads the rest itself then.
+ */
+export interface ShellLayerRegistration {
+  id: string;
+  View: ComponentType;
+}
+
 export interface SectionViewProps {
   section: SectionId;
 }
@@ -86,6 +100,8 @@ export interface ShellModule {
   dialogs?: readonly ShellDialogRegistration[];
   /** Sections drawn at exactly the window's height, without the page's padding or outer scrolling. */
   fillsWindow?: readonly SectionId[];
+  /** What it draws above every section. */
+  layers?: readonly ShellLayerRegistration[];
   /** What the module gives the assistant: its records for the context and how proposals are stored. */
   assistant?: AssistantIntegration;
 }

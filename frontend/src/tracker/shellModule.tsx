@@ -20,9 +20,9 @@ export default defineShellModule({
   fillsWindow: ["tracker"],
   settingsSections: [{ id: "tracker", View: lazyView(() => import("./settings/TrackerSettingsSection")) }],
   loaders: [
-    { name: RELOAD_TRACKER_ACTIVITIES, order: 3, load: () => trackerStore().then((store) => store.reloadTrackerActivities()), failureMessage: (t) => t("tracker.activities.error.load"), reloadOnSync: ["tracker"] },
-    { name: RELOAD_HABIT_PREFERENCES, order: 4, load: () => trackerStore().then((store) => store.reloadHabitPreferences()), failureMessage: TRACKER_MESSAGES.loadHabits, reloadOnSync: ["tracker"] },
-    { name: RELOAD_IMAGE_TAGS, order: 5, load: () => trackerStore().then((store) => store.reloadImageTags()), failureMessage: TRACKER_MESSAGES.loadTags },
+    { name: RELOAD_TRACKER_ACTIVITIES, order: 3, load: () => trackerStore().then((store) => store.reloadTrackerActivities()), failureMessage: (t) => t("tracker.activities.error.load"), reloadOnSync: ["tracker"], reloadAfterImport: ["tracker"] },
+    { name: RELOAD_HABIT_PREFERENCES, order: 4, load: () => trackerStore().then((store) => store.reloadHabitPreferences()), failureMessage: TRACKER_MESSAGES.loadHabits, reloadOnSync: ["tracker"], reloadAfterImport: ["tracker"] },
+    { name: RELOAD_IMAGE_TAGS, order: 5, load: () => trackerStore().then((store) => store.reloadImageTags()), failureMessage: TRACKER_MESSAGES.loadTags, reloadAfterImport: ["tracker"] },
     {
       name: RELOAD_TRACKER_MONTH,
       order: 17,
@@ -30,6 +30,7 @@ export default defineShellModule({
       failureMessage: TRACKER_MESSAGES.loadMonth,
       atStart: false,
       reloadOnSync: ["tracker", "workout", "nutrition"],
+      reloadAfterImport: ["tracker", "workout", "nutrition"],
     },
     // The days the home page reads; it runs the load when it shows.
     {
@@ -39,8 +40,9 @@ export default defineShellModule({
       failureMessage: TRACKER_MESSAGES.loadMonth,
       atStart: false,
       reloadOnSync: ["tracker", "workout", "nutrition"],
+      reloadAfterImport: ["tracker", "workout", "nutrition"],
       reloadOnDayChange: true,
     },
-    { name: RELOAD_TIME_DURNIX, order: 18, load: () => import("./time/timeStore").then((store) => store.reloadTimeData()), failureMessage: TRACKER_MESSAGES.loadTime, atStart: false, reloadOnSync: ["tracker"] },
+    { name: RELOAD_TIME_DURNIX, order: 18, load: () => import("./time/timeStore").then((store) => store.reloadTimeData()), failureMessage: TRACKER_MESSAGES.loadTime, atStart: false, reloadOnSync: ["tracker"], reloadAfterImport: ["tracker"] },
   ],
 });

@@ -14,6 +14,7 @@ export default defineShellModule({
       load: () => import("./store").then((store) => store.reloadWallet()),
       failureMessage: "Non sono riuscito a caricare il portafoglio.",
       reloadOnSync: ["wallet"],
+      reloadAfterImport: ["investments"],
     },
   ],
   settingsSections: [{ id: "wallet", View: lazyView(() => import("./settings/WalletSettingsSection")) }],

@@ -1,12 +1,15 @@
+import { lazy } from "react";
 import { lazyView } from "../shell/lazyView";
 import { defineShellModule } from "../shell/moduleTypes";
-import { HEVY_SYNC_AT_START, HEVY_SYNC_FAILED, RELOAD_WORKOUT_DATA, RELOAD_WORKOUT_SETTINGS } from "./loaderNames";
+import { HEVY_SYNC_AT_START, HEVY_SYNC_FAILED, RELOAD_WORKOUT_CATALOG, RELOAD_WORKOUT_DATA, RELOAD_WORKOUT_SETTINGS } from "./loaderNames";
 
 export default defineShellModule({
   id: "workouts",
   sections: ["workout"],
   headerEntry: "workout",
   View: lazyView(() => import("./page/WorkoutsPage")),
+  // The live workout stays above every section while it runs.
+  layers: [{ id: "liveWorkout", View: lazy(() => import("./page/live/LiveWorkoutLayer")) }],
   loaders: [
     // The Hevy key and the start-up switch; failures are only logged.
     { name: RELOAD_WORKOUT_SETTINGS, order: 14, load: () => import("./store").then((store) => store.reloadWorkoutSettings()) },
@@ -15,6 +18,15 @@ export default defineShellModule({
       order: 15,
       load: () => import("./store").then((store) => store.reloadWorkoutData()),
       reloadOnSync: ["workout"],
+      reloadAfterImport: ["workout"],
+    },
+    // The catalogue's rows the pages show (custom exercises are in the backup).
+    {
+      name: RELOAD_WORKOUT_CATALOG,
+      order: 15.2,
+      load: () => import("./page/catalogStore").then((store) => store.reloadCatalogIfLoaded()),
+      atStart: false,
+      reloadAfterImport: ["workout"],
     },
     // Once per page session, after the settings above; a failed import reaches the banner.
     {

@@ -292,7 +292,7 @@ describe("importing into a profile that has rows", () => {
     const goals = await profile.db.select("SELECT * FROM quarter_goals ORDER BY id");
     const task = { ...existing.tasks[0], id: "only-task" };
     const result = await profile.backup.importBackup({ format: "quorvel-backup", version: 1, tables: { tasks: [task] } }, "overwrite-existing");
-    expect(result).toEqual({ inserted: 1, updated: 0, skipped: 0, failed: 0, failures: [] });
+    expect(result).toEqual({ sections: ["board"], inserted: 1, updated: 0, skipped: 0, failed: 0, failures: [] });
     expect(await profile.db.select("SELECT * FROM quarter_goals ORDER BY id")).toEqual(goals);
   });
 });

@@ -7,5 +7,5 @@ export default defineShellModule({
   sections: ["goals"],
   headerEntry: "goals",
   View: lazyView(() => import("./page/GoalsPage")),
-  loaders: [{ name: RELOAD_GOALS, order: 9, load: () => import("./store").then((store) => store.reloadGoals()), failureMessage: GOALS_MESSAGES.load, reloadOnSync: ["goals"] }],
+  loaders: [{ name: RELOAD_GOALS, order: 9, load: () => import("./store").then((store) => store.reloadGoals()), failureMessage: GOALS_MESSAGES.load, reloadOnSync: ["goals"], reloadAfterImport: ["goals"] }],
 });

@@ -7,5 +7,5 @@ export default defineShellModule({
   sections: ["reading"],
   headerEntry: "reading",
   View: lazyView(() => import("./page/ReadingPage")),
-  loaders: [{ name: RELOAD_READING, order: 8, load: () => import("./store").then((store) => store.reloadReading()), failureMessage: READING_MESSAGES.load, reloadOnSync: ["reading"] }],
+  loaders: [{ name: RELOAD_READING, order: 8, load: () => import("./store").then((store) => store.reloadReading()), failureMessage: READING_MESSAGES.load, reloadOnSync: ["reading"], reloadAfterImport: ["reading"] }],
 });

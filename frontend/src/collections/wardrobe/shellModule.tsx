@@ -7,5 +7,5 @@ export default defineShellModule({
   sections: ["wardrobe"],
   headerEntry: "wardrobe",
   View: lazyView(() => import("./page/WardrobePage")),
-  loaders: [{ name: RELOAD_WARDROBE, order: 11, load: () => import("./store").then((store) => store.reloadWardrobe()), failureMessage: WARDROBE_MESSAGES.load, reloadOnSync: ["wardrobe"] }],
+  loaders: [{ name: RELOAD_WARDROBE, order: 11, load: () => import("./store").then((store) => store.reloadWardrobe()), failureMessage: WARDROBE_MESSAGES.load, reloadOnSync: ["wardrobe"], reloadAfterImport: ["wardrobe"] }],
 });

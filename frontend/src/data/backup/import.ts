@@ -6,7 +6,7 @@ import { errorText } from "../../shell/errorText";
 import { openRepositoryDatabase } from "../active-database";
 import { text } from "../row-values";
 import { nowIso } from "../clock";
-import { BACKUP_IMPORT_MODES, type BackupImportMode, type BackupImportResult, type BackupRow } from "./sections";
+import { BACKUP_IMPORT_MODES, BACKUP_SECTIONS, type BackupImportMode, type BackupImportResult, type BackupRow } from "./sections";
 import { BACKUP_TABLES, CASE_FOLDED_KEYS, type BackupTable } from "./tables";
 import { adoptExistingImageTags, foldAscii } from "./imageTags";
 import { validateBackup } from "./validate";
@@ -181,7 +181,9 @@ export async function importBackup(backup: unknown, mode: BackupImportMode = "ke
   const database = await openRepositoryDatabase();
   if (!BACKUP_IMPORT_MODES.includes(mode)) throw new Error(`Modalità di import sconosciuta: ${String(mode)}`);
   const validated = validateBackup(backup);
-  const result: BackupImportResult = { inserted: 0, updated: 0, skipped: 0, failed: 0, failures: [] };
+  const withRows = BACKUP_TABLES.filter((table) => (validated.get(table.key)?.length ?? 0) > 0);
+  const sections = BACKUP_SECTIONS.filter((section) => withRows.some((table) => table.section === section));
+  const result: BackupImportResult = { sections, inserted: 0, updated: 0, skipped: 0, failed: 0, failures: [] };
   const now = nowIso();
   await database.transaction(async (transaction) => {
     const rows = await adoptExistingImageTags(transaction, validated);

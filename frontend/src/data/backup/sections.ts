@@ -51,6 +51,8 @@ export interface BackupRowFailure {
 }
 
 export interface BackupImportResult {
+  /** The sections whose tables held rows, in section order: what the import may have changed. */
+  sections: BackupSectionId[];
   inserted: number;
   updated: number;
   skipped: number;

@@ -14,6 +14,7 @@ export default defineShellModule({
       load: () => import("./measurementsStore").then((store) => store.reloadMeasurements()),
       failureMessage: MEASUREMENT_MESSAGES.load,
       reloadOnSync: ["measurements"],
+      reloadAfterImport: ["measurements"],
     },
   ],
 });

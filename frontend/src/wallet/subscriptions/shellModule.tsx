@@ -14,6 +14,7 @@ export default defineShellModule({
       load: () => import("./store").then((store) => store.reloadSubscriptionCategories()),
       failureMessage: "Non sono riuscito a caricare le categorie degli abbonamenti.",
       reloadOnSync: ["subscriptions", "wallet"],
+      reloadAfterImport: ["subscriptions"],
     },
     {
       // The renewal pass runs with every load: at start, after pulls, after midnight and on return to the window.
@@ -22,6 +23,7 @@ export default defineShellModule({
       load: () => import("./store").then((store) => store.reloadSubscriptions()),
       failureMessage: "Non sono riuscito a caricare gli abbonamenti.",
       reloadOnSync: ["subscriptions", "wallet"],
+      reloadAfterImport: ["subscriptions"],
       reloadOnDayChange: true,
     },
   ],

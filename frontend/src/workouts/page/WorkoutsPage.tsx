@@ -3,14 +3,11 @@ import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { OverflowMenu } from "../../shell/OverflowMenu";
 import { useShell } from "../../shell/ShellContext";
 import { HEVY_SYNC_FAILED, syncHevyWorkouts } from "../hevy/syncHevy";
-import { liveWorkoutStore } from "../live/liveStore";
 import { workoutStore } from "../store";
 import { AnalysisTab } from "./analysis/AnalysisTab";
 import { DashboardTab } from "./dashboard/DashboardTab";
 import { ExerciseBrowser } from "./exercises/ExerciseBrowser";
 import { HistoryTab } from "./history/HistoryTab";
-import { LiveBanner } from "./live/LiveBanner";
-import { LiveWorkoutOverlay } from "./live/LiveWorkoutOverlay";
 import { openLiveSetup } from "./live/liveActions";
 import { ManualWorkoutDialog } from "./manual/ManualWorkoutDialog";
 import { RecordsTab } from "./records/RecordsTab";
@@ -24,7 +21,6 @@ export default function WorkoutsPage() {
   const { t } = useI18n();
   const shell = useShell();
   const state = workoutStore.use();
-  const live = liveWorkoutStore.use();
   const [tab, setTab] = useState<Tab>("dashboard");
   const [manualOpen, setManualOpen] = useState(false);
   const [missingKey, setMissingKey] = useState(false);
@@ -89,7 +85,6 @@ export default function WorkoutsPage() {
           {state.status}
         </p>
       )}
-      {live.phase !== "idle" && live.view === "minimized" && <LiveBanner state={live} />}
       <section className="workout-body">
         {tab === "dashboard" && <DashboardTab />}
         {tab === "workouts" && <HistoryTab />}
@@ -99,7 +94,6 @@ export default function WorkoutsPage() {
         {tab === "favorites" && <ExerciseBrowser mode="favorites" />}
         {tab === "analysis" && <AnalysisTab />}
       </section>
-      {live.phase !== "idle" && live.view === "expanded" && <LiveWorkoutOverlay state={live} />}
       {manualOpen && <ManualWorkoutDialog onClose={() => setManualOpen(false)} />}
     </div>
   );

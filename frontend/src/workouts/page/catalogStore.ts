@@ -24,3 +24,8 @@ export async function reloadCatalog(): Promise<CatalogRow[]> {
     return [];
   }
 }
+
+/** Loads the rows again when a page has loaded them (after a backup import). */
+export async function reloadCatalogIfLoaded(): Promise<void> {
+  if (catalogStore.get().loaded) await reloadCatalog();
+}

@@ -85,6 +85,7 @@ export default {
   "settings.backup.deselectAll": "Deselect all",
   "settings.backup.sectionsHint": "Each section automatically includes all the linked data needed to restore it.",
   "settings.backup.section.investments": "Investments",
+  "settings.backup.section.wardrobe": "Wardrobe",
   "settings.backup.import": "Import backup",
   "settings.backup.importDescription": "Import a JSON file and merge its data into the current database.",
   "settings.backup.conflicts": "Conflict handling during import",

@@ -85,6 +85,7 @@ export default {
   "settings.backup.deselectAll": "Deseleziona tutto",
   "settings.backup.sectionsHint": "Ogni sezione include automaticamente tutti i dati collegati necessari al ripristino.",
   "settings.backup.section.investments": "Investimenti",
+  "settings.backup.section.wardrobe": "Armadio",
   "settings.backup.import": "Importa backup",
   "settings.backup.importDescription": "Importa un file JSON e integra i dati nel database attuale.",
   "settings.backup.conflicts": "Gestione conflitti durante import",

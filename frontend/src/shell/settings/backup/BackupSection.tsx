@@ -1,17 +1,6 @@
 import { useRef, useState } from "react";
-import { RELOAD_BOARDS } from "../../../boards/page/boardMessages";
-import { RELOAD_GOALS } from "../../../collections/goals/messages";
-import { RELOAD_READING } from "../../../collections/reading/messages";
-import { RELOAD_WARDROBE } from "../../../collections/wardrobe/messages";
 import { backupFileName, backupJson, exportBackup, importBackup, parseBackupText } from "../../../data/backup";
 import { BACKUP_SECTIONS, type BackupImportMode, type BackupSectionId } from "../../../data/backup/sections";
-import { RELOAD_MEASUREMENTS } from "../../../tracker/measurements/measurementMessages";
-import { RELOAD_HABIT_PREFERENCES, RELOAD_TRACKER_ACTIVITIES, RELOAD_TRACKER_MONTH } from "../../../tracker/page/trackerMessages";
-import { RELOAD_FILES } from "../../../files/constants";
-import { RELOAD_RECIPES } from "../../../recipes/loaderNames";
-import { RELOAD_WALLET } from "../../../wallet/loaderNames";
-import { RELOAD_SUBSCRIPTIONS } from "../../../wallet/subscriptions/loaderNames";
-import { RELOAD_WORKOUT_DATA } from "../../../workouts/loaderNames";
 import { errorText } from "../../errorText";
 import { useI18n } from "../../i18n/LanguageProvider";
 import { useShell } from "../../ShellContext";
@@ -20,22 +9,6 @@ import { BACKUP_ERRORS, BACKUP_NOTES, importNote } from "./backupNotes";
 import { saveTextFile } from "./saveFile";
 import { sectionLabelKey, toggleSection } from "./sectionSelection";
 import "../../../styles/settings-backup.css";
-
-/** What an import reloads after the board data: the records the other pages show from memory. */
-const RELOADED_AFTER_BOARDS = [
-  RELOAD_TRACKER_MONTH,
-  RELOAD_TRACKER_ACTIVITIES,
-  RELOAD_HABIT_PREFERENCES,
-  RELOAD_MEASUREMENTS,
-  RELOAD_READING,
-  RELOAD_GOALS,
-  RELOAD_SUBSCRIPTIONS,
-  RELOAD_WALLET,
-  RELOAD_FILES,
-  RELOAD_WARDROBE,
-  RELOAD_WORKOUT_DATA,
-  RELOAD_RECIPES,
-];
 
 interface Note {
   text: string;
@@ -79,8 +52,7 @@ export default function BackupSection() {
     setBusy("import");
     try {
       const result = await importBackup(parseBackupText(await file.text()), mode);
-      await shell.reload(RELOAD_BOARDS);
-      await Promise.all(RELOADED_AFTER_BOARDS.map((loader) => shell.reload(loader)));
+      await shell.reloadAfterImport(result.sections);
       setNote({ text: importNote(result) });
     } catch (error) {
       console.error("Backup import failed", error);

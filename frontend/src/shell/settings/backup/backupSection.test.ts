@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { importNote } from "./backupNotes";
-import { toggleSection } from "./sectionSelection";
+import { sectionLabelKey, toggleSection } from "./sectionSelection";
 
 describe("backup section picker", () => {
   it("puts a ticked section back at its place in the section order and drops an unticked one", () => {
@@ -8,10 +8,18 @@ describe("backup section picker", () => {
     expect(toggleSection(["board", "tracker", "goals"], "tracker")).toEqual(["board", "goals"]);
     expect(toggleSection([], "recipes")).toEqual(["recipes"]);
   });
+
+  it.each([
+    ["board", "nav.board"],
+    ["investments", "settings.backup.section.investments"],
+    ["wardrobe", "settings.backup.section.wardrobe"],
+  ] as const)("labels %s with %s", (section, key) => {
+    expect(sectionLabelKey(section)).toBe(key);
+  });
 });
 
 describe("import note", () => {
-  const counts = { inserted: 3, updated: 1, skipped: 2 };
+  const counts = { sections: [], inserted: 3, updated: 1, skipped: 2 };
   it.each([
     { failures: [], note: "Import completato. Inseriti: 3, Aggiornati: 1, Saltati: 2, Falliti: 0." },
     {

@@ -6,6 +6,9 @@ export function toggleSection(selected: readonly BackupSectionId[], section: Bac
   return BACKUP_SECTIONS.filter((id) => (id === section ? ticked : selected.includes(id)));
 }
 
-/** The label key of a section: its navigation label, except the investments' own. */
+/** Sections named otherwise than their navigation entry. */
+const OWN_LABELS: ReadonlySet<BackupSectionId> = new Set(["investments", "wardrobe"]);
+
+/** The label key of a section: its navigation label, except the investments' and wardrobe's own. */
 export const sectionLabelKey = (section: BackupSectionId): string =>
-  section === "investments" ? "settings.backup.section.investments" : `nav.${section}`;
+  OWN_LABELS.has(section) ? `settings.backup.section.${section}` : `nav.${section}`;

@@ -7,13 +7,10 @@ import { setLiveWorkout } from "../../live/liveStore";
 import {
   addExercise,
   addSet,
-  changeRest,
   completedSets,
   formatElapsed,
   removeExercise,
   removeSet,
-  REST_STEP,
-  skipRest,
   updateActual,
   type ActualField,
   type LiveSet,
@@ -23,38 +20,10 @@ import { typeFields, type CatalogRow } from "../../types";
 import { rowName } from "../labels";
 import { WorkoutDialog } from "../WorkoutDialog";
 import { ExerciseInfoDialog } from "./ExerciseInfoDialog";
+import { RestCountdown } from "./RestCountdown";
 import { finishLiveWorkout, refreshLiveLists, startLiveRoutine, toggleLiveSet } from "./liveActions";
 
 const PICKER_LIMIT = 200;
-
-function RestBanner({ state }: { state: LiveWorkoutState }) {
-  const { t } = useI18n();
-  const timer = state.restTimer;
-  if (!timer) return null;
-  const share = timer.total > 0 ? timer.remaining / timer.total : 0;
-  const circumference = 2 * Math.PI * 20;
-  return (
-    <div className="workout-rest" role="timer" aria-label={t("desktop.rest")}>
-      <svg viewBox="0 0 48 48" className="workout-rest__ring" aria-hidden="true">
-        <circle cx="24" cy="24" r="20" className="workout-rest__track" />
-        <circle cx="24" cy="24" r="20" className="workout-rest__fill" strokeDasharray={`${circumference * share} ${circumference}`} transform="rotate(-90 24 24)" />
-      </svg>
-      <div className="workout-rest__text">
-        <span>{t("desktop.rest")}</span>
-        <strong>{formatElapsed(timer.remaining)}</strong>
-      </div>
-      <button type="button" className="btn-secondary" onClick={() => setLiveWorkout((s) => changeRest(s, -REST_STEP))}>
-        −15s
-      </button>
-      <button type="button" className="btn-secondary" onClick={() => setLiveWorkout((s) => changeRest(s, REST_STEP))}>
-        +15s
-      </button>
-      <button type="button" className="btn-secondary" onClick={() => setLiveWorkout(skipRest)}>
-        {t("desktop.skip")}
-      </button>
-    </div>
-  );
-}
 
 function SetRow({ set, fields, disabled }: { set: LiveSet; fields: ReturnType<typeof typeFields>; disabled: boolean }) {
   const { t } = useI18n();
@@ -198,7 +167,7 @@ export function LiveWorkoutOverlay({ state }: { state: LiveWorkoutState }) {
               </div>
             </header>
             {state.error && <p className="error-banner">{state.error}</p>}
-            <RestBanner state={state} />
+            {state.restTimer && <RestCountdown timer={state.restTimer} />}
             <div className="workout-live__exercises">
               {[...state.exercises]
                 .sort((a, b) => a.position - b.position)
