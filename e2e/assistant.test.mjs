@@ -1,6 +1,7 @@
 // The assistant in the real window against the reference service: consent once, a question
 // on the board whose answer streams in, a proposed task applied and found on the board, a
-// picture sent along, and a hostile answer that renders inert.
+// picture sent along, a hostile answer that renders inert, and a routine created from the
+// workouts' routines tab, saved from its card and found among the routines.
 import assert from "node:assert/strict";
 import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -272,4 +273,52 @@ test("a 40 KB answer of emphasis marks streams in and reopens from the history w
   }
   const stored = await select("SELECT content FROM ai_messages WHERE role = 'assistant' ORDER BY created_at DESC LIMIT 1");
   assert.equal(stored[0].content, answer);
+});
+
+test("a routine asked for from the routines tab: the catalogue goes along, the card saves it, the tab lists it", async () => {
+  if (await app.script("return document.querySelector('.ai-panel') !== null")) {
+    await (await app.find(".ai-panel__bar button[aria-label='Chiudi']")).click();
+    await eventually(async () => (await app.script("return document.querySelector('[data-modal-root]') === null")), { message: "the panel to close" });
+  }
+  await clickText(".top-header button", "Workout");
+  await app.waitFor(".workout-page .workout-tabs", 20000);
+  await clickText(".workout-tabs button", "Schede");
+  await (await app.waitFor(".workout-routines__ai")).click();
+  await (await app.waitFor(".ai-history__new", 20000)).click();
+  await app.waitFor(".ai-chat__suggestion");
+  await ask("Crea una scheda total body");
+
+  await app.waitFor(".ai-proposal", 20000);
+  assert.equal(await text(".ai-proposal__header"), "Scheda proposta");
+  assert.equal(await text(".ai-proposal__name"), "Scheda Kelvara");
+  const { requests } = await service.hook("GET", "/ai/requests");
+  const context = JSON.parse(requests.at(-1).context);
+  assert.equal(requests.at(-1).contextType, "workout");
+  assert.equal(context.allowRoutineCreation, true);
+  assert.equal(context.contextVersion, 4);
+  assert.ok(context.exerciseCatalog.length > 500, `${context.exerciseCatalog.length} catalogue lines`);
+  assert.match(context.aiInstructions.routineProposal, /^exerciseCatalog usa metadata-v4/);
+  const proposed = await app.script("return [...document.querySelectorAll('.ai-proposal__item strong')].map((el) => el.textContent.replace(/^\\d+\\. /, ''))");
+  assert.equal(proposed.length, 3);
+  await bothSizes("assistant-routine-proposal");
+
+  await clickText(".ai-proposal__approve", "Conferma e salva scheda");
+  await eventually(async () => (await text(".ai-proposal__success")) === "Scheda salvata", { message: "the routine saved" });
+  const [routine] = await select("SELECT id, color FROM workout_routines WHERE name = ?", ["Scheda Kelvara"]);
+  assert.equal(routine.color, "#4784ff");
+  const exercises = await select(
+    "SELECT e.catalog_key, e.exercise_title, (SELECT COUNT(*) FROM workout_routine_sets s WHERE s.routine_exercise_id = e.id) AS sets FROM workout_routine_exercises e WHERE e.routine_id = ? ORDER BY e.position",
+    [routine.id],
+  );
+  assert.deepEqual(exercises.map((row) => [row.exercise_title, row.sets]), proposed.map((title) => [title, 3]));
+  const catalogued = await select(`SELECT COUNT(*) AS n FROM workout_exercise_catalog WHERE catalog_key IN (${exercises.map(() => "?").join(", ")})`, exercises.map((row) => row.catalog_key));
+  assert.equal(catalogued[0].n, 3, "each exercise is a catalogue item's");
+
+  await (await app.find(".ai-chat .ai-panel__bar button[aria-label='Chiudi']")).click();
+  await eventually(async () => (await app.script("return document.querySelector('.ai-panel') === null")), { message: "the panel to close" });
+  await eventually(
+    () => app.script("return [...document.querySelectorAll('.workout-routine-card h3')].some((el) => el.textContent === 'Scheda Kelvara')"),
+    { message: "the routine among the routines" },
+  );
+  await bothSizes("assistant-routine-saved");
 });

@@ -101,4 +101,24 @@ describe("assistant credits and answers", () => {
     expect(answer.status).toBe(200);
     expect(events(answer.text).map((event) => event.content ?? "").join("")).toContain("1");
   });
+
+  it("opened to create a routine, proposes one over the catalogue lines it was sent, names unescaped", async () => {
+    const token = await register();
+    const lines = ["0|Crunch|rectus_abdominis|||reps_only", "1|Curl 50%25 %7C manubri|biceps||dumbbell|weight_reps", "2|Panca piana|pectoralis_major|triceps|barbell|weight_reps", "3|Squat|quadriceps||barbell|weight_reps"];
+    const context = JSON.stringify({ scope: "workout", allowRoutineCreation: true, exerciseCatalog: lines });
+    const answer = await ask(token, { message: "Crea una scheda", context, contextType: "workout", locale: "it" });
+    const text = events(answer.text).map((event) => event.content ?? "").join("");
+    const block = /```workout-routine-proposal\n([\s\S]*?)\n```/.exec(text);
+    expect(block).not.toBeNull();
+    const proposal = JSON.parse(block![1]) as { name: string; exercises: Array<{ exerciseTitle: string; catalogKey: string; sets: unknown[] }> };
+    expect(proposal.name).toBe("Scheda Kelvara");
+    expect(proposal.exercises.map((exercise) => [exercise.exerciseTitle, exercise.catalogKey, exercise.sets.length])).toEqual([
+      ["Curl 50% | manubri", "1", 3],
+      ["Panca piana", "2", 3],
+      ["Squat", "3", 3],
+    ]);
+
+    const refused = await ask(token, { message: "Crea una scheda", context: JSON.stringify({ scope: "workout", allowRoutineCreation: false, exerciseCatalog: [] }), locale: "it" });
+    expect(events(refused.text).map((event) => event.content ?? "").join("")).not.toContain("workout-routine-proposal");
+  });
 });

@@ -1,10 +1,12 @@
 // The assistant: credits per account and the streamed answer of "/ai/message" as server-sent
 // events. Tests script the next answers (split chunks, error events, odd done events, no
-// done at all, an error status); without a script the answer echoes the message.
+// done at all, an error status); without a script the answer echoes the message, or, opened
+// to create a routine, proposes one from the catalogue it was sent.
 import type { ServiceCore } from "../core";
 import { ServiceError, json, type Reply } from "../http";
 import { TEST_HOOK_PREFIX, type Handler, type Router } from "../router";
 import type { Account } from "../store";
+import { routineAnswer, routineProposal } from "./assistantRoutine";
 
 export const AI_INITIAL_CREDITS = 25;
 export const AI_TOKENS_PER_CREDIT = 2000;
@@ -71,6 +73,8 @@ function tokensUsed(message: string, answerTokens: number): number {
 const event = (value: unknown) => `data: ${JSON.stringify(value)}\n\n`;
 
 function defaultTokens(record: AiRequestRecord): string[] {
+  const routine = routineProposal(record.context, record.locale);
+  if (routine) return routineAnswer(routine, record.locale).split(/(?<=\n)/);
   const text = typeof record.message === "string" ? record.message : "";
   const english = record.locale === "en";
   const files = Array.isArray(record.attachments) ? record.attachments.length : 0;

@@ -103,6 +103,7 @@ export default {
   "desktop.name": "Name",
   "desktop.never.used": "Never used",
   "desktop.new.routine": "New routine",
+  "desktop.create.routine.with.ai": "Create routine with AI",
   "desktop.next.year": "Next year",
   "desktop.no.date": "No date",
   "desktop.no.details.available.for.this.exercise": "No details available for this exercise.",

@@ -103,6 +103,7 @@ export default {
   "desktop.name": "Nome",
   "desktop.never.used": "Mai usato",
   "desktop.new.routine": "Nuova scheda",
+  "desktop.create.routine.with.ai": "Crea scheda con l'IA",
   "desktop.next.year": "Anno successivo",
   "desktop.no.date": "Senza data",
   "desktop.no.details.available.for.this.exercise": "Nessun dettaglio disponibile per questo esercizio.",

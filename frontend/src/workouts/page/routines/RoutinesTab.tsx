@@ -99,9 +99,14 @@ export function RoutinesTab() {
     <div className="workout-routines">
       <header className="workout-history__head">
         <h2>{t("workout.nav.routines")}</h2>
-        <button type="button" className="btn-primary" onClick={() => setCreating(true)}>
-          {t("desktop.new.routine")}
-        </button>
+        <div className="workout-routines__actions">
+          <button type="button" className="btn-secondary workout-routines__ai" onClick={() => shell.openAiAssistant("workoutRoutine")}>
+            <span aria-hidden="true">✨</span> {t("desktop.create.routine.with.ai")}
+          </button>
+          <button type="button" className="btn-primary" onClick={() => setCreating(true)}>
+            {t("desktop.new.routine")}
+          </button>
+        </div>
       </header>
       {data.routines.length === 0 ? (
         <div className="empty-panel">
