@@ -14,9 +14,17 @@ export function fullDate(locale: string, date: string): string {
   return capitalize(new Intl.DateTimeFormat(locale, { weekday: "long", day: "numeric", month: "long", year: "numeric" }).format(day));
 }
 
+/** Formats date texts (capitalised; a text that is not a date unchanged), its formatter made once: for long lists. */
+export function dateFormatter(locale: string, options: Intl.DateTimeFormatOptions): (date: string) => string {
+  const format = new Intl.DateTimeFormat(locale, options);
+  return (date) => {
+    const day = parseDateText(date);
+    return day ? capitalize(format.format(day)) : date;
+  };
+}
+
 export function dateWith(locale: string, date: string, options: Intl.DateTimeFormatOptions): string {
-  const day = parseDateText(date);
-  return day ? capitalize(new Intl.DateTimeFormat(locale, options).format(day)) : date;
+  return dateFormatter(locale, options)(date);
 }
 
 export function formatNumber(locale: string, value: number, decimals = 1): string {
@@ -32,4 +40,10 @@ export function formatUpTo(locale: string, value: number, decimals = 1): string 
 export function shortDateTime(locale: string, moment: string): string {
   const parsed = new Date(moment);
   return Number.isNaN(parsed.getTime()) ? moment : new Intl.DateTimeFormat(locale, { dateStyle: "short", timeStyle: "short" }).format(parsed);
+}
+
+/** A moment's local time of day in hours and minutes; the text itself when it cannot be read. */
+export function localClock(locale: string, moment: string): string {
+  const parsed = new Date(moment);
+  return Number.isNaN(parsed.getTime()) ? moment : new Intl.DateTimeFormat(locale, { hour: "2-digit", minute: "2-digit" }).format(parsed);
 }

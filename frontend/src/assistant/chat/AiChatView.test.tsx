@@ -100,7 +100,7 @@ describe("the chat view", () => {
     const cards = [...view.container.querySelectorAll(".ai-proposal")].map((card) => card.textContent);
     expect(cards[0]).toContain("1 task proposti");
     expect(cards[0]).toContain("Comprare il riso");
-    expect(cards[0]).toContain("Workspace: Lavoro · Fase: Da fare · 2026-03-12");
+    expect(cards[0]).toContain("Workspace: Lavoro · Fase: Da fare · 12 mar 2026");
     expect(cards[1]).toContain("Ricetta proposta");
     expect(cards[1]).toContain("Cena · 2 porzioni");
     expect(cards[1]).toContain("900 kcal");

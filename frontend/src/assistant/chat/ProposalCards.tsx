@@ -1,6 +1,6 @@
 // The cards of the proposals an answer carried: tasks, a workout routine, a recipe.
 import type { ReactNode } from "react";
-import { formatUpTo } from "../../shell/format";
+import { dateWith, formatUpTo } from "../../shell/format";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { displayText } from "../proposals/blocks";
 import type { AiRecipeProposal } from "../proposals/recipeProposal";
@@ -72,7 +72,7 @@ function nameIn(context: unknown, list: "projects" | "cols", id: string): string
 }
 
 export function TaskProposalCard({ proposal: proposals, context, ...frame }: CardProps<AiTaskProposal[]> & { context: unknown }) {
-  const { t } = useI18n();
+  const { t, locale } = useI18n();
   return (
     <ProposalCardFrame
       {...frame}
@@ -102,7 +102,7 @@ export function TaskProposalCard({ proposal: proposals, context, ...frame }: Car
               <p className="ai-proposal__meta">
                 {`${t("ai.proposal.projLabel")}: ${nameIn(context, "projects", projectId) ?? projectId}`}
                 {column !== null && ` · ${t("ai.proposal.colLabel")}: ${column}`}
-                {due !== "" && ` · ${due}`}
+                {due !== "" && ` · ${dateWith(locale, due, { dateStyle: "medium" })}`}
               </p>
               {notes !== "" && <p className="ai-proposal__notes">{notes}</p>}
             </li>

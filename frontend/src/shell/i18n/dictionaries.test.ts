@@ -119,6 +119,9 @@ describe("dictionaries", () => {
     ["recipes.macro.protein", "Proteine", "Protein"],
     ["recipes.macro.carbs", "Carboidrati", "Carbs"],
     ["recipes.macro.fats", "Grassi", "Fats"],
+    ["recipes.detail.basePortions", "Ricetta base: {n} porzioni", "Base recipe: {n} servings"],
+    ["settings.backup.section.wardrobe", "Armadio", "Wardrobe"],
+    ["desktop.create.routine.with.ai", "Crea scheda con l'IA", "Create routine with AI"],
   ])("hold the fixed texts of %s", (key, italian, english) => {
     expect([ITALIAN_DICTIONARY[key], ENGLISH_DICTIONARY[key]]).toEqual([italian, english]);
   });

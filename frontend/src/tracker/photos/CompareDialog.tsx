@@ -4,7 +4,7 @@ import type { TrackerImage } from "../model/types";
 import { loadTrackerImages } from "../repository/images";
 import { TrackerModal } from "../page/TrackerModal";
 import { fullDate } from "../../shell/format";
-import { newestFirst } from "./archive";
+import { newestFirst, photoChoiceLabel } from "./archive";
 import { TrackerPhoto } from "./TrackerPhoto";
 
 /** Two photos side by side, preset to the newest and the one before it. */
@@ -27,8 +27,6 @@ export function CompareDialog({ onClose }: { onClose: () => void }) {
     );
   }, []);
 
-  const label = (photo: TrackerImage) => `${fullDate(locale, photo.date)} · ${photo.createdAt.slice(11, 16)}`;
-
   return (
     <TrackerModal title={t("tracker.compare.title")} onClose={onClose} cardClassName="modal-card--wide tracker-compare">
       <div className="tracker-compare__sides">
@@ -45,7 +43,7 @@ export function CompareDialog({ onClose }: { onClose: () => void }) {
                 <option value="">{t("tracker.compare.select")}</option>
                 {(photos ?? []).map((candidate) => (
                   <option key={candidate.id} value={candidate.id}>
-                    {label(candidate)}
+                    {photoChoiceLabel(locale, candidate)}
                   </option>
                 ))}
               </select>

@@ -1,4 +1,5 @@
 // Which photos the archive shows and how they are grouped.
+import { fullDate, localClock } from "../../shell/format";
 import type { ImageTag, TrackerImage } from "../model/types";
 
 export type ArchiveOrder = "newest" | "oldest";
@@ -28,3 +29,7 @@ export function newestFirst(photos: readonly TrackerImage[]): TrackerImage[] {
 
 /** How many more photos a date takes. */
 export const roomLeft = (stored: number, max: number) => Math.max(0, max - stored);
+
+/** A photo in the compare dialog's pickers: its day and the local time it was added. */
+export const photoChoiceLabel = (locale: string, photo: Pick<TrackerImage, "date" | "createdAt">) =>
+  `${fullDate(locale, photo.date)} · ${localClock(locale, photo.createdAt)}`;

@@ -1,4 +1,6 @@
 import { useRef } from "react";
+import { dateWith } from "../../shell/format";
+import { useI18n } from "../../shell/i18n/LanguageProvider";
 import type { TimeActivity, TimeBlock } from "../repository/timeDurnix";
 import { clockText, durationText } from "./timer";
 import { UNLISTED_ACTIVITY_COLOR, blockMinutes, blockSpan } from "./week";
@@ -19,6 +21,7 @@ export function DayStrip({
   dayLabel: (date: string) => string;
   onOpen: (block: TimeBlock) => void;
 }) {
+  const { locale } = useI18n();
   const scroller = useRef<HTMLDivElement>(null);
   const scroll = (delta: number) => scroller.current?.scrollBy({ left: delta, behavior: "smooth" });
   const activityOf = (block: TimeBlock) => activities.find((activity) => activity.id === block.activityId);
@@ -41,7 +44,7 @@ export function DayStrip({
             return (
               <li key={date}>
                 <strong>{dayLabel(date)}</strong>
-                <span>{date}</span>
+                <span>{dateWith(locale, date, { dateStyle: "medium" })}</span>
                 <span>{durationText(total)}</span>
               </li>
             );

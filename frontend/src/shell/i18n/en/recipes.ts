@@ -43,7 +43,7 @@ export default {
   "recipes.detail.delete": "Delete",
   "recipes.detail.addToPlanner": "Add to meal plan",
   "recipes.detail.servings": "Servings",
-  "recipes.detail.basePortions": "Base recipe servings: {n}",
+  "recipes.detail.basePortions": "Base recipe: {n} servings",
   "recipes.detail.ingredients": "Ingredients",
   "recipes.detail.steps": "Steps",
   "recipes.detail.notes": "Notes",

@@ -43,7 +43,7 @@ export default {
   "recipes.detail.delete": "Elimina",
   "recipes.detail.addToPlanner": "Aggiungi al piano alimentare",
   "recipes.detail.servings": "Porzioni",
-  "recipes.detail.basePortions": "Porzioni della ricetta base: {n}",
+  "recipes.detail.basePortions": "Ricetta base: {n} porzioni",
   "recipes.detail.ingredients": "Ingredienti",
   "recipes.detail.steps": "Procedimento",
   "recipes.detail.notes": "Note",

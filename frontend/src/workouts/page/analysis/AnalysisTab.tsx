@@ -1,5 +1,6 @@
 import { useEffect, useMemo, useState } from "react";
 import { BodySilhouette } from "../../../shell/body/BodySilhouette";
+import { dateWith } from "../../../shell/format";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import type { MuscleGroup } from "../../catalog/muscleGroups";
 import { ANALYSIS_ZONES, bodyHeat, countRange, RADAR, radarPoint, radarShapes } from "../../stats/analysis";
@@ -10,7 +11,7 @@ import { DEFAULT_RANGE, RangeControls, type RangeChoice } from "../RangeControls
 
 /** Which body groups a range trained, on the silhouette and against the range before. */
 export function AnalysisTab() {
-  const { t } = useI18n();
+  const { t, locale } = useI18n();
   const { data } = workoutStore.use();
   const catalog = catalogStore.use();
   const [choice, setChoice] = useState<RangeChoice>(DEFAULT_RANGE);
@@ -27,13 +28,15 @@ export function AnalysisTab() {
   const shapes = radarShapes(current.groups, previous.groups);
   const largest = Math.max(1, ...Object.values(current.groups));
   const focused = ANALYSIS_ZONES.find((zone) => zone.group === focus);
+  const day = (date: string) => dateWith(locale, date, { dateStyle: "medium" });
 
   return (
     <div className="workout-analysis">
       <header className="workout-analysis__head">
         <RangeControls value={choice} onChange={setChoice} />
         <p className="workout-muted">
-          {t("desktop.current")}: {range.from} → {range.to} · {current.workouts} workout — {t("desktop.previous.4")}: {before.from} → {before.to} · {previous.workouts} workout
+          {t("desktop.current")}: {day(range.from)} → {day(range.to)} · {current.workouts} workout — {t("desktop.previous.4")}: {day(before.from)} →{" "}
+          {day(before.to)} · {previous.workouts} workout
         </p>
       </header>
       <div className="workout-analysis__body">
@@ -53,7 +56,14 @@ export function AnalysisTab() {
                 onBlur={() => setFocus(null)}
               >
                 <span>{t(labelKey)}</span>
-                <strong>{current.groups[group]}</strong>
+                <strong className="workout-group__current">
+                  <span className="sr-only">{t("desktop.current")}: </span>
+                  {current.groups[group]}
+                </strong>
+                <span className="workout-group__previous" title={t("desktop.previous.4")}>
+                  <span className="sr-only">{t("desktop.previous.4")}: </span>
+                  {previous.groups[group]}
+                </span>
                 <span className="workout-group__bar">
                   <span style={{ width: `${Math.round((current.groups[group] / largest) * 100)}%` }} />
                 </span>

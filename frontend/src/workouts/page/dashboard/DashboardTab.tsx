@@ -1,4 +1,5 @@
 import { useMemo, useState } from "react";
+import { dateFormatter } from "../../../shell/format";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { dashboardYears, EMPTY_RING_COLOR, heatMap, sessionSummaries, TYPE_COLORS, yearFigures } from "../../stats/dashboard";
 import { workoutStore } from "../../store";
@@ -57,6 +58,7 @@ function TypeRing({ types, noData }: { types: { title: string; count: number }[]
 /** The year at a glance: four figures, workouts per month, types and the day heat map. */
 export function DashboardTab() {
   const { t, locale } = useI18n();
+  const cellTitle = useMemo(() => dateFormatter(locale, { dateStyle: "medium" }), [locale]);
   const { data } = workoutStore.use();
   const summaries = useMemo(() => sessionSummaries(data), [data]);
   const years = useMemo(() => dashboardYears(summaries, new Date().getFullYear()), [summaries]);
@@ -145,7 +147,7 @@ export function DashboardTab() {
             {map.weeks.map((week) => (
               <div key={week[0].date} className="workout-heat__week">
                 {week.map((cell) => (
-                  <span key={cell.date} className={`heat-cell heat-${cell.level}${cell.inYear ? "" : " heat-cell--outside"}`} title={cell.inYear ? cell.date : undefined} data-date={cell.date} />
+                  <span key={cell.date} className={`heat-cell heat-${cell.level}${cell.inYear ? "" : " heat-cell--outside"}`} title={cell.inYear ? cellTitle(cell.date) : undefined} data-date={cell.date} />
                 ))}
               </div>
             ))}

@@ -2,6 +2,7 @@ import { useEffect, useMemo, useState } from "react";
 import { openUrl } from "../../../host/opener";
 import { recordDiagnosticEvent } from "../../../shell/diagnostics";
 import { errorText } from "../../../shell/errorText";
+import { dateFormatter } from "../../../shell/format";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { useShell } from "../../../shell/ShellContext";
 import { EXERCISE_CATALOG } from "../../catalog/catalog";
@@ -27,6 +28,7 @@ const ALL = "tutti";
 /** The exercises and favourites tabs: every exercise the user can train or has trained. */
 export function ExerciseBrowser({ mode }: { mode: "all" | "favorites" }) {
   const { t, language, locale } = useI18n();
+  const day = useMemo(() => dateFormatter(locale, { dateStyle: "medium" }), [locale]);
   const shell = useShell();
   const { data } = workoutStore.use();
   const catalog = catalogStore.use();
@@ -227,7 +229,7 @@ export function ExerciseBrowser({ mode }: { mode: "all" | "favorites" }) {
                   <span>
                     {item.workoutsCount} workout
                   </span>
-                  <span>{item.lastPerformed ?? t("desktop.never.used")}</span>
+                  <span>{item.lastPerformed ? day(item.lastPerformed) : t("desktop.never.used")}</span>
                 </div>
                 <button
                   type="button"

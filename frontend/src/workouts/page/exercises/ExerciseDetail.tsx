@@ -6,7 +6,7 @@ import { useShell } from "../../../shell/ShellContext";
 import { deleteCustomExercise, loadManualProgressFor, saveManualProgressFor } from "../../repository";
 import { manualSeries, PROGRESS_CHART, progressChart, recordedSeries, type ExerciseItem, type ProgressPoint } from "../../stats/exercises";
 import { resolveRange } from "../../stats/ranges";
-import { formatUpTo } from "../../../shell/format";
+import { dateFormatter, formatUpTo } from "../../../shell/format";
 import { NumberInput } from "../../../shell/NumberInput";
 import { useNumberReader } from "../../../shell/useNumberReader";
 import { workoutStore } from "../../store";
@@ -23,6 +23,8 @@ const signed = (value: number, locale: string) => `${value > 0 ? "+" : ""}${kg(v
 function ProgressChart({ points, label }: { points: ProgressPoint[]; label: string }) {
   const { locale } = useI18n();
   const chart = progressChart(points);
+  const day = dateFormatter(locale, { dateStyle: "medium" });
+  const axisDay = dateFormatter(locale, { day: "numeric", month: "short" });
   const { width, height, left, right } = PROGRESS_CHART;
   if (points.length === 0) return null;
   return (
@@ -38,12 +40,12 @@ function ProgressChart({ points, label }: { points: ProgressPoint[]; label: stri
       <polyline className="workout-chart__line" points={chart.points.map((p) => `${p.x},${p.y}`).join(" ")} />
       {chart.points.map((p, i) => (
         <circle key={`${p.date}-${i}`} cx={p.x} cy={p.y} r={4} className="workout-chart__dot">
-          <title>{`${p.date}: ${kg(p.weightKg, locale)} kg`}</title>
+          <title>{`${day(p.date)}: ${kg(p.weightKg, locale)} kg`}</title>
         </circle>
       ))}
       {chart.labels.map((label) => (
         <text key={`${label.date}-${label.x}`} x={label.x} y={height - 12} textAnchor="middle" className="workout-chart__label">
-          {label.date}
+          {axisDay(label.date)}
         </text>
       ))}
     </svg>
@@ -56,6 +58,7 @@ export function ExerciseDetail({ item, backLabel, onBack }: { item: ExerciseItem
   const reader = useNumberReader();
   const shell = useShell();
   const { data } = workoutStore.use();
+  const day = useMemo(() => dateFormatter(locale, { dateStyle: "medium" }), [locale]);
   const [range, setRange] = useState<RangeChoice>(DEFAULT_RANGE);
   const [series, setSeries] = useState<"logged" | "manual">("logged");
   const [manual, setManual] = useState<ManualProgressEntry[]>([]);
@@ -117,7 +120,7 @@ export function ExerciseDetail({ item, backLabel, onBack }: { item: ExerciseItem
         <h2>{item.displayName}</h2>
         {item.exerciseTemplateId && <span className="workout-tag">ID: {item.exerciseTemplateId}</span>}
         <span className="workout-muted">
-          {days.from} → {days.to}
+          {day(days.from)} → {day(days.to)}
         </span>
       </header>
       <RangeControls value={range} onChange={setRange} />
@@ -158,7 +161,7 @@ export function ExerciseDetail({ item, backLabel, onBack }: { item: ExerciseItem
         <article className="summary-card">
           <span>{t("desktop.latest.value")}</span>
           <strong>{last ? `${kg(last.weightKg ?? 0, locale)} kg` : "—"}</strong>
-          <small>{last ? last.date : t("desktop.no.weight.data")}</small>
+          <small>{last ? day(last.date) : t("desktop.no.weight.data")}</small>
         </article>
         <article className="summary-card">
           <span>{t("desktop.change")}</span>
@@ -190,7 +193,7 @@ export function ExerciseDetail({ item, backLabel, onBack }: { item: ExerciseItem
             {[...manual].reverse().map((entry) => (
               <li key={entry.id}>
                 <strong>{kg(entry.value, locale)} kg</strong>
-                <span>{entry.date}</span>
+                <span>{day(entry.date)}</span>
                 <button type="button" className="btn-secondary" onClick={() => setForm({ id: entry.id, date: entry.date, value: reader.text(entry.value) })}>
                   {t("common.edit")}
                 </button>

@@ -1,6 +1,6 @@
 import { useMemo } from "react";
+import { dateWith, formatUpTo } from "../../../shell/format";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
-import { formatUpTo } from "../../../shell/format";
 import { exerciseCatalogKey } from "../../catalog/lookup";
 import { sessionDate, workoutIndex } from "../../stats/sessionFacts";
 import { workoutStore } from "../../store";
@@ -51,7 +51,7 @@ export function ExerciseInfoDialog({ catalogKey, title, row, onClose }: { catalo
             <div className="workout-info__history">
               <p>
                 <strong>{formatUpTo(locale, max, 2)} kg max</strong>
-                {last && <span> · {formatUpTo(locale, last.weight, 2)} kg · {last.date}</span>}
+                {last && <span> · {formatUpTo(locale, last.weight, 2)} kg · {dateWith(locale, last.date, { dateStyle: "medium" })}</span>}
               </p>
               <svg viewBox={`0 0 ${CHART.width} ${CHART.height}`} className="workout-chart" role="img" aria-label={t("desktop.weight.progress")}>
                 <polyline className="workout-chart__line" points={points.map((p, i) => `${x(i)},${y(p.weight)}`).join(" ")} />
