@@ -44,6 +44,7 @@ export function DashboardTab(props: DashboardProps) {
   const todayWeekday = weekdayOf(props.now);
   const slots = visibleSlotsInOrder(props.visibleSlots);
   const highlighted = highlightedSlot(slots, props.mealTimes, props.now);
+  const plannedToday = props.planner.some((entry) => entry.weekday === todayWeekday && (slots as readonly string[]).includes(entry.mealSlot));
   const servingsWord = t("nutrition.online.servings");
 
   return (
@@ -145,23 +146,26 @@ export function DashboardTab(props: DashboardProps) {
         <header className="nutrition-card__header">
           <h3>{t("nutrition.dashboard.todayPlan", { weekday: t(`home.weekday.${todayWeekday}`) })}</h3>
         </header>
-        {slots.length === 0 || !props.planner.some((entry) => entry.weekday === todayWeekday && slots.includes(entry.mealSlot as PlannerMealSlot)) ? (
+        {slots.length === 0 ? (
           <p className="empty-panel">{t("nutrition.dashboard.todayPlannerEmpty")}</p>
         ) : (
-          <ul className="nutrition-plan-slots">
-            {slots.map((slot) => {
-              const slotEntries = props.planner.filter((entry) => entry.weekday === todayWeekday && entry.mealSlot === slot);
-              return (
-                <li key={slot} className={slot === highlighted ? "nutrition-plan-slot is-current" : "nutrition-plan-slot"}>
-                  <span className="nutrition-plan-slot__time">{props.mealTimes[slot]}</span>
-                  <strong>{t(`home.meal.${slot}`)}</strong>
-                  <span className="nutrition-muted">
-                    {slotEntries.map((entry) => foodsById.get(entry.foodId)?.name ?? t("nutrition.common.removedFood")).join(", ") || "-"}
-                  </span>
-                </li>
-              );
-            })}
-          </ul>
+          <>
+            <ul className="nutrition-plan-slots">
+              {slots.map((slot) => {
+                const slotEntries = props.planner.filter((entry) => entry.weekday === todayWeekday && entry.mealSlot === slot);
+                return (
+                  <li key={slot} className={slot === highlighted ? "nutrition-plan-slot is-current" : "nutrition-plan-slot"}>
+                    <span className="nutrition-plan-slot__time">{props.mealTimes[slot]}</span>
+                    <strong>{t(`home.meal.${slot}`)}</strong>
+                    <span className="nutrition-muted">
+                      {slotEntries.map((entry) => foodsById.get(entry.foodId)?.name ?? t("nutrition.common.removedFood")).join(", ") || "-"}
+                    </span>
+                  </li>
+                );
+              })}
+            </ul>
+            {!plannedToday && <p className="nutrition-muted nutrition-today-plan__empty">{t("nutrition.dashboard.todayPlannerEmpty")}</p>}
+          </>
         )}
       </section>
     </div>
