@@ -59,7 +59,7 @@ export function AccountDetail({
           <dt>{t("wallet.accounts.share")}</dt>
           <dd>{format.percent(accountShare(balance, countedBalances)).replace("+", "")}</dd>
         </div>
-        {reserve.isActive && reserved > 0 && (
+        {reserve.activeAccountIds.includes(account.id) && (
           <>
             <div>
               <dt>{t("wallet.tax.reserved")}</dt>

@@ -55,8 +55,10 @@ export function AccountRail({
                 {accountGlyph(account.icon)}
               </span>
               <span className="wallet-chip__name">{accountDisplayName(account, t)}</span>
-              <span className="wallet-chip__type">{isCard ? t("wallet.creditCard.due") : typeLabel}</span>
-              <span className="wallet-chip__balance wallet-balance">{format.money(isCard ? cardDebt(balance) : reserve.displayedBalance(balance, account.id))}</span>
+              <span className="wallet-chip__type">{typeLabel}</span>
+              <span className="wallet-chip__balance wallet-balance" title={isCard ? t("wallet.creditCard.due") : undefined}>
+                {format.money(isCard ? cardDebt(balance) : reserve.displayedBalance(balance, account.id))}
+              </span>
             </button>
           );
         })}
