@@ -4,12 +4,13 @@ import { useDiscardGuard } from "../../../shell/useCloseGuard";
 import { useFormDraft } from "../../../shell/useFormDraft";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { emptyGoalForm, goalForm, goalFromForm, quarterMonths, type GoalForm } from "../goalForm";
-import { currentPosition, goalProgress, quarterFigures, quarterRunway, roundedAverage } from "../progress";
+import { goalProgress, quarterFigures, quarterRunway, roundedAverage } from "../progress";
 import { goalsStore } from "../store";
 import { GOAL_STATUS_LABELS, QUARTERS, type QuarterGoal } from "../types";
 import { GoalEditor } from "./GoalEditor";
 import { useGoalsActions } from "./goalsActions";
 import { InfoDialog } from "./InfoDialog";
+import { useCurrentPosition } from "./useCurrentPosition";
 import "../styles/goals.css";
 
 const percent = (value: number | null) => (value === null ? "—" : `${value}%`);
@@ -18,7 +19,7 @@ export default function GoalsPage() {
   const { t, locale, language } = useI18n();
   const { goals, loaded } = goalsStore.use();
   const actions = useGoalsActions();
-  const [now] = useState(() => currentPosition());
+  const now = useCurrentPosition();
   const [year, setYear] = useState(now.year);
   const [quarter, setQuarter] = useState(now.quarter);
   // The goal in the editor (none: a new one) and the editor's round: a new round starts afresh.
