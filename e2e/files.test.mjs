@@ -293,6 +293,21 @@ describe("files and backup scans", () => {
     await openRow(app, "docs");
     await eventually(async () => (await text(app, ".fx-list")).includes("Più vecchio"), { message: "the outdated file after opening the page again" });
 
+    // A scan that ends while the page is closed (run here straight through the host) shows when
+    // the page opens again: the page reads again the stored result that changed on disk.
+    await openSection(app, "Obiettivi", ".goals-page");
+    write(path.join(src, "e.txt"), "eeee", t0);
+    const alfaBackups = await select(app, "SELECT id, path FROM file_backups WHERE folder_id = $1 ORDER BY created_at", [folder.id]);
+    const rescanned = await app.invoke("scan_backup_folder", {
+      folderId: folder.id,
+      sourcePath: folder.path,
+      destinations: alfaBackups.map((backup) => ({ backupId: backup.id, path: backup.path })),
+    });
+    assert.ok(!rescanned.err, rescanned.err);
+    await openSection(app, "File", ".fx-page .fx-sidebar");
+    await clickText(app, ".fx-tree__name", "Alfa e2e");
+    await eventually(async () => (await text(app, ".fx-list")).includes("e.txt"), { message: "the file the scan found while the page was closed" });
+
     // Reveal: the current tree folder from the menu, then a file by double click.
     await clickText(app, ".fx-tree__name", "Alfa e2e");
     await openRow(app, "docs");

@@ -79,6 +79,47 @@ TEST_F(FileScanCommands, ScanAnswersAndStoresTheResult) {
   EXPECT_EQ(loaded.value(), Json::array({o.value()}));
 }
 
+TEST_F(FileScanCommands, WithTheKnownStampsALoadReadsOnlyWhatChangedOnDisk) {
+  make_file(dir / "src/a.txt", 3, kT);
+  const std::string src = (dir / "src").string();
+  Outcome first = scan_backup_folder(app, "uno", src, destinations({(dir / "dst").string()}));
+  Outcome second = scan_backup_folder(app, "due", src, destinations({(dir / "dst").string()}));
+  ASSERT_TRUE(first.is_ok() && second.is_ok());
+
+  Json all = load_file_scans(app, Json::object()).value();
+  ASSERT_EQ(all["results"].size(), 2u) << "nothing known: everything is read";
+  ASSERT_EQ(all["stamps"].size(), 2u);
+  const Json stamps = all["stamps"];
+
+  Json none = load_file_scans(app, stamps).value();
+  EXPECT_EQ(none["results"], Json::array()) << "nothing changed: nothing is read";
+  EXPECT_EQ(none["stamps"], stamps);
+
+  // "uno" scanned again (as a scan does after the page closed), "due" forgotten, "tre" new.
+  make_file(dir / "src/b.txt", 5, kT);
+  Outcome again = scan_backup_folder(app, "uno", src, destinations({(dir / "dst").string()}));
+  ASSERT_TRUE(again.is_ok());
+  ASSERT_TRUE(delete_file_scan(app, "due").is_ok());
+  write_file(stored("tre.json"), R"({"folderId":"tre"})");
+  Json changed = load_file_scans(app, stamps).value();
+  std::vector<std::string> read;
+  for (const auto& r : changed["results"]) read.push_back(r["folderId"]);
+  std::sort(read.begin(), read.end());
+  EXPECT_EQ(read, (std::vector<std::string>{"tre", "uno"}));
+  for (const auto& r : changed["results"]) {
+    if (r["folderId"] == "uno") {
+      EXPECT_EQ(r, again.value());
+    }
+  }
+  EXPECT_NE(changed["stamps"]["uno"], stamps["uno"]);
+  EXPECT_FALSE(changed["stamps"].contains("due"));
+
+  // A broken file is left out of both, so it is read again next time.
+  write_file(stored("quattro.json"), "{broken");
+  EXPECT_FALSE(load_file_scans(app, changed["stamps"]).value()["stamps"].contains("quattro"));
+  EXPECT_EQ(load_file_scans(app).value().size(), 2u) << "without known stamps the answer is the plain array";
+}
+
 TEST_F(FileScanCommands, TheResultOfADeepFolderTreeLoadsBack) {
   // 400 nested folders: the stored result nests far deeper than JSON read from outside may.
   std::filesystem::path deepest = dir / "src";

@@ -119,6 +119,19 @@ TEST_F(RegistryTest, RestartIgnoresItsPayload) {
   EXPECT_EQ(restarts, 5);
 }
 
+TEST_F(RegistryTest, AnOptionalArgumentMayBeLeftOut) {
+  // load_file_scans answers its plain array without `known`, and the stamped form with it.
+  Outcome plain = call("load_file_scans", Json::object());
+  ASSERT_TRUE(plain.is_ok()) << plain.error();
+  EXPECT_TRUE(plain.value().is_array());
+  Outcome nulled = call("load_file_scans", {{"known", nullptr}});
+  ASSERT_TRUE(nulled.is_ok()) << nulled.error();
+  EXPECT_TRUE(nulled.value().is_array());
+  Outcome stamped = call("load_file_scans", {{"known", Json::object()}});
+  ASSERT_TRUE(stamped.is_ok()) << stamped.error();
+  EXPECT_EQ(stamped.value(), (Json{{"stamps", Json::object()}, {"results", Json::array()}}));
+}
+
 TEST(CommandRecords, ObjectAndArrayFormsReadAlike) {
   Json object = {{"endpoint", "/sync/pull"},
                  {"apiBaseUrl", "https://h/api/v1"},

@@ -20,11 +20,23 @@ export async function cancelFileScan(): Promise<void> {
   await invokeCommand("cancel_file_scan");
 }
 
-/** The stored scan results; null when they could not be read. */
-export async function loadFileScans(): Promise<FileScanResult[] | null> {
+/** What the host answers when told the stamps of the stored results already read. */
+export interface ChangedFileScans {
+  /** Every stored result's stamp on disk, by folder id. */
+  stamps: Record<string, string>;
+  /** The results whose stamp is not among the known ones. */
+  results: FileScanResult[];
+}
+
+/**
+ * The stored scan results that changed on disk since `known` (folder id -> stamp of an earlier
+ * answer; empty to read them all); null when they could not be read.
+ */
+export async function loadFileScans(known: Readonly<Record<string, string>>): Promise<ChangedFileScans | null> {
   try {
-    const results = await invokeCommand<FileScanResult[]>("load_file_scans");
-    return Array.isArray(results) ? results : [];
+    const answer = await invokeCommand<Partial<ChangedFileScans> | null>("load_file_scans", { known });
+    const stamps = answer?.stamps && typeof answer.stamps === "object" ? answer.stamps : {};
+    return { stamps, results: Array.isArray(answer?.results) ? answer.results : [] };
   } catch (error) {
     console.error("Loading the stored scans failed", error);
     return null;

@@ -129,6 +129,11 @@ const Json& ArgReader::list(const char* key) const {
 Json ArgReader::arguments(const std::vector<FieldSpec>& fields) const {
   Json out = Json::object();
   for (const auto& field : fields) {
+    // An optional argument may be left out.
+    if (field.optional && !payload_.contains(field.name)) {
+      out[field.name] = nullptr;
+      continue;
+    }
     const Json& v = require(field.name);
     try {
       out[field.name] = convert(v, field);

@@ -47,7 +47,8 @@ class ArgReader {
   std::string text(const char* key) const;
   // A JSON array of any values.
   const Json& list(const char* key) const;
-  // Every argument of `fields` in order, as an object by name. A record is read from an
+  // Every argument of `fields` in order, as an object by name; an optional one that is left
+  // out is null. A record is read from an
   // object by field name or an array in field order, and has every field of its spec
   // (absent optional fields as null).
   Json arguments(const std::vector<FieldSpec>& fields) const;

@@ -5,20 +5,19 @@ import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { scannedBackupStatus } from "../coverage";
 import { cancelFileScan, deleteFileScan, homeFolder, isDesktopHost, loadFileScans, onFileScanProgress, scanBackupFolder } from "../hostCommands";
 import { runScans, type ScanProgressState } from "../scanRun";
+import { mergeStoredScans, rememberedScans, rememberScans } from "../storedScans";
 import { filesStore } from "../store";
 import type { FileFolder, FileScanResult } from "../types";
 import type { FilesActions } from "./filesActions";
 
-// The stored results as the page last knew them. They change only through the page (its
-// scan runs and forgotten folders), so a page opened again starts from them instead of
-// reading every stored tree again; a reload of the window reads them afresh.
-let knownScans: ReadonlyMap<string, FileScanResult> | null = null;
-
 export function useFileScans(actions: FilesActions) {
   const { t } = useI18n();
   const [home, setHome] = useState<string | null>(null);
-  const [scans, setScans] = useState<ReadonlyMap<string, FileScanResult>>(() => knownScans ?? new Map());
-  const [scansRead, setScansRead] = useState(knownScans !== null);
+  // A page opened again starts from the results it read last time, then reads what changed.
+  const [scans, setScans] = useState<ReadonlyMap<string, FileScanResult>>(() => rememberedScans()?.results ?? new Map());
+  const stampsRef = useRef<Readonly<Record<string, string>> | null>(rememberedScans()?.stamps ?? null);
+  // Folders scanned here since the stored results were asked for: their own result is newer.
+  const scannedHereRef = useRef(new Set<string>());
   const [progress, setProgress] = useState<ScanProgressState | null>(null);
   const [notice, setNotice] = useState<string | null>(null);
 
@@ -30,13 +29,13 @@ export function useFileScans(actions: FilesActions) {
   useEffect(() => {
     if (!isDesktopHost()) return;
     let open = true;
-    if (knownScans === null) {
-      void loadFileScans().then((results) => {
-        if (!open || results === null) return;
-        setScans(new Map(results.filter((r) => r && typeof r.folderId === "string").map((r) => [r.folderId, r])));
-        setScansRead(true);
-      });
-    }
+    const known = stampsRef.current ?? {};
+    scannedHereRef.current = new Set();
+    void loadFileScans(known).then((answer) => {
+      if (!open || answer === null) return;
+      stampsRef.current = answer.stamps;
+      setScans((shown) => mergeStoredScans(shown, known, answer, scannedHereRef.current));
+    });
     void homeFolder().then((path) => open && setHome(path));
     const listening = onFileScanProgress((event) => {
       const running = progressRef.current;
@@ -55,8 +54,8 @@ export function useFileScans(actions: FilesActions) {
   }, []);
 
   useEffect(() => {
-    if (scansRead) knownScans = scans;
-  }, [scans, scansRead]);
+    if (stampsRef.current !== null) rememberScans({ results: scans, stamps: stampsRef.current });
+  }, [scans]);
 
   // Writes what a scan found into the records, one save after another.
   const applyResult = useCallback(
@@ -97,6 +96,7 @@ export function useFileScans(actions: FilesActions) {
             return scanBackupFolder(current, latest.backups.filter((b) => b.folderId === folder.id));
           },
           apply: async (folder, result) => {
+            scannedHereRef.current.add(folder.id);
             setScans((before) => new Map(before).set(folder.id, result));
             await applyResult(folder.id, result);
           },
@@ -125,6 +125,7 @@ export function useFileScans(actions: FilesActions) {
   /** Forgets the stored scan of a deleted folder. */
   const forgetScan = async (folderId: string) => {
     await deleteFileScan(folderId);
+    scannedHereRef.current.delete(folderId);
     setScans((before) => {
       const next = new Map(before);
       next.delete(folderId);

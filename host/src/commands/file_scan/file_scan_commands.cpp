@@ -8,8 +8,9 @@
 
 namespace kelvara::commands {
 
-Outcome load_file_scans(AppHandle& app) {
-  auto results = load_scan_results(app.paths.data_dir);
+Outcome load_file_scans(AppHandle& app, const Json& known) {
+  auto results =
+      known.is_null() ? load_scan_results(app.paths.data_dir) : load_changed_scan_results(app.paths.data_dir, known);
   if (auto* error = std::get_if<std::string>(&results)) return Outcome::error(*error);
   return Outcome::ok(std::move(std::get<Json>(results)));
 }

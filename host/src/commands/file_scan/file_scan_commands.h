@@ -7,7 +7,11 @@
 
 namespace kelvara::commands {
 
-Outcome load_file_scans(AppHandle& app);
+// Without `known`: the array of every stored result. With `known` (an object of folder id ->
+// stamp from an earlier answer): {"stamps": {folder id: stamp} of every stored result,
+// "results": [the results whose stamp is not the known one]}, so that a caller reads again
+// only what changed on disk.
+Outcome load_file_scans(AppHandle& app, const Json& known = nullptr);
 Outcome cancel_file_scan();
 Outcome delete_file_scan(AppHandle& app, const std::string& folder_id);
 // `destinations`: records of ScanDestinationInput. Runs on the calling (worker) thread.

@@ -65,17 +65,25 @@ bool write_all(int fd, const std::string& bytes) {
   return true;
 }
 
-// The whole content of a regular file; nothing for anything else (a FIFO never blocks).
-std::optional<std::string> read_regular_file(const std::filesystem::path& path) {
+// Calls `with(fd, status)` on the regular file at `path`, opened; false for anything else
+// (a FIFO never blocks) or a file that cannot be opened.
+template <class With>
+bool with_regular_file(const std::filesystem::path& path, With with) {
   Fd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.fd < 0) return std::nullopt;
+  if (file.fd < 0) return false;
   struct stat st {};
-  if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  with(file.fd, st);
+  return true;
+}
+
+// The rest of an open file's content; nothing when reading fails.
+std::optional<std::string> read_all(int fd, const struct stat& st) {
   std::string content;
   content.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
-    ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
     if (n == 0) return content;
@@ -175,27 +183,68 @@ void save_scan_result(const std::filesystem::path& data_dir, std::string_view fo
   if (parent.fd >= 0) ::fsync(parent.fd);  // makes the rename itself durable
 }
 
-std::variant<Json, std::string> load_scan_results(const std::filesystem::path& data_dir) {
+namespace {
+
+// Calls `visit(folder id, fd, status)` for every stored result file of the store, in listing
+// order; or answers the error text.
+template <class Visit>
+std::optional<std::string> each_stored_file(const std::filesystem::path& data_dir, Visit visit) {
   auto dir = file_scans_dir(data_dir);
   if (auto* error = std::get_if<std::string>(&dir)) return *error;
   remove_left_over_temporaries(std::get<0>(dir));
   std::error_code ec;
   std::filesystem::directory_iterator it(std::get<0>(dir), ec);
   if (ec) return ec.message();
-  Json results = Json::array();
   for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
     if (ec) break;
     const auto& path = it->path();
     const std::string file_name = path.filename().native();
     auto id = stored_folder_id(file_name);
     if (!id) continue;
-    auto content = read_regular_file(path);
-    if (!content) continue;
-    auto value = read_stored_scan_result(*id, *content);
-    if (!value) continue;
-    results.push_back(std::move(*value));
+    with_regular_file(path, [&](int fd, const struct stat& st) { visit(*id, fd, st); });
   }
+  return std::nullopt;
+}
+
+std::optional<Json> read_stored(std::string_view id, int fd, const struct stat& st) {
+  auto content = read_all(fd, st);
+  if (!content) return std::nullopt;
+  return read_stored_scan_result(id, *content);
+}
+
+}  // namespace
+
+std::string stored_file_stamp(ino_t inode, off_t size, const timespec& modified) {
+  const long long nanoseconds = static_cast<long long>(modified.tv_sec) * 1'000'000'000LL + modified.tv_nsec;
+  return std::to_string(inode) + "-" + std::to_string(size) + "-" + std::to_string(nanoseconds);
+}
+
+std::variant<Json, std::string> load_scan_results(const std::filesystem::path& data_dir) {
+  Json results = Json::array();
+  auto error = each_stored_file(data_dir, [&](std::string_view id, int fd, const struct stat& st) {
+    if (auto value = read_stored(id, fd, st)) results.push_back(std::move(*value));
+  });
+  if (error) return *error;
   return results;
+}
+
+std::variant<Json, std::string> load_changed_scan_results(const std::filesystem::path& data_dir, const Json& known) {
+  Json stamps = Json::object();
+  Json results = Json::array();
+  auto error = each_stored_file(data_dir, [&](std::string_view id, int fd, const struct stat& st) {
+    std::string stamp = stored_file_stamp(st.st_ino, st.st_size, st.st_mtim);
+    const std::string key(id);
+    if (known.is_object() && known.value(key, Json()) == stamp) {
+      stamps[key] = std::move(stamp);
+      return;
+    }
+    if (auto value = read_stored(id, fd, st)) {
+      stamps[key] = std::move(stamp);
+      results.push_back(std::move(*value));
+    }
+  });
+  if (error) return *error;
+  return Json{{"stamps", std::move(stamps)}, {"results", std::move(results)}};
 }
 
 std::variant<std::monostate, std::string> delete_scan_result(const std::filesystem::path& data_dir,

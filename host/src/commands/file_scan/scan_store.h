@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,6 +37,15 @@ void save_scan_result(const std::filesystem::path& data_dir, std::string_view fo
 // Every readable, well-formed "<folder id>.json" file of the store, in listing order, but
 // those holding the result of another folder id; or the error text.
 std::variant<Json, std::string> load_scan_results(const std::filesystem::path& data_dir);
+
+// A stored result file's identity on disk ("<inode>-<size>-<modification ns>"); every save
+// replaces the file by a rename, so the stamp changes with every stored result.
+std::string stored_file_stamp(ino_t inode, off_t size, const timespec& modified);
+
+// {"stamps": {folder id: stamp} of every readable, well-formed stored result, "results": the
+// values of those whose stamp differs from `known[folder id]`}; or the error text. A file
+// whose stamp is the known one is not read.
+std::variant<Json, std::string> load_changed_scan_results(const std::filesystem::path& data_dir, const Json& known);
 
 // Removes the stored result of `folder_id` (absent is fine); or the error text.
 std::variant<std::monostate, std::string> delete_scan_result(const std::filesystem::path& data_dir,
