@@ -149,6 +149,14 @@ describe("wallet", () => {
       assert.equal(await app.script("return document.querySelector('.wallet-hero .eyebrow').textContent"), "Saldo disponibile");
       await screenshots(app, "wallet-overview");
 
+      // Hidden balances: the total blurred more than the other amounts.
+      await clickText(app, ".wallet-hero button", "Nascondi saldi");
+      const blurs = await app.script(
+        "return [getComputedStyle(document.querySelector('.wallet-balance--main')).filter, getComputedStyle(document.querySelector('.wallet-chip__balance')).filter]",
+      );
+      assert.deepEqual(blurs, ["blur(18px)", "blur(9px)"]);
+      await clickText(app, ".wallet-hero button", "Mostra saldi");
+
       // A card statement: the card started three months ago; a purchase two months ago closes a
       // statement that is due by now, paid from the billing account.
       const now = new Date();
