@@ -198,7 +198,7 @@ describe("workouts", () => {
         { message: "the session in the history" },
       );
       await tab(app, "Record");
-      await eventually(async () => (await text(app, ".workout-record .workout-record__value")) === "82.5 kg × 10", { message: "the record of 82.5 kg" });
+      await eventually(async () => (await text(app, ".workout-record .workout-record__value")) === "82,5 kg × 10", { message: "the record of 82,5 kg" });
       await tab(app, "Dashboard");
       const today = await app.script(
         "const d = new Date(); return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;",
