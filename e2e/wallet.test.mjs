@@ -63,7 +63,8 @@ async function movement(app, { type, amount, account, target }) {
 }
 
 
-const openWallet = (app) => openSection(app, "Portafoglio", ".wallet-page .wallet-chip");
+// The first start of a run creates the database first: its accounts may take a while.
+const openWallet = (app) => openSection(app, "Portafoglio", ".wallet-page .wallet-chip", 60000);
 
 describe("wallet", () => {
   test("an amount typed the Italian way: \"2.000\" is two thousand, \"80g\" is named and never saved", async () => {
@@ -93,6 +94,8 @@ describe("wallet", () => {
         message: "the movement of 2.000,00 € in the list",
       });
     } finally {
+      // The movement went to the cash account, whose balance the next test follows.
+      await sql(app, "execute", "DELETE FROM wallet_transactions WHERE description = $1", [`Mille ${tag}`]).catch(() => {});
       await app.stop();
     }
   });

@@ -72,7 +72,7 @@ export async function typeInto(app, css, value) {
 export const noDialog = (app) =>
   eventually(async () => app.script("return document.querySelector('[data-modal-root]') === null"), { message: "the dialog to close", timeout: 15000 });
 
-export async function openSection(app, name, css) {
+export async function openSection(app, name, css, timeout = 20000) {
   await eventually(
     () =>
       app.script(
@@ -83,7 +83,7 @@ export async function openSection(app, name, css) {
       ),
     { message: `the header entry ${name}`, timeout: 20000 },
   );
-  await app.waitFor(css, 20000);
+  await app.waitFor(css, timeout);
 }
 
 /** The trimmed texts of the elements under `css`. */
