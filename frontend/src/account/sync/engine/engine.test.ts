@@ -23,6 +23,16 @@ describe("sync window", () => {
     expect(rowDate("quarter_goals", { year: 2026, quarter: 4 })).toBe("2026-12-31");
     expect(rowDate("workout_exercises", { id: "x" })).toBeNull();
   });
+
+  it.each<[string, string, Record<string, unknown>, string | null]>([
+    ["a goal of a year before 1000, padded", "quarter_goals", { year: 999, quarter: 1 }, "0999-03-31"],
+    ["a goal of an unknown quarter, at the year's end", "quarter_goals", { year: 2026, quarter: 7 }, "2026-12-31"],
+    ["another table with a year column, undated", "reading_items", { year: 2020, quarter: 1 }, null],
+    ["a workout day that is not text, undated", "workout_sessions", { performed_on: 20260103 }, null],
+    ["an empty date, by its workout day", "workout_sessions", { date: "", performed_on: "2026-01-03" }, "2026-01-03"],
+  ])("dates %s", (_case, table, row, expected) => {
+    expect(rowDate(table, row)).toBe(expected);
+  });
 });
 
 describe("push batches", () => {

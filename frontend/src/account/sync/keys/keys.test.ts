@@ -2,7 +2,7 @@
 // records and key states.
 import { createDecipheriv, hkdfSync } from "node:crypto";
 import { describe, expect, it } from "vitest";
-import { fromBase64, toBase64, toHex } from "./bytes";
+import { constantTimeEqual, fromBase64, fromHex, fromUtf8, toBase64, toHex, utf8 } from "./bytes";
 import { matchingKeyBytes, makeDataKeyRecord, parseDataKeyRecord } from "./dataKeyRecord";
 import { computeKeyId, decryptRow, encryptRow, importAesKey, sealKeyMaterial, openKeyMaterial } from "./keyMaterial";
 import { evaluateKeyState, keyStateMessage, type KeyProfile } from "./keyState";
@@ -11,6 +11,36 @@ import { deriveRecoveryKey, encodeRecoveryCode, groupRecoveryCode, parseRecovery
 
 const bytes = (length: number, fill = (i: number) => i) => Uint8Array.from({ length }, (_, i) => fill(i) & 255);
 const KEY = bytes(32, (i) => i * 7 + 1);
+
+describe("byte helpers", () => {
+  it.each([
+    ["Base64 of a length not a multiple of 4", () => fromBase64("QUJDRA")],
+    ["Base64 with padding inside", () => fromBase64("QU=DRA==")],
+    ["Base64 with a character outside its alphabet", () => fromBase64("QUJD-A==")],
+    ["hex of odd length", () => fromHex("abc")],
+    ["hex with a letter past f", () => fromHex("0g")],
+  ])("refuse %s", (_case, read) => {
+    expect(read()).toBeNull();
+  });
+
+  it("read Base64 and hex of both cases back to the same bytes, also past one chunk", () => {
+    const long = Uint8Array.from({ length: 0x8000 + 3 }, (_, i) => (i * 31) & 255);
+    expect(toHex(fromBase64(toBase64(long))!)).toBe(toHex(long));
+    expect(Array.from(fromHex("00ffA0")!)).toEqual([0, 255, 160]);
+  });
+
+  it("refuse text that is not UTF-8 instead of replacing it", () => {
+    expect(() => fromUtf8(Uint8Array.of(0x7b, 0xff, 0x7d))).toThrow();
+    expect(fromUtf8(utf8("Café ☕"))).toBe("Café ☕");
+  });
+
+  it("compare equal only bytes of the same length", () => {
+    expect(constantTimeEqual(Uint8Array.of(1, 2), Uint8Array.of(1, 2))).toBe(true);
+    expect(constantTimeEqual(Uint8Array.of(1, 2), Uint8Array.of(1, 2, 0))).toBe(false);
+    expect(constantTimeEqual(Uint8Array.of(1, 2, 0), Uint8Array.of(1, 2))).toBe(false);
+    expect(constantTimeEqual(Uint8Array.of(1, 2), Uint8Array.of(1, 3))).toBe(false);
+  });
+});
 
 describe("key id", () => {
   it("is 16 bytes of HKDF-SHA-256 with an empty salt and the key-id label, in hex", async () => {
@@ -48,8 +78,9 @@ describe("row cipher", () => {
     const tampered = fromBase64(a)!;
     tampered[20] ^= 1;
     const otherKey = await importAesKey(bytes(32, (i) => 255 - i));
-    const list = await encryptRow(key, [1, 2]);
-    for (const attempt of [() => decryptRow(key, toBase64(tampered)), () => decryptRow(otherKey, a), () => decryptRow(key, "not base64!"), () => decryptRow(key, list)])
+    const [list, nothing, number, text] = await Promise.all([[1, 2], null, 3, "riga"].map((value) => encryptRow(key, value)));
+    const attempts = [toBase64(tampered), "not base64!", toBase64(fromBase64(a)!.slice(0, 27)), list, nothing, number, text].map((sealed) => () => decryptRow(key, sealed));
+    for (const attempt of [...attempts, () => decryptRow(otherKey, a)])
       await expect(attempt()).rejects.toMatchObject({ name: "SyncKeyExchangeError", code: "DECRYPTION_FAILED" });
   });
 
@@ -111,7 +142,7 @@ describe("data-key record", () => {
       { ...record, keyId: "0".repeat(32) },
       { ...record, dek: "%%%" },
     ];
-    for (const candidate of cases) expect(await matchingKeyBytes(candidate, "acc")).toBeNull();
+    for (const candidate of [...cases, null]) expect(await matchingKeyBytes(candidate, "acc")).toBeNull();
   });
 
   it("reads stored text leniently but refuses wrong types", () => {
