@@ -1,6 +1,18 @@
 // The folders (and files) whose mutants are counted apart: the riskiest pure code.
 export const GROUPS = {
-  sync: ["src/account/sync/keys/*.ts", "src/account/sync/approval/approvalCrypto.ts", "src/account/sync/engine/cutoff.ts", "src/account/sync/syncState.ts"],
+  // The protocol's pure code; the key manager, key server and run-key resolution talk to the
+  // host and the service and are tested through them (integration tests), out of reach here.
+  sync: [
+    "src/account/sync/keys/bytes.ts",
+    "src/account/sync/keys/keyMaterial.ts",
+    "src/account/sync/keys/recoveryCode.ts",
+    "src/account/sync/keys/labels.ts",
+    "src/account/sync/keys/dataKeyRecord.ts",
+    "src/account/sync/keys/keyState.ts",
+    "src/account/sync/approval/approvalCrypto.ts",
+    "src/account/sync/engine/cutoff.ts",
+    "src/account/sync/syncState.ts",
+  ],
   backup: ["src/data/backup/validate.ts", "src/data/backup/values.ts", "src/data/backup/export.ts"],
   "number reader": ["src/shell/numberReader.ts"],
   wallet: ["src/wallet/money.ts", "src/wallet/tax.ts", "src/wallet/forecast.ts", "src/wallet/cards.ts", "src/wallet/investments.ts"],
