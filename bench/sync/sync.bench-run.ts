@@ -81,6 +81,8 @@ test("first sync of 10,000 rows", async () => {
     devices.push(b.dev);
     await trustByEmail(world.client, b.dev.storage);
     await activate(b.dev, b.userId, code);
+    // B's database is made before the sync is timed, as the window's start makes it.
+    await b.dev.run(async ({ data }) => void (await data.openRepositoryDatabase()));
     start = performance.now();
     const downloaded = await b.dev.run(({ sync }) => sync.runSync({ preserveLocalRowsOnRemoteDelete: true }));
     const downloadMs = performance.now() - start;
@@ -116,7 +118,7 @@ test("first sync of 10,000 rows", async () => {
     console.log(`  B downloads: ${seconds(downloadMs)}  ${rate(rows.length, downloadMs)}  (${downloaded ? "ok" : "FAILED"}, ${arrived} rows arrived)`);
     console.log(`  A to B:      ${seconds(total)}  ${rate(rows.length, total)}`);
     console.log(`  floor (seal + one INSERT per row, one transaction): ${seconds(floorMs)}  ${rate(rows.length, floorMs)}`);
-    console.log(`  A to B / floor: ${(total / floorMs).toFixed(2)}x   B's download / floor: ${(downloadMs / floorMs).toFixed(2)}x   (aim: within 3x)`);
+    console.log(`  A to B / floor: ${(total / floorMs).toFixed(2)}x   B's download / floor: ${(downloadMs / floorMs).toFixed(2)}x   (aim: A to B within 2x)`);
   } finally {
     await Promise.all(devices.map((device) => device.stop()));
     await world.close();

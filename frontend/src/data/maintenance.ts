@@ -1,4 +1,4 @@
-import type { SqlDatabase } from "../host";
+import type { SqlDatabase, SqlStatement } from "../host";
 import { readAppSettingOn, writeAppSettingOn } from "./app-settings";
 
 export const LAST_VACUUM_SETTING_KEY = "maintenance.lastVacuumAt";
@@ -35,9 +35,15 @@ export async function clearWorkoutRawPayloads(database: SqlDatabase): Promise<vo
   await database.execute("UPDATE workout_set_entries SET raw_payload = NULL WHERE raw_payload IS NOT NULL");
 }
 
-export async function pruneSyncHistory(database: SqlDatabase, now: Date = new Date()): Promise<void> {
+/** The statement that drops sync history entries older than the retention. */
+export function pruneSyncHistoryStatement(now: Date = new Date()): SqlStatement {
   const cutoff = new Date(now.getTime() - SYNC_HISTORY_RETENTION_DAYS * 86_400_000).toISOString();
-  await database.execute("DELETE FROM sync_history WHERE julianday(synced_at) < julianday($1)", [cutoff]);
+  return { query: "DELETE FROM sync_history WHERE julianday(synced_at) < julianday($1)", values: [cutoff] };
+}
+
+export async function pruneSyncHistory(database: SqlDatabase, now: Date = new Date()): Promise<void> {
+  const { query, values } = pruneSyncHistoryStatement(now);
+  await database.execute(query, values);
 }
 
 async function pragmaNumber(database: SqlDatabase, pragma: string): Promise<number | undefined> {

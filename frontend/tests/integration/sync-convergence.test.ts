@@ -117,8 +117,23 @@ async function crashDuring(dev: SyncDevice, when: (cmd: string, args: Record<str
   await dev.restart();
 }
 
-const isApplyOf = (table: string) => (cmd: string, args: Record<string, unknown> | undefined) =>
-  cmd === "plugin:sql|execute" && typeof args?.query === "string" && args.query.startsWith(`INSERT INTO "${table}"`);
+/** The rows of `table` a call writes: one for a single statement, each of its statements for a batch. */
+const appliedRowsOf = (table: string, cmd: string, args: Record<string, unknown> | undefined): number => {
+  const writes = (query: unknown) => typeof query === "string" && query.startsWith(`INSERT INTO "${table}"`);
+  if (cmd === "plugin:sql|execute") return writes(args?.query) ? 1 : 0;
+  if (cmd === "plugin:sql|batch" && Array.isArray(args?.statements)) return (args.statements as { query?: unknown }[]).filter((statement) => writes(statement.query)).length;
+  return 0;
+};
+
+/** Fires on the call that writes the n-th row of `table` (the write still unanswered). */
+function nthApplyOf(n: number, table: string) {
+  let seen = 0;
+  return (cmd: string, args: Record<string, unknown> | undefined) => {
+    const rows = appliedRowsOf(table, cmd, args);
+    seen += rows;
+    return rows > 0 && seen >= n && seen - rows < n;
+  };
+}
 const isPush = (cmd: string, args: Record<string, unknown> | undefined) => cmd === "post_sync_request" && (args?.input as { endpoint?: string } | undefined)?.endpoint === "/sync/push";
 
 /** Fires on the n-th call that `match` accepts. */
@@ -280,7 +295,7 @@ const cases: Case[] = [
       await createTasks(a, board, "Da A", 40);
       expect(await runSyncOn(a)).toBe(true);
       const before = await syncedRows(b);
-      await crashDuring(b, nth(10, isApplyOf("tasks")), false);
+      await crashDuring(b, nthApplyOf(10, "tasks"), false);
       // Nothing of the pull was kept: it is pulled again whole.
       expect(await syncedRows(b)).toEqual(before);
     },

@@ -118,7 +118,7 @@ describe("change log", () => {
     await database.execute("DELETE FROM sync_changes");
     await changeLog.quietly(database, () => database.execute("UPDATE projects SET name = 'Da un altro', updated_at = '2026-01-04T00:00:00.000Z' WHERE id = 'p'"));
     expect(await logged()).toEqual([]);
-    await changeLog.markPending(database, "projects", ["p"]);
+    await database.batch([changeLog.markPending("projects", ["p"])]);
     await changeLog.clearConfirmed(database, [{ tableName: "projects", rowId: "p" }], 0);
     expect(await loggedRows()).toEqual(["projects/p"]);
     await changeLog.clearConfirmed(database, [{ tableName: "projects", rowId: "p" }], await changeLog.lastChangeNumber(database));
@@ -210,6 +210,18 @@ describe("remote changes", () => {
     expect(await database.select("SELECT id FROM projects")).toEqual([{ id: "p" }]);
   });
 
+  it("writes a large pull a batch at a time: a row that breaks a rule waits alone, every other is written once", async () => {
+    const book = (i: number) => ({ id: `b${i}`, status: "to-read", title: i === 700 ? null : `Libro ${i}`, category: "saggio", created_at: "2026-01-01", updated_at: "2026-01-01T00:00:00.000Z" });
+    const rows = Array.from({ length: 1200 }, (_, i) => remoteRow(book(i), "reading_items"));
+    await insert("reading_items", { ...book(5), title: "Vecchio", updated_at: "2025-12-01T00:00:00.000Z" });
+    const outcome = await applyAll([], rows);
+    expect(outcome.failed).toEqual(["reading_items/b700: error returned from database: (code: 1299) NOT NULL constraint failed: reading_items.title"]);
+    expect(outcome.seen).toHaveLength(1199);
+    expect(await database.select("SELECT COUNT(*) AS n, COUNT(DISTINCT id) AS ids FROM reading_items")).toEqual([{ n: 1199, ids: 1199 }]);
+    expect(await database.select("SELECT title FROM reading_items WHERE id IN ('b5', 'b1199') ORDER BY id")).toEqual([{ title: "Libro 1199" }, { title: "Libro 5" }]);
+    expect(await logged()).toEqual([]);
+  });
+
   it("skips the virtual investment accounts, keeps fixed habits and remembers deleted default ones", async () => {
     await insert("tracker_habit_preferences", { habit_key: "meditation", updated_at: "2026-01-01" });
     await insert("tracker_habit_preferences", { habit_key: "readBook", updated_at: "2026-01-01" });
@@ -231,7 +243,7 @@ describe("history", () => {
     const old = new Date(Date.now() - 11 * 86_400_000).toISOString();
     await database.execute("INSERT INTO sync_history (synced_at, module, details) VALUES ($1, 'kanban', 'not json')", [old]);
     for (let i = 0; i < 55; i += 1)
-      await history.appendSyncHistory(database, { syncedAt: new Date().toISOString(), module: `m${i}`, pushed: i, pulled: 0, deleted: 0, details: [] });
+      await history.appendSyncHistory(database, [{ syncedAt: new Date().toISOString(), module: `m${i}`, pushed: i, pulled: 0, deleted: 0, details: [] }]);
     expect(await database.select("SELECT COUNT(*) AS count FROM sync_history")).toEqual([{ count: 50 }]);
     expect(await database.select("SELECT module FROM sync_history ORDER BY id LIMIT 1")).toEqual([{ module: "m5" }]);
     const read = await history.loadSyncHistory();

@@ -1,14 +1,16 @@
 // Applies remote changes inside the caller's transaction, each against what this device holds
 // of the row (its version, its deletion record, an unsent change), by the rule of conflicts.ts.
-// Deletions go first; rows are written in passes, all of a pass at once, so a child that
-// arrives before its parent succeeds in a later pass. Nothing written here enters the log.
-import type { SqlDatabase } from "../../../host";
+// Deletions go first; rows are written in passes, so a child that arrives before its parent
+// succeeds in a later pass. A pass writes its rows in batches (one message each, all or
+// nothing); a batch that fails is written again row by row, so only the failing rows wait.
+// Nothing written here enters the log.
+import { batchExecuted, type SqlDatabase, type SqlStatement } from "../../../host";
 import { syncEvent } from "../syncState";
 import { forgetPending, markPending, quietly } from "./changeLog";
 import { resolveRow, resolveTombstone, rowVersion, type LocalState, type Resolution } from "./conflicts";
 import type { SyncTable } from "./descriptors";
 import type { ReadRow, ReadTombstone, Unread } from "./remoteChanges";
-import { applyRemoteTombstone, applyRemoteRow, readLocalStates } from "./syncStore";
+import { applyRemoteRow, readLocalStates, remoteRowStatement, remoteTombstoneStatements } from "./syncStore";
 
 export interface ApplyReport {
   deleted(tombstone: ReadTombstone): void;
@@ -24,9 +26,16 @@ export interface ApplyOptions {
 
 const messageOf = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
+/** Rows (or deletions) written in one batch. */
+const BATCH_SIZE = 500;
+
 function byTable<T extends { table: SyncTable }>(items: readonly T[]): Map<SyncTable, T[]> {
   const groups = new Map<SyncTable, T[]>();
-  for (const item of items) groups.set(item.table, [...(groups.get(item.table) ?? []), item]);
+  for (const item of items) {
+    const group = groups.get(item.table);
+    if (group) group.push(item);
+    else groups.set(item.table, [item]);
+  }
   return groups;
 }
 
@@ -34,10 +43,12 @@ function byTable<T extends { table: SyncTable }>(items: readonly T[]): Map<SyncT
 class TableLists {
   private readonly lists = new Map<string, string[]>();
   add(table: string, rowId: string): void {
-    this.lists.set(table, [...(this.lists.get(table) ?? []), rowId]);
+    const list = this.lists.get(table);
+    if (list) list.push(rowId);
+    else this.lists.set(table, [rowId]);
   }
-  async each(write: (table: string, rowIds: string[]) => Promise<void>): Promise<void> {
-    for (const [table, rowIds] of this.lists) await write(table, rowIds);
+  statements(statementOf: (table: string, rowIds: string[]) => SqlStatement): SqlStatement[] {
+    return [...this.lists].map(([table, rowIds]) => statementOf(table, rowIds));
   }
 }
 
@@ -73,8 +84,40 @@ async function applyTombstones(database: SqlDatabase, tombstones: ReadTombstone[
     books.settled.add(table.table, rowId);
     taken.push(tombstone);
   }
-  const outcomes = await Promise.all(taken.map((tombstone) => applyRemoteTombstone(database, tombstone.table.table, tombstone.rowId, tombstone.deletedAt)));
-  taken.forEach((tombstone, index) => outcomes[index] === "applied" && report.deleted(tombstone));
+  for (let start = 0; start < taken.length; start += BATCH_SIZE) {
+    const chunk = taken.slice(start, start + BATCH_SIZE);
+    const each = await Promise.all(chunk.map((tombstone) => remoteTombstoneStatements(database, tombstone.table.table, tombstone.rowId, tombstone.deletedAt)));
+    const answers = await database.batch(each.flat());
+    let next = 0;
+    chunk.forEach((tombstone, index) => {
+      next += each[index].length;
+      // The last statement of a deletion is its DELETE.
+      if (each[index].length > 0 && batchExecuted(answers[next - 1]).rowsAffected > 0) report.deleted(tombstone);
+    });
+  }
+}
+
+type Written = PromiseSettledResult<"imported" | "skipped">;
+
+/** Writes rows a batch at a time; a batch that fails is undone and its rows written one by one. */
+async function writeRows(database: SqlDatabase, rows: readonly ReadRow[]): Promise<Written[]> {
+  const outcomes: Written[] = [];
+  for (let start = 0; start < rows.length; start += BATCH_SIZE) {
+    const chunk = rows.slice(start, start + BATCH_SIZE);
+    const prepared = await Promise.allSettled(chunk.map((item) => remoteRowStatement(database, item.table, item.row)));
+    const statements = prepared.flatMap((outcome) => (outcome.status === "fulfilled" && outcome.value ? [outcome.value] : []));
+    const written = await database.batch(statements).then(
+      () => true,
+      () => false,
+    );
+    if (written) {
+      for (const outcome of prepared)
+        outcomes.push(outcome.status === "rejected" ? outcome : { status: "fulfilled", value: outcome.value ? "imported" : "skipped" });
+      continue;
+    }
+    outcomes.push(...(await Promise.allSettled(chunk.map((item) => applyRemoteRow(database, item.table, item.row)))));
+  }
+  return outcomes;
 }
 
 /** Returns the rows that could not be written in any pass. */
@@ -90,7 +133,7 @@ async function applyRows(database: SqlDatabase, rows: ReadRow[], report: ApplyRe
   }
   let lastError = "";
   while (waiting.length > 0) {
-    const outcomes = await Promise.allSettled(waiting.map((item) => applyRemoteRow(database, item.table, item.row)));
+    const outcomes = await writeRows(database, waiting);
     const next: ReadRow[] = [];
     outcomes.forEach((outcome, index) => {
       const item = waiting[index];
@@ -130,11 +173,14 @@ export async function applyRemoteChanges(
   return quietly(database, async () => {
     await applyTombstones(database, tombstones, options, report, books);
     const failed = await applyRows(database, rows, report, books);
-    await books.settled.each((table, rowIds) => forgetPending(database, table, rowIds));
-    await books.undeleted.each((table, rowIds) =>
-      database.execute("DELETE FROM sync_deletions WHERE table_name = $1 AND row_id IN (SELECT value FROM json_each($2))", [table, JSON.stringify(rowIds)]).then(() => {}),
-    );
-    await books.toSend.each((table, rowIds) => markPending(database, table, rowIds));
+    await database.batch([
+      ...books.settled.statements(forgetPending),
+      ...books.undeleted.statements((table, rowIds) => ({
+        query: "DELETE FROM sync_deletions WHERE table_name = $1 AND row_id IN (SELECT value FROM json_each($2))",
+        values: [table, JSON.stringify(rowIds)],
+      })),
+      ...books.toSend.statements(markPending),
+    ]);
     return failed;
   });
 }

@@ -4,7 +4,7 @@
 // also keep a row's change time moving forward on this device: an edit (or a deletion) made
 // on top of a version is always later than it, even when the clock is behind that version.
 // While the sync writes what it received, the key "applying" of `sync_state` silences them.
-import type { SqlDatabase } from "../../../host";
+import type { SqlDatabase, SqlStatement } from "../../../host";
 import { tablesOf, type SyncTable } from "./descriptors";
 import { SYNC_MODULES } from "../../syncRequests";
 import { quoteName } from "./syncStore";
@@ -177,19 +177,16 @@ export async function changedAfter(database: SqlDatabase, tables: readonly strin
   return rows.length > 0;
 }
 
-/** Notes rows whose local version must be sent, or forgets them. */
-export async function markPending(database: SqlDatabase, table: string, rowIds: readonly string[]): Promise<void> {
-  if (rowIds.length === 0) return;
-  await database.execute(
-    "INSERT INTO sync_changes (table_name, row_id) SELECT $1, value FROM json_each($2) WHERE true ON CONFLICT(table_name, row_id) DO NOTHING",
-    [table, JSON.stringify(rowIds)],
-  );
-}
+/** Notes rows whose local version must be sent, or forgets them (statements for a batch). */
+export const markPending = (table: string, rowIds: readonly string[]): SqlStatement => ({
+  query: "INSERT INTO sync_changes (table_name, row_id) SELECT $1, value FROM json_each($2) WHERE true ON CONFLICT(table_name, row_id) DO NOTHING",
+  values: [table, JSON.stringify(rowIds)],
+});
 
-export async function forgetPending(database: SqlDatabase, table: string, rowIds: readonly string[]): Promise<void> {
-  if (rowIds.length === 0) return;
-  await database.execute("DELETE FROM sync_changes WHERE table_name = $1 AND row_id IN (SELECT value FROM json_each($2))", [table, JSON.stringify(rowIds)]);
-}
+export const forgetPending = (table: string, rowIds: readonly string[]): SqlStatement => ({
+  query: "DELETE FROM sync_changes WHERE table_name = $1 AND row_id IN (SELECT value FROM json_each($2))",
+  values: [table, JSON.stringify(rowIds)],
+});
 
 /** Runs `work` with the triggers silent: what it writes came from the service. */
 export async function quietly<T>(database: SqlDatabase, work: () => Promise<T>): Promise<T> {

@@ -1,7 +1,7 @@
 // The per-module record of each run: what moved, the error, and the rows it concerned.
 import type { SqlDatabase } from "../../../host";
 import { openRepositoryDatabase } from "../../../data";
-import { pruneSyncHistory } from "../../../data/maintenance";
+import { pruneSyncHistory, pruneSyncHistoryStatement } from "../../../data/maintenance";
 
 export const SYNC_HISTORY_KEEP_ROWS = 50;
 export const SYNC_HISTORY_READ_ROWS = 20;
@@ -35,13 +35,16 @@ export function detailLabel(row: Record<string, unknown>): string | undefined {
   return undefined;
 }
 
-export async function appendSyncHistory(database: SqlDatabase, entry: SyncHistoryEntry): Promise<void> {
-  await database.execute(
-    "INSERT INTO sync_history (synced_at, module, pushed, pulled, deleted, error, details) VALUES ($1, $2, $3, $4, $5, $6, $7)",
-    [entry.syncedAt, entry.module, entry.pushed, entry.pulled, entry.deleted, entry.error ?? null, JSON.stringify(entry.details)],
-  );
-  await pruneSyncHistory(database);
-  await database.execute(`DELETE FROM sync_history WHERE id NOT IN (SELECT id FROM sync_history ORDER BY id DESC LIMIT ${SYNC_HISTORY_KEEP_ROWS})`);
+/** Records a run's entries (one per module) in one batch, then keeps the newest within the retention. */
+export async function appendSyncHistory(database: SqlDatabase, entries: readonly SyncHistoryEntry[]): Promise<void> {
+  await database.batch([
+    ...entries.map((entry) => ({
+      query: "INSERT INTO sync_history (synced_at, module, pushed, pulled, deleted, error, details) VALUES ($1, $2, $3, $4, $5, $6, $7)",
+      values: [entry.syncedAt, entry.module, entry.pushed, entry.pulled, entry.deleted, entry.error ?? null, JSON.stringify(entry.details)],
+    })),
+    pruneSyncHistoryStatement(),
+    { query: `DELETE FROM sync_history WHERE id NOT IN (SELECT id FROM sync_history ORDER BY id DESC LIMIT ${SYNC_HISTORY_KEEP_ROWS})` },
+  ]);
 }
 
 function readDetails(text: unknown): SyncHistoryDetail[] {

@@ -32,6 +32,8 @@ export async function recordPushAnswer(
   const confirmed = [...batch.rows, ...batch.tombstones].filter((entry) => collected.logged.has(changeKey(entry.tableName, entry.rowId)));
   // Rows of a full upload that were never logged leave nothing to record.
   if (confirmed.length === 0 && stale.length === 0) return;
+  // Nothing refused: one statement clears what the service took.
+  if (stale.length === 0) return clearConfirmed(database, confirmed, collected.upTo);
   const failed = await database.transaction(async (transaction) => {
     await clearConfirmed(transaction, confirmed, collected.upTo);
     const notWritten = await applyRemoteChanges(transaction, deletions, winners, { preserveLocalRows: false }, countingReport(counters, changed));

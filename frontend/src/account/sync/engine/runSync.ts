@@ -151,19 +151,22 @@ async function run(options: RunSyncOptions): Promise<boolean> {
     runError = syncErrorMessage(error);
   }
 
-  for (const module of ordered) {
-    const moduleCounters = counters[module];
-    const abandoned = givenUp.filter((row) => moduleOfTable(row.tableName, ordered) === module).length;
-    await appendSyncHistory(database, {
-      syncedAt: syncTime,
-      module,
-      pushed: moduleCounters.pushed,
-      pulled: moduleCounters.pulled,
-      deleted: moduleCounters.deleted,
-      error: runError ?? unreadNote(moduleCounters, abandoned),
-      details: moduleCounters.details,
-    });
-  }
+  await appendSyncHistory(
+    database,
+    ordered.map((module) => {
+      const moduleCounters = counters[module];
+      const abandoned = givenUp.filter((row) => moduleOfTable(row.tableName, ordered) === module).length;
+      return {
+        syncedAt: syncTime,
+        module,
+        pushed: moduleCounters.pushed,
+        pulled: moduleCounters.pulled,
+        deleted: moduleCounters.deleted,
+        error: runError ?? unreadNote(moduleCounters, abandoned),
+        details: moduleCounters.details,
+      };
+    }),
+  );
 
   if (runError) {
     setSyncState({ status: "error", lastError: runError });

@@ -1,7 +1,7 @@
 // The engine's SQL on the active database: rows and deletion records to push, remote rows and
 // tombstones to apply, and the sync history. Table and column names come only from the
 // descriptors and the tables' own column lists; values are always bound.
-import type { SqlDatabase, SqlValue } from "../../../host";
+import type { SqlDatabase, SqlStatement, SqlValue } from "../../../host";
 import type { LocalState } from "./conflicts";
 import type { SyncTable } from "./descriptors";
 
@@ -121,13 +121,13 @@ export async function readLocalStates(database: SqlDatabase, table: SyncTable, r
 }
 
 /**
- * Writes a pulled row: inserted, or every field it carries replaced. Each field must be a
- * column of the table; a row naming another one fails. Virtual investment accounts are
- * never written.
+ * The statement that writes a pulled row: inserted, or every field it carries replaced; null
+ * for a row never written (virtual investment accounts). Each field must be a column of the
+ * table; a row naming another one fails.
  */
-export async function applyRemoteRow(database: SqlDatabase, table: SyncTable, row: Record<string, unknown>): Promise<"imported" | "skipped"> {
+export async function remoteRowStatement(database: SqlDatabase, table: SyncTable, row: Record<string, unknown>): Promise<SqlStatement | null> {
   const keyValue = row[table.key];
-  if (table.table === "wallet_accounts" && VIRTUAL_INVESTMENT_ACCOUNTS.has(asText(keyValue))) return "skipped";
+  if (table.table === "wallet_accounts" && VIRTUAL_INVESTMENT_ACCOUNTS.has(asText(keyValue))) return null;
   const { names } = await tableColumns(database, table.table);
   const fields = Object.keys(row);
   const unknown = fields.find((field) => !names.has(field));
@@ -137,25 +137,34 @@ export async function applyRemoteRow(database: SqlDatabase, table: SyncTable, ro
   const placeholders = fields.map((_, i) => `$${i + 1}`).join(", ");
   const updates = fields.filter((field) => field !== table.key).map((field) => `${quoteName(field)} = excluded.${quoteName(field)}`);
   const conflict = updates.length ? `DO UPDATE SET ${updates.join(", ")}` : "DO NOTHING";
-  await database.execute(`INSERT INTO ${quoteName(table.table)} (${columns}) VALUES (${placeholders}) ON CONFLICT(${quoteName(table.key)}) ${conflict}`, values);
+  return { query: `INSERT INTO ${quoteName(table.table)} (${columns}) VALUES (${placeholders}) ON CONFLICT(${quoteName(table.key)}) ${conflict}`, values };
+}
+
+/** Writes a pulled row on its own (see remoteRowStatement). */
+export async function applyRemoteRow(database: SqlDatabase, table: SyncTable, row: Record<string, unknown>): Promise<"imported" | "skipped"> {
+  const statement = await remoteRowStatement(database, table, row);
+  if (!statement) return "skipped";
+  await database.execute(statement.query, statement.values);
   return "imported";
 }
 
 /**
- * Deletes the local row of a remote deletion that won ("applied" when a row went); never
- * writes a deletion record of its own.
+ * The statements that delete the local row of a remote deletion that won, the deletion
+ * last (its count of rows says whether one went); none when the row is never deleted. No
+ * deletion record of this device's own is written.
  */
-export async function applyRemoteTombstone(database: SqlDatabase, table: string, rowId: string, deletedAt: string): Promise<"applied" | "skipped"> {
+export async function remoteTombstoneStatements(database: SqlDatabase, table: string, rowId: string, deletedAt: string): Promise<SqlStatement[]> {
+  const statements: SqlStatement[] = [];
   if (table === "tracker_habit_preferences") {
-    if (FIXED_HABITS.has(rowId)) return "skipped";
+    if (FIXED_HABITS.has(rowId)) return [];
     if (DELETABLE_DEFAULT_HABITS.has(rowId))
-      await database.execute(
-        "INSERT INTO tracker_deleted_default_habits (habit_key, deleted_at) VALUES ($1, $2) ON CONFLICT(habit_key) DO UPDATE SET deleted_at = excluded.deleted_at",
-        [rowId, deletedAt],
-      );
+      statements.push({
+        query: "INSERT INTO tracker_deleted_default_habits (habit_key, deleted_at) VALUES ($1, $2) ON CONFLICT(habit_key) DO UPDATE SET deleted_at = excluded.deleted_at",
+        values: [rowId, deletedAt],
+      });
   }
   const { key } = await tableColumns(database, table);
   const column = key ? quoteName(key) : "rowid";
-  const { rowsAffected } = await database.execute(`DELETE FROM ${quoteName(table)} WHERE ${column} = $1`, [rowId]);
-  return rowsAffected > 0 ? "applied" : "skipped";
+  statements.push({ query: `DELETE FROM ${quoteName(table)} WHERE ${column} = $1`, values: [rowId] });
+  return statements;
 }
