@@ -37,9 +37,10 @@ describe("approval refusals", () => {
     await expect(importPeerKey(raw)).rejects.toMatchObject({ name: "SyncKeyExchangeError", code: "INVALID_PUBLIC_KEY" });
   });
 
-  it("a device's own public key is imported", async () => {
+  it("a device's own public key is imported; its private key cannot be exported", async () => {
     const pair = await generateEcdhPair();
     expect([pair.publicKey.length, pair.publicKey[0]]).toEqual([65, 4]);
+    expect(pair.privateKey.extractable).toBe(false);
     await expect(importPeerKey(pair.publicKey)).resolves.toBeDefined();
   });
 
