@@ -10,6 +10,8 @@ export function useDialogSave(onDone: () => void) {
     setFailure(null);
     try {
       await work();
+      // A dialog that stays open (typing went on during the save) can save again.
+      setSaving(false);
       onDone();
     } catch (error) {
       setFailure(describe(error));

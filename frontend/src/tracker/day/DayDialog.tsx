@@ -1,10 +1,11 @@
-import { useState } from "react";
+import { useMemo, useState } from "react";
+import { useFormDraft } from "../../shell/useFormDraft";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { habitLabel, habitTicked, isBuiltInHabitKey } from "../model/habits";
 import { symptomTextKey } from "../model/symptoms";
 import type { Habit, ImageTag, SleepEntry, SportEntry, SymptomEntry, WorkoutActivity, WorkoutSessionLine } from "../model/types";
 import { emptyTrackerEntry } from "../days/buildTrackerDays";
-import { formFromEntry, type DayForm, type NumberField as NumberFieldName } from "../days/dayForm";
+import { formFromEntry, sameDayField, type DayForm, type NumberField as NumberFieldName } from "../days/dayForm";
 import { HabitIcon } from "../icons/HabitIcon";
 import { sportHasContent } from "../dashboard/periodDays";
 import { minutesClock } from "../dashboard/sleepStats";
@@ -48,7 +49,7 @@ export function DayDialog({
   visibility,
   habitsAlwaysShown,
   actions,
-  onFormChange,
+  onSaveDay,
   scheduleSave,
   onClose,
 }: {
@@ -60,20 +61,24 @@ export function DayDialog({
   visibility: SectionVisibility;
   habitsAlwaysShown: boolean;
   actions: TrackerActions;
-  onFormChange: (date: string, form: DayForm) => void;
+  /** Saves the day's form; false when it was not saved. */
+  onSaveDay: (date: string, form: DayForm) => Promise<boolean>;
   scheduleSave: (key: string, run: () => void) => void;
   onClose: () => void;
 }) {
   const { t, locale, language } = useI18n();
-  const [form, setForm] = useState<DayForm>(() => formFromEntry(data.day ?? emptyTrackerEntry(date), language));
+  // The stored day with what is typed over it: a pull or a linked record changes only the fields not typed in.
+  const same = useMemo(() => sameDayField(language), [language]);
+  const draft = useFormDraft(formFromEntry(data.day ?? emptyTrackerEntry(date), language), date, same);
+  const form = draft.values;
   const [inner, setInner] = useState<"symptoms" | "sleep" | null>(null);
   const title = fullDate(locale, date);
   const workoutDerived = data.sessions.length > 0;
 
+  /** A change, saved after a pause with everything the form holds then. */
   const change = (patch: Partial<DayForm>) => {
-    const next = { ...form, ...patch };
-    setForm(next);
-    onFormChange(date, next);
+    draft.set(patch);
+    scheduleSave(`day:${date}`, () => void draft.save((values) => onSaveDay(date, values)));
   };
   const visibleHabits = habits.filter((habit) => !habit.hidden);
   const orderedHabits = [

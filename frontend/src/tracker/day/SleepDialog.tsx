@@ -1,9 +1,8 @@
-import { useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import type { SleepEntry } from "../model/types";
 import { SLEEP_NOTE_MAX_LENGTH } from "../repository/sleep";
 import { minutesClock, sleepDurationMinutes } from "../dashboard/sleepStats";
-import { useDialogSave } from "../../shell/useDialogSave";
+import { useDraftDialog } from "../../shell/useDraftDialog";
 import { DialogFooter } from "../page/DialogFooter";
 import { TrackerModal } from "../page/TrackerModal";
 import type { TrackerActions } from "../page/trackerActions";
@@ -35,30 +34,47 @@ export function SleepDialog({
   onClose: () => void;
 }) {
   const { t } = useI18n();
-  const [bedtime, setBedtime] = useState(minutesClock(stored?.bedtimeMinutes ?? DEFAULT_BEDTIME));
-  const [wake, setWake] = useState(minutesClock(stored?.wakeMinutes ?? DEFAULT_WAKE));
-  const [manualDuration, setManualDuration] = useState<number | null>(stored?.durationMinutes ?? null);
-  const [quality, setQuality] = useState(stored?.quality ?? 3);
-  const [note, setNote] = useState(stored?.note ?? "");
-  const { saving, failure, run: runSave } = useDialogSave(onClose);
-
-  const bedMinutes = timeMinutes(bedtime);
-  const wakeMinutes = timeMinutes(wake);
-  const duration = manualDuration ?? (bedMinutes !== null && wakeMinutes !== null ? sleepDurationMinutes(bedMinutes, wakeMinutes) : 8 * 60);
-  const step = (delta: number) => setManualDuration(Math.min(1440, Math.max(STEP, duration + delta)));
-
-  const run = (sleep: Parameters<TrackerActions["saveSleep"]>[1]) => runSave(() => actions.saveSleep(date, sleep));
+  const form = useDraftDialog(
+    {
+      bedtime: minutesClock(stored?.bedtimeMinutes ?? DEFAULT_BEDTIME),
+      wake: minutesClock(stored?.wakeMinutes ?? DEFAULT_WAKE),
+      manualDuration: stored?.durationMinutes ?? null,
+      quality: stored?.quality ?? 3,
+      note: stored?.note ?? "",
+    },
+    date,
+    onClose,
+  );
+  const { bedtime, wake, quality, note } = form.values;
+  const { saving, failure } = form;
+  const durationOf = (values: typeof form.values) => {
+    const bedMinutes = timeMinutes(values.bedtime);
+    const wakeMinutes = timeMinutes(values.wake);
+    return values.manualDuration ?? (bedMinutes !== null && wakeMinutes !== null ? sleepDurationMinutes(bedMinutes, wakeMinutes) : 8 * 60);
+  };
+  const duration = durationOf(form.values);
+  const step = (delta: number) => form.set({ manualDuration: Math.min(1440, Math.max(STEP, duration + delta)) });
+  const save = () =>
+    form.save((values) =>
+      actions.saveSleep(date, {
+        bedtimeMinutes: timeMinutes(values.bedtime),
+        wakeMinutes: timeMinutes(values.wake),
+        durationMinutes: durationOf(values),
+        quality: values.quality,
+        note: values.note.trim(),
+      }),
+    );
 
   return (
-    <TrackerModal title={t("tracker.sleep.title")} eyebrow={title} onClose={onClose} cardClassName="tracker-sleep">
+    <TrackerModal title={t("tracker.sleep.title")} eyebrow={title} onClose={form.requestClose} cardClassName="tracker-sleep">
       <div className="form-grid">
         <label className="tracker-field">
           <span className="tracker-field__label">{t("tracker.sleep.bedtime")}</span>
-          <input type="time" value={bedtime} onChange={(event) => setBedtime(event.target.value)} />
+          <input type="time" value={bedtime} onChange={(event) => form.set({ bedtime: event.target.value })} />
         </label>
         <label className="tracker-field">
           <span className="tracker-field__label">{t("tracker.sleep.wake")}</span>
-          <input type="time" value={wake} onChange={(event) => setWake(event.target.value)} />
+          <input type="time" value={wake} onChange={(event) => form.set({ wake: event.target.value })} />
         </label>
       </div>
       <div className="tracker-sleep__duration">
@@ -75,7 +91,7 @@ export function SleepDialog({
         <span className="tracker-field__label">{t("tracker.sleep.quality")}</span>
         <div className="tracker-intensity" role="group" aria-label={t("tracker.sleep.quality")}>
           {[1, 2, 3, 4, 5].map((value) => (
-            <button key={value} type="button" aria-pressed={quality === value} onClick={() => setQuality(value)}>
+            <button key={value} type="button" aria-pressed={quality === value} onClick={() => form.set({ quality: value })}>
               {value}
             </button>
           ))}
@@ -87,29 +103,30 @@ export function SleepDialog({
       </div>
       <label className="tracker-field">
         <span className="tracker-field__label">{t("tracker.sleep.note")}</span>
-        <textarea value={note} maxLength={SLEEP_NOTE_MAX_LENGTH} rows={3} onChange={(event) => setNote(event.target.value)} />
+        <textarea value={note} maxLength={SLEEP_NOTE_MAX_LENGTH} rows={3} onChange={(event) => form.set({ note: event.target.value })} />
         <span className="tracker-field__hint">
           {note.length}/{SLEEP_NOTE_MAX_LENGTH}
         </span>
       </label>
       <DialogFooter failure={failure}>
         {stored && (
-          <button type="button" className="modal-button modal-button--danger" disabled={saving} onClick={() => void run(null)}>
+          <button type="button" className="modal-button modal-button--danger" disabled={saving} onClick={() => void form.act(() => actions.saveSleep(date, null))}>
             {t("tracker.sleep.delete")}
           </button>
         )}
-        <button type="button" className="modal-button modal-button--neutral" onClick={onClose}>
+        <button type="button" className="modal-button modal-button--neutral" onClick={form.requestClose}>
           {t("common.cancel")}
         </button>
         <button
           type="button"
           className="modal-button"
           disabled={saving}
-          onClick={() => void run({ bedtimeMinutes: bedMinutes, wakeMinutes: wakeMinutes, durationMinutes: duration, quality, note: note.trim() })}
+          onClick={() => void save()}
         >
           {saving ? t("common.saving") : t("common.save")}
         </button>
       </DialogFooter>
+      {form.prompt}
     </TrackerModal>
   );
 }

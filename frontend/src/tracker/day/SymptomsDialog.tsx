@@ -1,14 +1,21 @@
-import { useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { SYMPTOMS } from "../model/symptoms";
 import type { SymptomEntry } from "../model/types";
 import { MAX_SYMPTOMS_PER_DAY, SYMPTOM_NOTE_MAX_LENGTH } from "../repository/symptoms";
 import { SymptomIcon } from "../icons/SymptomIcon";
-import { useDialogSave } from "../../shell/useDialogSave";
+import { useDraftDialog } from "../../shell/useDraftDialog";
 import { DialogFooter } from "../page/DialogFooter";
 import { TrackerModal } from "../page/TrackerModal";
 import type { TrackerActions } from "../page/trackerActions";
 import { toggleSymptom, type ChosenSymptom } from "./symptomChoice";
+
+type Slots = Record<"s0" | "s1" | "s2", ChosenSymptom | null>;
+const slotsOf = (list: readonly ChosenSymptom[]): Slots => ({
+  s0: list.find((entry) => entry.slot === 0) ?? null,
+  s1: list.find((entry) => entry.slot === 1) ?? null,
+  s2: list.find((entry) => entry.slot === 2) ?? null,
+});
+const chosenOf = (slots: Slots): ChosenSymptom[] => [slots.s0, slots.s1, slots.s2].filter((entry): entry is ChosenSymptom => entry !== null);
 
 /** Up to three symptoms of the day, each with an intensity from 1 to 5 and a short note. */
 export function SymptomsDialog({
@@ -25,19 +32,20 @@ export function SymptomsDialog({
   onClose: () => void;
 }) {
   const { t } = useI18n();
-  const [chosen, setChosen] = useState<ChosenSymptom[]>(() =>
-    stored.map(({ slot, symptomKey, intensity, note }) => ({ slot, symptomKey, intensity, note })),
-  );
-  const { saving, failure, run } = useDialogSave(onClose);
+  // One field per slot: a change made elsewhere to another slot shows beside what is typed here.
+  const form = useDraftDialog(slotsOf(stored.map(({ slot, symptomKey, intensity, note }) => ({ slot, symptomKey, intensity, note }))), date, onClose);
+  const chosen = chosenOf(form.values);
+  const { saving, failure } = form;
+  const setChosen = (change: (list: ChosenSymptom[]) => ChosenSymptom[]) => form.set((values) => slotsOf(change(chosenOf(values))));
   const full = chosen.length >= MAX_SYMPTOMS_PER_DAY;
   const nameOf = (key: string) => t(SYMPTOMS.find((symptom) => symptom.key === key)?.textKey ?? "tracker.symptom.other");
   const patch = (slot: number, change: Partial<ChosenSymptom>) =>
     setChosen((list) => list.map((entry) => (entry.slot === slot ? { ...entry, ...change } : entry)));
 
-  const save = () => run(() => actions.saveSymptoms(date, chosen));
+  const save = () => form.save((values) => actions.saveSymptoms(date, chosenOf(values)));
 
   return (
-    <TrackerModal title={t("tracker.wellbeing.title")} eyebrow={title} onClose={onClose} cardClassName="tracker-symptoms">
+    <TrackerModal title={t("tracker.wellbeing.title")} eyebrow={title} onClose={form.requestClose} cardClassName="tracker-symptoms">
       <p className="tracker-modal__hint">{t("tracker.wellbeing.subtitle")}</p>
       <div className="tracker-symptoms__grid">
         {SYMPTOMS.map((symptom) => {
@@ -84,13 +92,14 @@ export function SymptomsDialog({
         </div>
       ))}
       <DialogFooter failure={failure}>
-        <button type="button" className="modal-button modal-button--neutral" onClick={onClose}>
+        <button type="button" className="modal-button modal-button--neutral" onClick={form.requestClose}>
           {t("common.cancel")}
         </button>
         <button type="button" className="modal-button" disabled={saving} onClick={() => void save()}>
           {saving ? t("common.saving") : t("common.save")}
         </button>
       </DialogFooter>
+      {form.prompt}
     </TrackerModal>
   );
 }

@@ -1,5 +1,6 @@
 // The day dialog's form: the stored day as texts and flags, and back.
 import type { AppLanguage } from "../../shell/i18n/language";
+import { numberTextsAlike } from "../../shell/formDraft";
 import { isUnreadableNumber, numberText, typedNumber } from "../../shell/numberReader";
 import { NOTES_MAX_LENGTH } from "../repository/entries";
 import { trimmedTo } from "../repository/rows";
@@ -49,3 +50,6 @@ export function entryFromForm(date: string, form: DayForm, language: AppLanguage
     notes: trimmedTo(form.notes, NOTES_MAX_LENGTH),
   };
 }
+
+/** When two values of a day form's field mean the same: number texts that read as one number. */
+export const sameDayField = (language: AppLanguage) => numberTextsAlike<DayForm>(NUMBER_FIELDS, (text) => typedNumber(text, language));

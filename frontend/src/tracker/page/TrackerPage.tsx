@@ -4,7 +4,7 @@ import { reportTrackerSubView } from "../../shell/guidance/guidanceSignals";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { OverflowMenu } from "../../shell/OverflowMenu";
 import { todayText } from "../../shell/dates";
-import { entryFromForm, unreadableFields, type DayForm } from "../days/dayForm";
+import type { DayForm } from "../days/dayForm";
 import { CalendarView } from "../calendar/CalendarView";
 import { indexPeriod } from "../calendar/periodIndex";
 import { DayDialog } from "../day/DayDialog";
@@ -55,14 +55,7 @@ export default function TrackerPage() {
 
   const index = useMemo(() => indexPeriod(days.days, records), [days, records]);
 
-  const onFormChange = useCallback(
-    (date: string, form: DayForm) =>
-      scheduleSave(`day:${date}`, () => {
-        if (unreadableFields(form, language).length > 0) return;
-        void actions.saveDay(entryFromForm(date, form, language));
-      }),
-    [scheduleSave, actions, language],
-  );
+  const saveDay = useCallback((date: string, form: DayForm) => actions.saveDayForm(date, form, language), [actions, language]);
 
   const openDay = (date: string) => {
     setOpenDate(date);
@@ -129,7 +122,7 @@ export default function TrackerPage() {
           visibility={sectionVisibility}
           habitsAlwaysShown={intro.active}
           actions={actions}
-          onFormChange={onFormChange}
+          onSaveDay={saveDay}
           scheduleSave={scheduleSave}
           onClose={() => setOpenDate(null)}
         />

@@ -7,6 +7,8 @@ import * as repository from "../repository";
 import type { HabitPreferenceInput, SleepInput, SymptomInput } from "../repository";
 import { linkedRecordsOf, reloadDayRecords, replaceLoadedEntry, trackerStore } from "../store/trackerStore";
 import { withLinkedValues, workoutsByDate } from "../days/buildTrackerDays";
+import { entryFromForm, unreadableFields, type DayForm } from "../days/dayForm";
+import type { AppLanguage } from "../../shell/i18n/language";
 import {
   RELOAD_HABIT_PREFERENCES,
   RELOAD_IMAGE_TAGS,
@@ -32,8 +34,13 @@ export function useTrackerActions() {
       shell.runWrite({ write: run, syncModule: "tracker", after, failureMessage, rethrow });
     const reload = (name: string) => () => shell.reload(name);
     return {
-      saveDay: (entry: Omit<TrackerEntry, "updatedAt">) =>
-        write(() => repository.saveTrackerEntry(dayToStore(entry)), TRACKER_MESSAGES.saveDay, (stored) => replaceLoadedEntry(stored)),
+      /** Saves a day's form; false when one of its numbers cannot be read or the save failed (shown). */
+      saveDayForm: async (date: string, form: DayForm, language: AppLanguage) => {
+        if (unreadableFields(form, language).length > 0) return false;
+        const entry = dayToStore(entryFromForm(date, form, language));
+        const stored = await write(() => repository.saveTrackerEntry(entry), TRACKER_MESSAGES.saveDay, replaceLoadedEntry);
+        return stored !== undefined;
+      },
       saveSport: (id: string, date: string, change: { activityType: string; minutes: number | null }) =>
         write(() => repository.saveSportEntry(id, date, change), TRACKER_MESSAGES.saveSport, () => reloadDayRecords("sportEntries")),
       deleteSport: (id: string) => write(() => repository.deleteSportEntry(id), TRACKER_MESSAGES.saveSport, () => reloadDayRecords("sportEntries")),

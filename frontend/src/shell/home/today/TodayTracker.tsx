@@ -1,7 +1,7 @@
 import { useCallback } from "react";
 import { useI18n } from "../../i18n/LanguageProvider";
 import { typedNumber } from "../../numberReader";
-import { entryFromForm, type DayForm, type NumberField as NumberFieldName } from "../../../tracker/days/dayForm";
+import type { DayForm, NumberField as NumberFieldName } from "../../../tracker/days/dayForm";
 import { DayPhotos } from "../../../tracker/day/DayPhotos";
 import { NumberField } from "../../../tracker/day/NumberField";
 import { ActivityPicker } from "../../../tracker/day/SportSection";
@@ -33,7 +33,7 @@ export function TodayTracker({ today }: { today: string }) {
   const nutritionLocked = ready && recentDays.nutritionDates.has(today);
   const diaryKcal = recent?.nutrition.find((day) => day.date === today)?.kcalTotal ?? null;
 
-  const save = useCallback((date: string, form: DayForm) => actions.saveDay(entryFromForm(date, form, language)), [actions, language]);
+  const save = useCallback((date: string, form: DayForm) => actions.saveDayForm(date, form, language), [actions, language]);
   const { form, change, toggle } = useTodayForm(today, storedDay, language, save);
 
   const typedWeight = typedNumber(form.weightKg, language);

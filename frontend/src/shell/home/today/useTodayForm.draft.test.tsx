@@ -9,7 +9,7 @@ import { useTodayForm } from "./useTodayForm";
 
 const DATE = "2026-03-10";
 
-function TodayFields({ day, save }: { day: TrackerEntry; save: (date: string, form: DayForm) => Promise<unknown> }) {
+function TodayFields({ day, save }: { day: TrackerEntry; save: (date: string, form: DayForm) => Promise<boolean> }) {
   const { form, change } = useTodayForm(DATE, day, "it", save);
   return (
     <>
@@ -29,7 +29,7 @@ describeDraftForm({
     let shown = true;
     const field = (name: "a" | "b") => document.querySelector(name === "a" ? "textarea[name=notes]" : "input[name=weight]");
     return {
-      ...mounted(() => <stored.Holder>{(day) => (shown ? <TodayFields day={day} save={(_date, form) => saves.write(form)} /> : null)}</stored.Holder>),
+      ...mounted(() => <stored.Holder>{(day) => (shown ? <TodayFields day={day} save={(_date, form) => saves.write(form).then(() => true)} /> : null)}</stored.Holder>),
       type: (name, text) => typeText(field(name), text),
       shown: (name) => fieldValue(field(name)),
       outside: (name, text) => stored.update((day) => (name === "a" ? { ...day, notes: text } : { ...day, weightKg: Number(text.replace(",", ".")) })),

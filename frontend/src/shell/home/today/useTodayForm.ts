@@ -1,14 +1,13 @@
 import { useEffect, useMemo, useRef } from "react";
 import { emptyTrackerEntry } from "../../../tracker/days/buildTrackerDays";
-import { formFromEntry, NUMBER_FIELDS, unreadableFields, type DayForm } from "../../../tracker/days/dayForm";
+import { formFromEntry, sameDayField, unreadableFields, type DayForm } from "../../../tracker/days/dayForm";
 import type { TrackerEntry } from "../../../tracker/model/types";
 import { AUTOSAVE_DELAY_MS } from "../../../tracker/page/useDebouncedSaves";
-import { numberTextsAlike } from "../../formDraft";
 import type { AppLanguage } from "../../i18n/language";
-import { typedNumber } from "../../numberReader";
 import { useFormDraft } from "../../useFormDraft";
 
-export type SaveDay = (date: string, form: DayForm) => Promise<unknown>;
+/** Saves the day; false when it was not saved. */
+export type SaveDay = (date: string, form: DayForm) => Promise<boolean>;
 
 /**
  * Today's form on home: the stored day with what the user typed over it (a pull changes only
@@ -17,8 +16,8 @@ export type SaveDay = (date: string, form: DayForm) => Promise<unknown>;
  */
 export function useTodayForm(date: string, storedDay: TrackerEntry | null, language: AppLanguage, save: SaveDay) {
   const stored = useMemo(() => formFromEntry(storedDay ?? emptyTrackerEntry(date), language), [storedDay, date, language]);
-  const sameDayField = useMemo(() => numberTextsAlike<DayForm>(NUMBER_FIELDS, (text) => typedNumber(text, language)), [language]);
-  const draft = useFormDraft(stored, date, sameDayField);
+  const same = useMemo(() => sameDayField(language), [language]);
+  const draft = useFormDraft(stored, date, same);
   const waiting = useRef<ReturnType<typeof setTimeout> | null>(null);
   const latest = useRef({ draft, date, save, language });
   latest.current = { draft, date, save, language };
