@@ -8,7 +8,7 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 
-import { appProcesses, binary, eventually, startApp } from "./lib/app.mjs";
+import { appProcesses, binary, eventually, selectRows, startApp } from "./lib/app.mjs";
 
 test("WebDriver cannot take the window without --automation", async () => {
   const before = new Set(appProcesses());
@@ -36,30 +36,62 @@ test("a base database that cannot be opened stops the start", async () => {
   }
 });
 
-test("on a new profile the header and home paint before the schema routine ends", async () => {
+// Runs `run` with the app's folders in a new, empty profile.
+async function onNewProfile(run) {
   const home = mkdtempSync(path.join(os.tmpdir(), "kelvara-e2e-profile-"));
   const saved = { config: process.env.XDG_CONFIG_HOME, data: process.env.XDG_DATA_HOME };
   process.env.XDG_CONFIG_HOME = path.join(home, "config");
   process.env.XDG_DATA_HOME = path.join(home, "data");
-  let app;
   try {
-    app = await startApp();
-    await app.waitFor(".home-hero");
-    await app.waitFor(".top-header__brand");
-    const times = await app.driver.executeAsyncScript(`
-      const done = arguments[arguments.length - 1];
-      const wait = () => {
-        const paint = performance.getEntriesByName("first-contentful-paint")[0];
-        const ready = performance.getEntriesByName("kelvara:database-ready")[0];
-        if (paint && ready) done({ paint: paint.startTime, ready: ready.startTime });
-        else setTimeout(wait, 50);
-      };
-      wait();`);
-    assert.ok(times.paint < times.ready, `first paint at ${times.paint} ms, schema done at ${times.ready} ms`);
+    await run();
   } finally {
-    await app?.stop();
     process.env.XDG_CONFIG_HOME = saved.config;
     process.env.XDG_DATA_HOME = saved.data;
     rmSync(home, { recursive: true, force: true });
   }
+}
+
+test("on a new profile the header and home paint before the schema routine ends", () =>
+  onNewProfile(async () => {
+    let app;
+    try {
+      app = await startApp();
+      await app.waitFor(".home-hero");
+      await app.waitFor(".top-header__brand");
+      const times = await app.driver.executeAsyncScript(`
+        const done = arguments[arguments.length - 1];
+        const wait = () => {
+          const paint = performance.getEntriesByName("first-contentful-paint")[0];
+          const ready = performance.getEntriesByName("kelvara:database-ready")[0];
+          if (paint && ready) done({ paint: paint.startTime, ready: ready.startTime });
+          else setTimeout(wait, 50);
+        };
+        wait();`);
+      assert.ok(times.paint < times.ready, `first paint at ${times.paint} ms, schema done at ${times.ready} ms`);
+    } finally {
+      await app?.stop();
+    }
+  }));
+
+test("a new profile's page reloaded while its schema is being made ends with one whole database", async () => {
+  // Twice: whether the two pages' work overlaps depends on the machine's timing.
+  for (let round = 0; round < 2; round++)
+    await onNewProfile(async () => {
+      let app;
+      try {
+        // On a new profile the first page is reloaded for a clean slate as soon as it shows,
+        // while it is still making the schema and seeding the defaults: the next page makes its own.
+        app = await startApp();
+        assert.equal(await app.script("return performance.getEntriesByType('navigation')[0]?.type"), "reload");
+        await eventually(() => app.script("return performance.getEntriesByName('kelvara:database-ready').length === 1"), {
+          timeout: 30000,
+          message: "the reloaded page's schema routine to end",
+        });
+        assert.equal(await app.script("return document.querySelector('.error-banner')?.textContent ?? null"), null);
+        const [tags] = await selectRows(app, "SELECT count(*) AS n, count(DISTINCT name) AS names FROM tracker_image_tags");
+        assert.ok(tags.n > 0 && tags.n === tags.names, `seeded photo tags: ${JSON.stringify(tags)}`);
+      } finally {
+        await app?.stop();
+      }
+    });
 });
