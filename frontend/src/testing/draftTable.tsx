@@ -24,7 +24,7 @@ export interface DraftForm {
   save: () => Promise<void>;
   /** Ends the saves that wait, in order; each lands in the store as the write's reload would. */
   finishSaves: () => Promise<void>;
-  /** The field's value in the last save sent, as the field shows it. */
+  /** The field's value in the last save ended, as the field shows it. */
   written: (field: FieldName) => string | undefined;
   /** The form's close control, or for a page form the step that would unmount it. */
   close: () => Promise<void>;
@@ -106,27 +106,27 @@ const promptButton = (text: string) => [...(unsavedPrompt()?.querySelectorAll("b
 
 /** Saves that wait until the test ends them, each sending a record. */
 export function heldSaves<R>() {
-  const sent: R[] = [];
+  const finished: R[] = [];
   const waiting: { record: R; finish: () => void }[] = [];
   return {
-    write: (record: R) =>
-      new Promise<void>((resolve) => {
-        sent.push(record);
-        waiting.push({ record, finish: resolve });
-      }),
-    /** Ends the waiting saves in order, `land` putting each record into the store first. */
+    write: (record: R) => new Promise<void>((resolve) => waiting.push({ record, finish: resolve })),
+    /**
+     * Ends the saves waiting now, in order, `land` putting each record into the store first. A
+     * save that starts meanwhile (a form's own pause ended on a slow machine) waits for the next call.
+     */
     finish: async (land: (record: R) => void) => {
-      while (waiting.length > 0) {
-        const next = waiting.shift()!;
+      for (const next of waiting.splice(0, waiting.length)) {
         await interact(async () => {
           land(next.record);
+          finished.push(next.record);
           next.finish();
           // What the write's caller does next (its reload) settles before the next step.
           await new Promise((resolve) => setTimeout(resolve, 0));
         });
       }
     },
-    last: (): R | undefined => sent.at(-1),
+    /** The record of the last save ended. */
+    last: (): R | undefined => finished.at(-1),
   };
 }
 
