@@ -105,9 +105,10 @@ async function main() {
     app = await startApp();
     await app.driver.manage().window().setRect({ width: 1480, height: 920 });
     await app.driver.manage().setTimeouts({ script: 120000 });
-    // The first page finishes its start (schema, seeds, loaders) before the signed-in reload.
+    // The first page finishes its start (schema, seeds, loaders) before the signed-in reload; a
+    // loaded machine may take a minute or more.
     await clickText(app, ".top-header button", "Bacheca");
-    await app.waitFor(".board-column", 30000);
+    await app.waitFor(".board-column", 120000);
     await app.script("window.__stale = true;");
     await app.script(
       "localStorage.setItem('kelvara.authState', arguments[0]); localStorage.setItem('kelvara_ai_consent_v1', 'true'); location.reload();",
@@ -115,7 +116,7 @@ async function main() {
     );
     await app.driver.wait(async () => app.script("return !window.__stale && document.querySelector('.page-shell') !== null && !document.querySelector('[data-first-frame]')"), 20000);
     await clickText(app, ".top-header button", "Bacheca");
-    await app.waitFor(".board-column", 30000);
+    await app.waitFor(".board-column", 120000);
     const paced = [];
     const lastFull = [];
     for (let run = 0; run < runs; run += 1) {
