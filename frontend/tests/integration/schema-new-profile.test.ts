@@ -14,6 +14,13 @@ afterAll(() => host.stop());
 
 const sorted = (names: Iterable<string>) => [...new Set(names)].sort();
 
+const SEEDED_COUNTS = {
+  projects: 0, tracker_image_tags: 4, tracker_workout_activities: 11, tracker_habit_preferences: 7,
+  time_durnix_activities: 2, subscription_category_preferences: 3, file_devices: 4, file_folders: 1,
+  file_backups: 2, wallet_accounts: 1, wallet_categories: 9, recipes: 1, recipe_ingredients: 2,
+  recipe_steps: 1, sync_deletions: 0,
+};
+
 describe("schema routine on a new profile", () => {
   let db: SqlDatabase;
   beforeAll(async () => {
@@ -42,12 +49,7 @@ describe("schema routine on a new profile", () => {
   it("seeds every module's defaults and no board", async () => {
     const counts: Record<string, number> = {};
     for (const table of SCHEMA_TABLES) counts[table] = await countRows(db, table);
-    expect(counts).toMatchObject({
-      projects: 0, tracker_image_tags: 4, tracker_workout_activities: 11, tracker_habit_preferences: 7,
-      time_durnix_activities: 2, subscription_category_preferences: 3, file_devices: 4, file_folders: 1,
-      file_backups: 2, wallet_accounts: 1, wallet_categories: 9, recipes: 1, recipe_ingredients: 2,
-      recipe_steps: 1, sync_deletions: 0,
-    });
+    expect(counts).toMatchObject(SEEDED_COUNTS);
     const habits = await db.select("SELECT habit_key, position FROM tracker_habit_preferences ORDER BY position");
     expect(habits.map((h) => h.habit_key)).toEqual([
       "didWorkout", "readBook", "stepsOver8000", "skincare", "meditation", "supplements", "avoidedReels",
@@ -77,6 +79,19 @@ describe("schema routine on a new profile", () => {
     expect(statements.filter((query) => /^\s*ALTER TABLE/i.test(query))).toEqual([]);
     expect(statements.filter((query) => /^\s*INSERT INTO/i.test(query) && !/ON CONFLICT/i.test(query))).toEqual([]);
     expect(await dumpTables(db, SCHEMA_TABLES)).toEqual(before);
+  });
+});
+
+describe("two schema routines that overlap on a new database", () => {
+  it("both finish, with every column and each default seeded once", async () => {
+    const db = await SqlDatabase.load("sqlite:kelvara-profile-overlap.db");
+    await Promise.all([migrateSchema(db), migrateSchema(db), migrateSchema(db)]);
+    const { tables } = await schemaObjects(db);
+    expect(tables).toEqual(sorted(SCHEMA_TABLES));
+    expect((await columnsOf(db, "tasks")).filter((name) => name === "updated_at")).toEqual(["updated_at"]);
+    const counts: Record<string, number> = {};
+    for (const table of SCHEMA_TABLES) counts[table] = await countRows(db, table);
+    expect(counts).toMatchObject(SEEDED_COUNTS);
   });
 });
 

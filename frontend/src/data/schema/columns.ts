@@ -24,7 +24,14 @@ export async function addMissingColumns(
   const existing = columns ?? (await readColumns(database, table));
   for (const addition of additions) {
     if (existing.has(addition.name)) continue;
-    await database.execute(`ALTER TABLE ${table} ADD COLUMN ${addition.name} ${addition.definition}`);
+    try {
+      await database.execute(`ALTER TABLE ${table} ADD COLUMN ${addition.name} ${addition.definition}`);
+    } catch (error) {
+      // Another run added it meanwhile (and repairs it): the column is there, as wanted.
+      if (!(await readColumns(database, table)).has(addition.name)) throw error;
+      existing.add(addition.name);
+      continue;
+    }
     existing.add(addition.name);
     await addition.repair?.(database);
   }
@@ -40,6 +47,12 @@ export async function tableIsEmpty(database: SqlDatabase, table: string): Promis
   return rows.length === 0;
 }
 
+// "($1, $2), ($3, $4)" for `rows`, bound as their values in order.
+function valueTuples(rows: readonly (readonly unknown[])[]): string {
+  let n = 0;
+  return rows.map((row) => `(${row.map(() => `$${++n}`).join(", ")})`).join(", ");
+}
+
 // One multi-row INSERT: `rows` are value lists in column order, bound as $1, $2, …
 export async function insertRows(
   database: SqlDatabase,
@@ -48,7 +61,22 @@ export async function insertRows(
   rows: readonly (readonly (string | number | null)[])[],
 ): Promise<void> {
   if (rows.length === 0) return;
-  let n = 0;
-  const tuples = rows.map((row) => `(${row.map(() => `$${++n}`).join(", ")})`).join(", ");
-  await database.execute(`INSERT INTO ${table} (${columns.join(", ")}) VALUES ${tuples}`, rows.flat());
+  await database.execute(`INSERT INTO ${table} (${columns.join(", ")}) VALUES ${valueTuples(rows)}`, rows.flat());
+}
+
+// Like insertRows, into a table that has no row, checked by the same statement: two runs
+// that overlap fill it once. True when the rows went in.
+export async function insertRowsIntoEmpty(
+  database: SqlDatabase,
+  table: string,
+  columns: readonly string[],
+  rows: readonly (readonly (string | number | null)[])[],
+): Promise<boolean> {
+  if (rows.length === 0) return false;
+  const { rowsAffected } = await database.execute(
+    `INSERT INTO ${table} (${columns.join(", ")}) SELECT * FROM (VALUES ${valueTuples(rows)}) ` +
+      `WHERE NOT EXISTS (SELECT 1 FROM ${table})`,
+    rows.flat(),
+  );
+  return rowsAffected > 0;
 }

@@ -1,6 +1,6 @@
 import type { SqlDatabase } from "../../../host";
 import { nowIso } from "../../clock";
-import { insertRows } from "../columns";
+import { insertRows, insertRowsIntoEmpty } from "../columns";
 
 const SAMPLE_DEVICES = [
   { name: "MacBook Pro", type: "Mac", color: "#8fa6ff", notes: "Dispositivo principale di lavoro." },
@@ -9,17 +9,18 @@ const SAMPLE_DEVICES = [
   { name: "HDD Archivio", type: "HDD", color: "#a6abb8", notes: "Archivio storico offline." },
 ];
 
-// The sample devices, folder and backups of a new database.
+// The sample devices, folder and backups of a new database (none once it has a device).
 export async function seedFileDevices(database: SqlDatabase): Promise<void> {
   const now = nowIso();
   const deviceIds = SAMPLE_DEVICES.map(() => crypto.randomUUID());
   const [mac, nas, ssd] = deviceIds;
-  await insertRows(
+  const placed = await insertRowsIntoEmpty(
     database,
     "file_devices",
     ["id", "name", "type", "color", "notes", "created_at", "updated_at"],
     SAMPLE_DEVICES.map((device, i) => [deviceIds[i], device.name, device.type, device.color, device.notes, now, now]),
   );
+  if (!placed) return;
   const folder = crypto.randomUUID();
   await insertRows(
     database,

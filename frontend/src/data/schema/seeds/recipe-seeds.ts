@@ -1,17 +1,18 @@
 import type { SqlDatabase } from "../../../host";
-import { insertRows } from "../columns";
+import { insertRows, insertRowsIntoEmpty } from "../columns";
 import { SEED_TIMESTAMP } from "./tracker-seeds";
 
 export const SAMPLE_RECIPE_ID = "00000000-0000-4000-8000-000000000501";
 
-// The sample recipe of a new database.
+// The sample recipe of a new database (none once it has a recipe).
 export async function seedRecipes(database: SqlDatabase): Promise<void> {
-  await insertRows(
+  const placed = await insertRowsIntoEmpty(
     database,
     "recipes",
     ["id", "name", "description", "base_servings", "prep_minutes", "cook_minutes", "meal_category", "tags", "kcal_total", "protein_g", "carbs_g", "fats_g", "notes", "created_at", "updated_at"],
     [[SAMPLE_RECIPE_ID, "Ricetta di esempio", "Ricetta iniziale modificabile.", 1, 10, 5, "lunch", "[]", 0, 0, 0, 0, "", SEED_TIMESTAMP, SEED_TIMESTAMP]],
   );
+  if (!placed) return;
   await insertRows(
     database,
     "recipe_ingredients",

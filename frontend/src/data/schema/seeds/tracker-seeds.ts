@@ -1,6 +1,6 @@
 import type { SqlDatabase } from "../../../host";
 import { nowIso } from "../../clock";
-import { insertRows } from "../columns";
+import { insertRowsIntoEmpty } from "../columns";
 
 export const SEED_TIMESTAMP = "2026-01-01T00:00:00.000Z";
 
@@ -39,7 +39,7 @@ export const DELETABLE_DEFAULT_HABIT_KEYS: readonly string[] = ["skincare", "med
 
 export async function seedImageTags(database: SqlDatabase): Promise<void> {
   const now = nowIso();
-  await insertRows(
+  await insertRowsIntoEmpty(
     database,
     "tracker_image_tags",
     ["id", "name", "color", "position", "created_at", "updated_at"],
@@ -48,7 +48,7 @@ export async function seedImageTags(database: SqlDatabase): Promise<void> {
 }
 
 export async function seedWorkoutActivities(database: SqlDatabase): Promise<void> {
-  await insertRows(
+  await insertRowsIntoEmpty(
     database,
     "tracker_workout_activities",
     ["id", "name", "position", "created_at", "updated_at"],

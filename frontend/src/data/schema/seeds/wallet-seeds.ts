@@ -1,6 +1,6 @@
 import type { SqlDatabase } from "../../../host";
 import { nowIso } from "../../clock";
-import { insertRows, tableIsEmpty } from "../columns";
+import { insertRowsIntoEmpty, tableIsEmpty } from "../columns";
 
 export const WALLET_CATEGORY_PALETTE: readonly string[] = [
   "#8ad8a8",
@@ -36,7 +36,7 @@ export const DEFAULT_CASH_ACCOUNT_ID = "cash-default";
 export async function seedWalletDefaults(database: SqlDatabase): Promise<void> {
   const now = nowIso();
   if (await tableIsEmpty(database, "wallet_accounts")) {
-    await insertRows(
+    await insertRowsIntoEmpty(
       database,
       "wallet_accounts",
       ["id", "name", "icon", "color", "balance", "type", "is_liquid", "include_in_totals", "created_at", "updated_at"],
@@ -45,7 +45,7 @@ export async function seedWalletDefaults(database: SqlDatabase): Promise<void> {
   }
   if (await tableIsEmpty(database, "wallet_categories")) {
     const palette = (index: number) => WALLET_CATEGORY_PALETTE[index % WALLET_CATEGORY_PALETTE.length];
-    await insertRows(
+    await insertRowsIntoEmpty(
       database,
       "wallet_categories",
       ["id", "name", "type", "color", "custom", "position", "created_at", "updated_at"],

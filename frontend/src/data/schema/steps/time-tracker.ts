@@ -1,6 +1,6 @@
 import type { SqlDatabase } from "../../../host";
 import { nowIso } from "../../clock";
-import { insertRows, runStatements, tableIsEmpty } from "../columns";
+import { insertRowsIntoEmpty, runStatements, tableIsEmpty } from "../columns";
 
 export const DEFAULT_TIME_DURNIX_ACTIVITIES: readonly { id: string; name: string; color: string }[] = [
   { id: "00000000-0000-4000-8000-000000000301", name: "Lavoro", color: "#8ad8a8" },
@@ -35,7 +35,7 @@ export async function createTimeTrackerTables(database: SqlDatabase): Promise<vo
   await runStatements(database, STATEMENTS);
   if (!(await tableIsEmpty(database, "time_durnix_activities"))) return;
   const now = nowIso();
-  await insertRows(
+  await insertRowsIntoEmpty(
     database,
     "time_durnix_activities",
     ["id", "name", "color", "position", "archived", "created_at", "updated_at"],
