@@ -30,8 +30,8 @@ const REMAINING_INDEXES = [
 
 // Creates every table and index of the front end's schema, adds the columns an older
 // database lacks (with their repairs), seeds the defaults and ends with maintenance.
-// Safe to run on any database at any time; statements run one at a time, in order,
-// without a transaction around them.
+// Safe to run on any database at any time, even beside another run of it; statements
+// run one at a time, in order, without a transaction around them.
 export async function migrateSchema(database: SqlDatabase): Promise<void> {
   await createBoardTables(database);
   await createTrackerTables(database);

@@ -1,6 +1,6 @@
 import type { SqlDatabase } from "../../../host";
 import { nowIso } from "../../clock";
-import { addMissingColumns, readColumns } from "../columns";
+import { addMissingColumns } from "../columns";
 import { seedSubscriptionCategories } from "../seeds/subscription-seeds";
 
 const EPOCH = "1970-01-01T00:00:00.000Z";
@@ -34,10 +34,10 @@ const CREATE_SUBSCRIPTIONS = `CREATE TABLE IF NOT EXISTS subscriptions (
 )`;
 
 const WALLET_LINK_COLUMNS = [
-  "wallet_account_id TEXT DEFAULT NULL",
-  "wallet_auto_add INTEGER NOT NULL DEFAULT 0",
-  "wallet_category_id TEXT DEFAULT NULL",
-  "wallet_last_synced_date TEXT DEFAULT NULL",
+  { name: "wallet_account_id", definition: "TEXT DEFAULT NULL" },
+  { name: "wallet_auto_add", definition: "INTEGER NOT NULL DEFAULT 0" },
+  { name: "wallet_category_id", definition: "TEXT DEFAULT NULL" },
+  { name: "wallet_last_synced_date", definition: "TEXT DEFAULT NULL" },
 ];
 
 export async function createSubscriptionTables(database: SqlDatabase): Promise<void> {
@@ -52,17 +52,9 @@ export async function createSubscriptionTables(database: SqlDatabase): Promise<v
   await seedSubscriptionCategories(database);
 
   await database.execute(CREATE_SUBSCRIPTIONS);
-  const columns = await readColumns(database, "subscriptions");
-  await addMissingColumns(
-    database,
-    "subscriptions",
-    [
-      { name: "excluded_from_totals", definition: "INTEGER NOT NULL DEFAULT 0" },
-      { name: "end_date", definition: "TEXT DEFAULT NULL" },
-    ],
-    columns,
-  );
-  if (!columns.has("wallet_account_id")) {
-    for (const column of WALLET_LINK_COLUMNS) await database.execute(`ALTER TABLE subscriptions ADD COLUMN ${column}`);
-  }
+  await addMissingColumns(database, "subscriptions", [
+    { name: "excluded_from_totals", definition: "INTEGER NOT NULL DEFAULT 0" },
+    { name: "end_date", definition: "TEXT DEFAULT NULL" },
+    ...WALLET_LINK_COLUMNS,
+  ]);
 }
