@@ -260,7 +260,9 @@ test("a 40 KB answer of emphasis marks streams in and reopens from the history w
   await eventually(whole, { timeout: 60000, message: "the reopened answer" });
   await app.screenshot("assistant-heavy-answer-reopened");
 
-  t.diagnostic(`clicks answered while streaming ${streaming.join(", ")} ms, while reopening ${reopening.join(", ")} ms`);
+  // The last click while streaming is the one in flight when the finished answer takes the streamed one's place.
+  const handOver = streaming.slice(-1);
+  t.diagnostic(`clicks answered while streaming ${streaming.slice(0, -1).join(", ")} ms, at the stream's end ${handOver} ms, while reopening ${reopening.join(", ")} ms`);
   for (const [phase, delays] of [["streaming", streaming], ["reopening", reopening]])
     for (const delay of delays) assert.ok(delay < CLICK_MS, `${phase}: a click waited ${delay} ms`);
   const stored = await select("SELECT content FROM ai_messages WHERE role = 'assistant' ORDER BY created_at DESC LIMIT 1");

@@ -6,6 +6,7 @@ import { click, interact, render, type Rendered } from "../../testing/render";
 import type { AiSendRequest } from "../aiClient";
 import type { AiMessage, AiStreamCallbacks } from "../types";
 import { AiChatView, type AiChatViewProps } from "./AiChatView";
+import { readBlocks } from "./markdown/blocks";
 
 const sent: Array<{ request: AiSendRequest; callbacks: AiStreamCallbacks; release: ReturnType<typeof vi.fn> }> = [];
 let stored: AiMessage[] = [];
@@ -19,6 +20,11 @@ vi.mock("../aiClient", () => ({
   }),
 }));
 vi.mock("../chatStore", () => ({ loadAiMessages: vi.fn(async () => stored) }));
+// The real reader, watched for how often an answer's blocks are read.
+vi.mock("./markdown/blocks", async (original) => {
+  const actual = await original<typeof import("./markdown/blocks")>();
+  return { ...actual, readBlocks: vi.fn(actual.readBlocks) };
+});
 
 const fence = (kind: string, value: unknown) => `\`\`\`${kind}\n${JSON.stringify(value)}\n\`\`\``;
 const TASKS = fence("task-proposal", [{ title: "Comprare il riso", projectId: "p1", columnId: "c1", effort: "Alta", dueDate: "2026-03-12", notes: "Basmati" }]);
@@ -105,6 +111,27 @@ describe("the chat view", () => {
     expect(cards[1]).toContain("Cena · 2 porzioni");
     expect(cards[1]).toContain("900 kcal");
     expect(cards[1]).toContain("• 200 g Riso");
+  });
+
+  it.each([
+    ["as streamed", ""],
+    ["with its proposal cut out", `\n\n${TASKS}`],
+  ])("keeps the streamed answer's reading and elements when it becomes the finished message (%s)", async (_case, tail) => {
+    await open();
+    await type("Idee?");
+    await pressEnter();
+    await stream((callbacks) => callbacks.onToken("Ecco **due** idee.\n\nE una *terza*."));
+    await stream((callbacks) => callbacks.onToken(tail));
+    const streamed = view.container.querySelector(".ai-bubble--streaming .ai-markdown");
+    const strong = view.container.querySelector(".ai-bubble--streaming strong");
+    vi.mocked(readBlocks).mockClear();
+
+    await stream((callbacks) => callbacks.onDone(24, 1));
+    expect(view.container.querySelector(".ai-bubble--streaming")).toBeNull();
+    expect([...view.container.querySelectorAll(".ai-bubble--assistant")].map((bubble) => bubble.textContent)).toEqual(["Ecco due idee.E una terza."]);
+    expect(view.container.querySelector(".ai-bubble--assistant .ai-markdown")).toBe(streamed);
+    expect(view.container.querySelector(".ai-bubble--assistant strong")).toBe(strong);
+    expect(readBlocks).not.toHaveBeenCalled();
   });
 
   it("shows a reopened conversation's stored blocks as code and offers no card", async () => {

@@ -308,20 +308,26 @@ export function AiChatView(props: AiChatViewProps) {
               <AiMarkdown text={message.content} />
             </div>
           ),
+        ).concat(
+          // Keyed as the message the answer becomes, so the finished answer keeps the streamed
+          // one's reading and elements instead of reading and drawing it all again.
+          sending
+            ? [
+                streaming === "" ? (
+                  <div key={messages.length} className="ai-bubble ai-bubble--assistant ai-chat__typing" aria-label={t("ai.connecting")}>
+                    <span />
+                    <span />
+                    <span />
+                  </div>
+                ) : (
+                  <div key={messages.length} className="ai-bubble ai-bubble--assistant ai-bubble--streaming">
+                    <AiMarkdown text={streaming} />
+                    <span className="ai-chat__cursor" aria-hidden="true" />
+                  </div>
+                ),
+              ]
+            : [],
         )}
-        {sending &&
-          (streaming === "" ? (
-            <div className="ai-bubble ai-bubble--assistant ai-chat__typing" aria-label={t("ai.connecting")}>
-              <span />
-              <span />
-              <span />
-            </div>
-          ) : (
-            <div className="ai-bubble ai-bubble--assistant ai-bubble--streaming">
-              <AiMarkdown text={streaming} />
-              <span className="ai-chat__cursor" aria-hidden="true" />
-            </div>
-          ))}
         {proposals.tasks && onApproveProposal && (
           <TaskProposalCard
             proposal={proposals.tasks.value}
