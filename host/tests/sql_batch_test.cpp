@@ -17,14 +17,20 @@ struct SqlBatchTest : testing::CoreFixture {
     exec(kDb, "create table t (id INTEGER PRIMARY KEY, name TEXT NOT NULL)");
     exec(kDb, "insert into t values (1, 'kept')");
   }
-  Outcome batch(Json statements) {
-    return call("plugin:sql|batch", {{"db", kDb}, {"statements", std::move(statements)}});
+  Outcome batch(const Json& statements) { return call("plugin:sql|batch", {{"db", kDb}, {"statements", statements}}); }
+  // A braced list stays a list even with one statement (a Json braced from one element is that element).
+  static Json list(std::initializer_list<Json> statements) {
+    Json out = Json::array();
+    for (const auto& s : statements) out.push_back(s);
+    return out;
   }
-  std::string batch_error(Json statements) {
-    Outcome o = batch(std::move(statements));
+  Outcome batch(std::initializer_list<Json> statements) { return batch(list(statements)); }
+  std::string batch_error(const Json& statements) {
+    Outcome o = batch(statements);
     EXPECT_FALSE(o.is_ok()) << o.value().dump();
     return o.is_ok() ? "" : o.error();
   }
+  std::string batch_error(std::initializer_list<Json> statements) { return batch_error(list(statements)); }
   Json names() { return rows(kDb, "select name from t order by id"); }
 };
 
