@@ -142,7 +142,7 @@ after(async () => {
 describe("board usability", () => {
   test("the task detail and its date picker work from the keyboard alone", async () => {
     await openBoard("it");
-    const card = await app.find(`.task-card[data-task-id="${ids.taskId}"]`);
+    const card = await app.find(`.task-card[data-task-id="${ids.taskId}"] .task-card__open`);
     await app.script("arguments[0].focus()", card);
     await press(Key.ENTER);
     await eventually(dialogOpen, { message: "the detail to open" });
@@ -224,7 +224,7 @@ describe("board usability", () => {
   test("a drag is announced in the interface language, with the names of the task and the phase", async () => {
     const card = await app.find(`.task-card:not([data-task-id="${ids.taskId}"])`);
     assert.match(
-      await app.script("return document.getElementById(arguments[0].getAttribute('aria-describedby')).textContent", card),
+      await app.script("return document.getElementById(arguments[0].querySelector('.task-card__open').getAttribute('aria-describedby')).textContent", card),
       /aprilo con Invio e scegli la sua fase/,
     );
     const from = await card.getRect();

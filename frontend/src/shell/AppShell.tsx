@@ -285,7 +285,8 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
   const View = module?.View;
   const fills = module?.fillsWindow?.includes(section) ?? false;
   const Dialog = openDialog ? registry.dialog(openDialog.id)?.View : undefined;
-  const showUpdateDialog = updateState.dialogOpen && updateState.availableVersion !== null;
+  // The onboarding covers everything: an update found meanwhile is offered once it is done.
+  const showUpdateDialog = updateState.dialogOpen && updateState.availableVersion !== null && !guidance.onboardingOpen;
 
   return (
     <LanguageProvider language={language}>

@@ -1,9 +1,12 @@
 import { useEffect, useRef, type ReactNode } from "react";
 import { BrandMark } from "./BrandMark";
-import { HEADER_ARROW_STEP, wheelScrollLeft } from "./headerScroll";
+import { HEADER_ARROW_STEP, revealScrollLeft, wheelScrollLeft } from "./headerScroll";
 import { useI18n } from "./i18n/LanguageProvider";
 import { HEADER_SECTIONS, headerEntryOf, type HeaderSectionId, type SectionId } from "./sections";
 import { useScrollEdges } from "./useScrollEdges";
+
+/** Room kept between the active entry and the strip's edges. */
+const REVEAL_MARGIN = 6;
 
 const LABEL_KEYS = new Map<HeaderSectionId, string>(HEADER_SECTIONS.map((entry) => [entry.id, entry.labelKey]));
 
@@ -46,12 +49,37 @@ export function Header({
     return () => strip.removeEventListener("wheel", onWheel);
   }, []);
 
+  // The active entry stays in view: when it changes (smoothly), and when the strip narrows with
+  // the window or the entries change width (a new language, the web font arriving).
+  const entryKey = entries.join(" ");
   useEffect(() => {
-    stripRef.current?.querySelector<HTMLElement>(".top-header__entry.is-active")?.scrollIntoView?.({
-      block: "nearest",
-      inline: "nearest",
+    const strip = stripRef.current;
+    const entry = strip?.querySelector<HTMLElement>(".top-header__entry.is-active");
+    if (!strip || !entry) return undefined;
+    const reveal = (behavior: ScrollBehavior) => {
+      const stripBox = strip.getBoundingClientRect();
+      const entryBox = entry.getBoundingClientRect();
+      const left = revealScrollLeft({
+        scrollLeft: strip.scrollLeft,
+        stripWidth: strip.clientWidth,
+        entryLeft: entryBox.left - stripBox.left + strip.scrollLeft,
+        entryWidth: entryBox.width,
+        margin: REVEAL_MARGIN,
+      });
+      if (Math.abs(left - strip.scrollLeft) >= 1) strip.scrollTo({ left, behavior });
+    };
+    reveal("smooth");
+    if (typeof ResizeObserver !== "function") return undefined;
+    let first = true;
+    const observer = new ResizeObserver(() => {
+      // Observing reports the current sizes once at the start; the reveal above covers that.
+      if (first) first = false;
+      else reveal("instant");
     });
-  }, [activeEntry]);
+    observer.observe(strip);
+    observer.observe(entry);
+    return () => observer.disconnect();
+  }, [activeEntry, entryKey, t]);
 
   const scrollBy = (direction: -1 | 1) =>
     stripRef.current?.scrollBy({ left: direction * HEADER_ARROW_STEP, behavior: "smooth" });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { wheelScrollLeft } from "./headerScroll";
+import { revealScrollLeft, wheelScrollLeft } from "./headerScroll";
 
 describe("wheelScrollLeft", () => {
   const base = { scrollLeft: 100, maxScrollLeft: 600, stripWidth: 400 };
@@ -12,5 +12,18 @@ describe("wheelScrollLeft", () => {
     ["clamped at the start", { deltaX: 0, deltaY: -500, deltaMode: 0 }, 0],
   ])("%s", (_case, wheel, expected) => {
     expect(wheelScrollLeft({ ...base, ...wheel })).toBe(expected);
+  });
+});
+
+describe("revealScrollLeft", () => {
+  const strip = { scrollLeft: 200, stripWidth: 500, margin: 8 };
+  it.each([
+    ["already in view stays", { entryLeft: 300, entryWidth: 100 }, 200],
+    ["left of the view comes in at the start", { entryLeft: 120, entryWidth: 90 }, 112],
+    ["right of the view comes in at the end", { entryLeft: 680, entryWidth: 90 }, 278],
+    ["the first entry goes to 0, never below", { entryLeft: 2, entryWidth: 90 }, 0],
+    ["wider than the strip shows its start", { entryLeft: 900, entryWidth: 600 }, 892],
+  ])("%s", (_case, entry, expected) => {
+    expect(revealScrollLeft({ ...strip, ...entry })).toBe(expected);
   });
 });

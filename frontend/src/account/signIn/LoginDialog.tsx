@@ -1,4 +1,4 @@
-import { useState, type FormEvent, type ReactNode } from "react";
+import { useEffect, useRef, useState, type FormEvent, type ReactNode } from "react";
 import logoUrl from "../../assets/kelvara-logo-on-dark.png";
 import { PRIVACY_URL } from "../../build-settings";
 import { openUrl } from "../../host";
@@ -45,7 +45,11 @@ export function LoginDialog({ onSuccess, onDismiss }: LoginDialogProps) {
   const [confirmation, setConfirmation] = useState("");
   const [name, setName] = useState("");
   const [busy, setBusy] = useState(false);
-  const [error, setError] = useState<string | null>(null);
+  // Each failure is a new value, so the same text shown twice still brings it back into view.
+  const [shownError, setShownError] = useState<{ text: string } | null>(null);
+  const setError = (text: string | null) => setShownError(text === null ? null : { text });
+  const error = shownError?.text ?? null;
+  const errorRef = useRef<HTMLParagraphElement>(null);
   const [pending, setPending] = useState<Pending | null>(null);
 
   const bandAllowsRegistration = band === "16to17" || band === "adult";
@@ -160,6 +164,19 @@ export function LoginDialog({ onSuccess, onDismiss }: LoginDialogProps) {
     });
   };
 
+  // The message stands by the button that failed and takes focus, so it is read and seen at once.
+  useEffect(() => {
+    const line = errorRef.current;
+    if (!shownError || !line) return;
+    line.focus({ preventScroll: true });
+    line.scrollIntoView?.({ block: "nearest" });
+  }, [shownError]);
+  const errorLine = error && (
+    <p ref={errorRef} className="account-error account-dialog__error" role="alert" tabIndex={-1}>
+      {error}
+    </p>
+  );
+
   const headline = pending ? "Verifica identità." : HEADLINES[mode];
   const logo = ageSafeUrl(logoUrl);
   const privacy = ageSafeUrl(PRIVACY_URL);
@@ -207,6 +224,7 @@ export function LoginDialog({ onSuccess, onDismiss }: LoginDialogProps) {
               <LabeledInput label="Conferma Password" name="confirmation" type="password" autoComplete="new-password" placeholder="Ripeti la password" value={confirmation} onValue={setConfirmation} />
             </>
           )}
+          {errorLine}
           <button type="submit" className="btn-primary account-submit" disabled={busy || (registering && !bandAllowsRegistration)}>
             {registering ? (busy ? "Registrazione..." : "Crea Account") : busy ? "Accesso in corso..." : "Accedi"}
           </button>
@@ -261,11 +279,7 @@ export function LoginDialog({ onSuccess, onDismiss }: LoginDialogProps) {
           {headline}
         </h2>
         {body}
-        {error && (
-          <p className="account-error" role="alert">
-            {error}
-          </p>
-        )}
+        {(pending || mode === "forgot") && errorLine}
       </div>
     </ModalPortal>
   );

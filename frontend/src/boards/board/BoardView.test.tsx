@@ -76,13 +76,15 @@ describe("board view", () => {
     expect(props.onSelectTask).not.toHaveBeenCalled();
   });
 
-  it("selects a card by click or by Enter, and advances it with its button", async () => {
+  it("selects a card by click or with its open button, and advances it with its button", async () => {
     const props = await show();
     const card = document.querySelector<HTMLElement>('[data-task-id="low"]')!;
+    // The card is no control itself: its open button, named by the title, stands beside the others.
+    const open = card.querySelector<HTMLButtonElement>("button.task-card__open")!;
+    expect([card.getAttribute("role"), card.tabIndex, open.childElementCount]).toEqual([null, -1, 0]);
+    expect(document.getElementById(open.getAttribute("aria-labelledby")!)?.textContent).toBe(card.querySelector(".task-card__title")?.textContent);
     await click(card);
-    await interact(() => {
-      card.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));
-    });
+    await click(open);
     expect(props.onSelectTask).toHaveBeenCalledTimes(2);
     await click(card.querySelector(".task-card__advance"));
     expect(props.onAdvanceTask).toHaveBeenCalledWith("low");

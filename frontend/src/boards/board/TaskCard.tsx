@@ -1,4 +1,4 @@
-import { memo, type KeyboardEvent } from "react";
+import { memo, useId } from "react";
 import { useSortable } from "@dnd-kit/sortable";
 import { CSS } from "@dnd-kit/utilities";
 import type { Translate } from "../../shell/i18n/translator";
@@ -30,12 +30,15 @@ export function TaskCardContent({
   onSetPriority,
   onAdvance,
   canAdvance = true,
-}: Omit<TaskCardProps, "selected" | "onSelect">) {
+  titleId,
+}: Omit<TaskCardProps, "selected" | "onSelect"> & { titleId?: string }) {
   const priority = getPriority(task.effort);
   return (
     <>
       <div className="task-card__head">
-        <p className="task-card__title">{task.title}</p>
+        <p className="task-card__title" id={titleId}>
+          {task.title}
+        </p>
         {canAdvance && (
         <button
           type="button"
@@ -102,36 +105,29 @@ export function TaskCardContent({
   );
 }
 
-/** A draggable card of the kanban board. */
+/**
+ * A draggable card of the kanban board. Its own controls sit beside one button that opens the
+ * task, stretched under them over the whole card, so no control is nested in another.
+ */
 export const BoardTaskCard = memo(function BoardTaskCard(props: TaskCardProps & { dragEnabled: boolean }) {
   const { task, selected, onSelect, dragEnabled } = props;
-  const { setNodeRef, attributes, listeners, transform, transition, isDragging } = useSortable({
+  const titleId = useId();
+  const { setNodeRef, setActivatorNodeRef, attributes, listeners, transform, transition, isDragging } = useSortable({
     id: taskDragId(task.id),
     data: { type: "task", taskId: task.id },
     disabled: !dragEnabled,
   });
-  const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
-    if (event.target !== event.currentTarget) return;
-    if (event.key === "Enter" || event.key === " ") {
-      event.preventDefault();
-      onSelect(task.id);
-    }
-  };
   return (
     <div
       ref={setNodeRef}
       className={`task-card${selected ? " task-card--selected" : ""}${isDragging ? " task-card--placeholder" : ""}`}
       style={{ transform: CSS.Translate.toString(transform), transition }}
-      {...attributes}
       {...listeners}
-      role="button"
-      tabIndex={0}
-      aria-pressed={selected}
       data-task-id={task.id}
       onClick={() => onSelect(task.id)}
-      onKeyDown={onKeyDown}
     >
-      <TaskCardContent {...props} />
+      <button type="button" ref={setActivatorNodeRef} className="task-card__open" {...attributes} aria-pressed={selected} aria-labelledby={titleId} />
+      <TaskCardContent {...props} titleId={titleId} />
     </div>
   );
 });

@@ -132,12 +132,12 @@ export function NotesEditor({ documentKey, initialHtml, placeholder, t, onChange
             type="button"
             className={`task-notes__tool task-notes__tool--${tool.key}${tool.active ? " task-notes__tool--active" : ""}`}
             title={tool.label}
-            aria-label={tool.label}
             aria-pressed={tool.active}
             onMouseDown={(event) => event.preventDefault()}
             onClick={tool.run}
           >
             {tool.text}
+            <span className="sr-only">{` ${tool.label}`}</span>
           </button>
         ))}
       </div>

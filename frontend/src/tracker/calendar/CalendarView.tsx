@@ -100,7 +100,8 @@ export function CalendarView({
         const label = dateWith(locale, date, { weekday: "long", day: "numeric", month: "long" });
         return (
           <li key={date} className={`tracker-row${isToday ? " is-today" : ""}${date < today ? " is-past" : ""}`} data-date={date} data-today={isToday ? "" : undefined}>
-            <button type="button" className="tracker-row__open" disabled={!loaded} aria-label={t("tracker.day.open", { date: label })} onClick={() => onOpenDay(date)}>
+            <button type="button" className="tracker-row__open" disabled={!loaded} onClick={() => onOpenDay(date)}>
+              <span className="sr-only">{t("tracker.day.open", { date: label })}</span>
               <span className="tracker-row__day">
                 <strong>{Number(date.slice(8))}</strong>
                 <span>{dateWith(locale, date, { weekday: "short" })}</span>

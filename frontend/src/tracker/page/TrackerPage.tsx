@@ -88,7 +88,7 @@ export default function TrackerPage() {
           ]}
         />
       </header>
-      <div className="tracker-page__body" role="tabpanel">
+      <div className="tracker-page__body" role="tabpanel" tabIndex={0}>
         {mode === "calendar" && (
           <CalendarView
             year={year}

@@ -21,7 +21,7 @@ export function DayStrip({
   dayLabel: (date: string) => string;
   onOpen: (block: TimeBlock) => void;
 }) {
-  const { locale } = useI18n();
+  const { t, locale } = useI18n();
   const scroller = useRef<HTMLDivElement>(null);
   const scroll = (delta: number) => scroller.current?.scrollBy({ left: delta, behavior: "smooth" });
   const activityOf = (block: TimeBlock) => activities.find((activity) => activity.id === block.activityId);
@@ -50,7 +50,8 @@ export function DayStrip({
             );
           })}
         </ol>
-        <div className="time-durnix__scroller" ref={scroller}>
+        {/* Focusable, so the strip also scrolls from the keyboard when it holds no block. */}
+        <div className="time-durnix__scroller" ref={scroller} role="region" aria-label={t("tracker.time.strip")} tabIndex={0}>
           <div className="time-durnix__hours" aria-hidden="true">
             {HOURS.map((hour) => (
               <span key={hour}>{hour}</span>

@@ -1,6 +1,7 @@
 // The avatar of a subscription: its first letter on a brand colour, or on a colour picked
 // from the name.
 import { SUBSCRIPTION_AVATAR_PALETTE, SUBSCRIPTION_BRAND_COLOURS } from "./brands";
+import { relativeLuminance } from "../../shell/readableInk";
 
 export function normalizeSubscriptionName(name: string): string {
   return name.normalize("NFD").replace(/\p{M}/gu, "").toLowerCase().replace(/\s+/g, " ").trim();
@@ -35,17 +36,6 @@ export function subscriptionColor(name: string): string {
   }
   remembered.set(normalized, colour);
   return colour;
-}
-
-/** Relative luminance of an sRGB colour "#rrggbb". */
-export function relativeLuminance(hex: string): number {
-  const match = /^#?([0-9a-f]{6})$/i.exec(hex.trim());
-  if (!match) return 0;
-  const channel = (offset: number) => {
-    const c = Number.parseInt(match[1].slice(offset, offset + 2), 16) / 255;
-    return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-  };
-  return 0.2126 * channel(0) + 0.7152 * channel(2) + 0.0722 * channel(4);
 }
 
 export interface SubscriptionAvatar {

@@ -128,8 +128,9 @@ export function GoalEditor({
         <ol className="goals-weeks">
           {form.weeklyTracking.map((entry) => (
             <li key={entry.week} className={entry.completed ? "goals-week is-done" : "goals-week"}>
-              <button type="button" aria-pressed={entry.completed} aria-label={t("goals.weekly.toggle", { week: entry.week })} onClick={() => setWeek(entry.week, { completed: !entry.completed })}>
+              <button type="button" aria-pressed={entry.completed} onClick={() => setWeek(entry.week, { completed: !entry.completed })}>
                 {`W${entry.week}`}
+                <span className="sr-only">{` ${t("goals.weekly.toggle", { week: entry.week })}`}</span>
               </button>
               <input
                 type="range"

@@ -7,6 +7,7 @@ import { NumberField } from "../../../tracker/day/NumberField";
 import { ActivityPicker } from "../../../tracker/day/SportSection";
 import { HabitIcon } from "../../../tracker/icons/HabitIcon";
 import { habitLabel, habitTicked, isBuiltInHabitKey } from "../../../tracker/model/habits";
+import { readableInk } from "../../readableInk";
 import { useTrackerActions } from "../../../tracker/page/trackerActions";
 import { NOTES_MAX_LENGTH } from "../../../tracker/repository/entries";
 import { useTrackerState } from "../../../tracker/store/trackerStore";
@@ -134,7 +135,7 @@ export function TodayTracker({ today }: { today: string }) {
                       key={habit.key}
                       type="button"
                       className={`home-habit${checked ? " is-checked" : ""}`}
-                      style={{ ["--habit-color" as string]: habit.color }}
+                      style={{ ["--habit-color" as string]: habit.color, ["--habit-ink" as string]: readableInk(habit.color) }}
                       aria-pressed={checked}
                       disabled={habit.key === "didWorkout" && workoutLocked}
                       onClick={() => setHabit(habit.key, !checked)}

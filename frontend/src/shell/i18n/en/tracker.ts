@@ -1,4 +1,5 @@
 export default {
+  "tracker.time.strip": "The week hour by hour",
   "tracker.modeLabel": "Tracker mode",
   "tracker.mode.entry": "Calendar",
   "tracker.mode.images": "Photos",

@@ -1,4 +1,5 @@
 export default {
+  "tracker.time.strip": "Settimana ora per ora",
   "tracker.modeLabel": "Modalità del tracker",
   "tracker.mode.entry": "Calendario",
   "tracker.mode.images": "Immagini",

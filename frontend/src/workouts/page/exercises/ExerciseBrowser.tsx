@@ -186,7 +186,7 @@ export function ExerciseBrowser({ mode }: { mode: "all" | "favorites" }) {
         </p>
       )}
       {catalog.loading && !catalog.loaded ? (
-        <p className="empty-panel">{t("desktop.loading.exercises")}</p>
+        <p className="empty-panel workout-loading" role="status">{t("desktop.loading.exercises")}</p>
       ) : shown.length === 0 ? (
         <p className="empty-panel">{mode === "favorites" ? t("desktop.no.favorite.exercises.found") : t("desktop.no.exercises.found")}</p>
       ) : (

@@ -82,10 +82,10 @@ export function GroupMultiSelect({
         className="workout-multi__trigger"
         aria-haspopup="true"
         aria-expanded={open}
-        aria-label={label}
         disabled={disabled}
         onClick={() => setOpen((current) => !current)}
       >
+        <span className="sr-only">{`${label}: `}</span>
         {value.length === 0 ? (
           <span className="workout-multi__none">{t("desktop.none")}</span>
         ) : (
