@@ -94,7 +94,7 @@ const pressBack = () => app.driver.actions({ async: true }).keyDown(Key.SHIFT).s
 const focused = () =>
   app.script(`const a = document.activeElement;
     return { inModal: Boolean(a.closest("[data-modal-root]")), inPopover: Boolean(a.closest(".board-datepicker__popover")),
-             date: a.dataset.date ?? null, task: a.dataset.taskId ?? null, label: a.getAttribute("aria-label") ?? a.textContent };`);
+             date: a.dataset.date ?? null, task: a.closest(".task-card")?.dataset.taskId ?? null, label: a.getAttribute("aria-label") ?? a.textContent };`);
 
 // Presses Tab until the focused control's name starts with `prefix`.
 async function tabTo(prefix) {

@@ -57,7 +57,8 @@ describe("shell start", () => {
     useProfile("unopenable");
     view = await startPage();
     await vi.waitFor(() => {
-      expect(view!.container.querySelector('[role="alert"]')?.textContent).toContain(
+      // Above the first start's onboarding, which is a modal layer.
+      expect(document.querySelector('[role="alert"]')?.textContent).toContain(
         "Non sono riuscito a caricare il database locale.",
       );
     }, { timeout: 15_000, interval: 100 });

@@ -221,6 +221,8 @@ describe("settings panel", () => {
 
   it("checks for updates from the general card and reports the outcome under it", async () => {
     const release = { version: "0.4.0", downloadAndInstall: async () => {} };
+    // A found update is offered once the first start's onboarding is done.
+    localStorage.setItem("kelvara.onboarding-completed", "true");
     await show({}, quietUpdates(release));
     await until(() => $(".update-dialog"));
     await click($(".update-dialog .modal-button--neutral"));
@@ -230,5 +232,14 @@ describe("settings panel", () => {
     await click(await until(() => $('[data-action="check-updates"]')));
     expect($(".settings-window .settings-note")?.textContent).toBe("Aggiornamento disponibile: v0.4.0.");
     expect($(".update-dialog strong")?.textContent).toBe("v0.4.0");
+  });
+
+  it("offers an update found during the onboarding once the onboarding is done", async () => {
+    await show({}, quietUpdates({ version: "0.4.0", downloadAndInstall: async () => {} }));
+    await until(() => $(".onboarding"));
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    expect($(".update-dialog")).toBeNull();
+    await click($(".onboarding__skip"));
+    expect((await until(() => $(".update-dialog strong")))?.textContent).toBe("v0.4.0");
   });
 });
