@@ -101,4 +101,29 @@ describe("facilities in the window", () => {
     assert.equal(events[0].event, "file-scan-progress");
     assert.deepEqual(events[0].payload, { folderId: "folder-e2e", phase: "source", files: 400 });
   });
+
+  test("a page left by a reload no longer reaches the host, though its answered calls would carry on", async () => {
+    const db = "sqlite:kelvara-e2e-left-page.db";
+    const count = async () => {
+      const answer = await app.invoke("plugin:sql|select", { db, query: "SELECT count(*) AS n FROM calls", values: [] });
+      assert.ok(answer.ok, JSON.stringify(answer));
+      return answer.ok[0].n;
+    };
+    assert.ok((await app.invoke("plugin:sql|load", { db })).ok !== undefined);
+    await app.invoke("plugin:sql|execute", { db, query: "CREATE TABLE IF NOT EXISTS calls (at INTEGER NOT NULL)", values: [] });
+    await app.invoke("plugin:sql|execute", { db, query: "DELETE FROM calls", values: [] });
+    // Each answer starts the next call, as a routine of awaited statements does; then the page reloads.
+    await app.script(
+      `window.__left = true;
+       const next = () => window.__KELVARA__.invoke("plugin:sql|execute", { db: arguments[0], query: "INSERT INTO calls (at) VALUES ($1)", values: [Date.now()] }).then(next, () => {});
+       next();
+       setTimeout(() => location.reload(), 300);`,
+      db,
+    );
+    await eventually(() => app.script("return !window.__left && document.querySelector('#root > *') !== null;"), { message: "the new page" });
+    const before = await count();
+    assert.ok(before > 0, "the calls ran before the reload");
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    assert.equal(await count(), before, "no call of the left page after the reload");
+  });
 });

@@ -12,6 +12,16 @@ constexpr const char* kBridge = R"JS(
   if (window.__KELVARA__) return;
   const handler = window.webkit.messageHandlers.kelvara;
   const post = handler.postMessage.bind(handler);
+  // A page left by a navigation or reload keeps running the work its answers resume; its
+  // calls would then interleave with the new page's (two start-up routines on one database).
+  const LEFT = "the page was left: its calls no longer reach the host";
+  let left = false;
+  window.addEventListener("pagehide", () => {
+    left = true;
+  });
+  window.addEventListener("pageshow", () => {
+    left = false;
+  });
   const callbacks = new Map();
   const listeners = new Map();
   const random = new Uint32Array(1);
@@ -47,6 +57,7 @@ constexpr const char* kBridge = R"JS(
     listeners.get(args.event).set(answer, args.handler);
   }
   function invoke(cmd, args = {}, options) {
+    if (left) return Promise.reject(LEFT);
     let text;
     try {
       text = JSON.stringify(args === undefined ? {} : args);
