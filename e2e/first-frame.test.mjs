@@ -51,6 +51,8 @@ async function picture(app, name) {
      Promise.all([...document.images].map((image) => image.decode().catch(() => undefined))).then(() => done());`,
   );
   await app.still();
+  // An animation that never ends (the day's sun or moon breathing) stands at its start in both pictures.
+  await app.script("for (const a of document.getAnimations()) if (a.effect?.getTiming().iterations === Infinity) { a.pause(); a.currentTime = 0; }");
   await pause(300);
   const file = await app.screenshot(name);
   return PNG.sync.read(readFileSync(file));
