@@ -103,7 +103,8 @@ describe("a conversation", () => {
 
     const one = await send(first, { sessionId, scope: "board", context: { summary: { total: 3 } }, locale: "it" });
     expect(await one.end).toEqual({ done: [24, 3 + Math.ceil(first.length / 4)] });
-    expect(one.tokens).toEqual(["Hai ", "tre ", "task."]);
+    // Tokens that arrive close together reach the page as one event, in order.
+    expect(one.tokens.join("")).toBe("Hai tre task.");
     const two = await send("E domani?", { sessionId, scope: "board", contextType: "board" });
     expect((await two.end).done).toBeDefined();
 

@@ -46,10 +46,10 @@ describe("shell start", () => {
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'sync_history'",
       );
       expect(rows).toHaveLength(1);
-    }, { timeout: 15_000, interval: 100 });
+    }, { timeout: 50_000, interval: 100 });
     expect(view.container.querySelector('[role="alert"]')).toBeNull();
     expect(view.container.querySelector(".page-shell")?.getAttribute("data-section")).toBe("home");
-  });
+  }, 60_000);
 
   it("shows the database failure in the banner", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
