@@ -112,10 +112,12 @@ describe("facilities in the window", () => {
     assert.ok((await app.invoke("plugin:sql|load", { db })).ok !== undefined);
     await app.invoke("plugin:sql|execute", { db, query: "CREATE TABLE IF NOT EXISTS calls (at INTEGER NOT NULL)", values: [] });
     await app.invoke("plugin:sql|execute", { db, query: "DELETE FROM calls", values: [] });
-    // Each answer starts the next call, as a routine of awaited statements does; then the page reloads.
+    // Each answer starts the next call, as a routine of awaited statements does, through the bridge
+    // this page was given; then the page reloads.
     await app.script(
       `window.__left = true;
-       const next = () => window.__KELVARA__.invoke("plugin:sql|execute", { db: arguments[0], query: "INSERT INTO calls (at) VALUES ($1)", values: [Date.now()] }).then(next, () => {});
+       const invoke = window.__KELVARA__.invoke;
+       const next = () => invoke("plugin:sql|execute", { db: arguments[0], query: "INSERT INTO calls (at) VALUES ($1)", values: [Date.now()] }).then(next, () => {});
        next();
        setTimeout(() => location.reload(), 300);`,
       db,

@@ -64,9 +64,12 @@ async function picture(app, name) {
 // out; a changed word, picture or colour does not even out. A few levels apart is also the
 // translucent overlay over what lies behind it, which the script fills in afterwards.
 const VISIBLE = 12;
-// A scaled picture's edge may still land just past the mark at a pixel or two; a changed word,
-// picture or colour moves hundreds.
-const STRAY = 8;
+// A scaled picture's or an animated mark's edge may still land just past the mark at a few
+// pixels; a changed word, picture or colour moves hundreds.
+const STRAY = 24;
+// The overlay scrollbar shows at the window's right edge in one picture or the other, as the
+// page below the first frame is longer or shorter: left out of the compared area.
+const SCROLLBAR = 16;
 
 /** The mean of each colour channel over the 3 by 3 pixels around (x, y). */
 function around(picture, x, y) {
@@ -143,7 +146,7 @@ describe("the first frame", () => {
       // The greeting follows the hour: a new one may begin between the two pictures.
       if ((await hour(app)) !== before) return;
       assert.deepEqual([await textOf(app, ".top-header"), await textOf(app, ".home-hero")], texts);
-      const area = { x: 0, y: 0, width: scripted.width, height: hero.y + hero.height };
+      const area = { x: 0, y: 0, width: scripted.width - SCROLLBAR, height: hero.y + hero.height };
       assert.ok(differences(scripted, drawn, area, "first-frame-home") <= STRAY);
     } finally {
       await app.stop();

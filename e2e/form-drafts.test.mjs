@@ -44,7 +44,11 @@ describe("typed input", () => {
       [taskId, TITLE, now],
     );
     await pulled(["kanban"]);
-    await openSection(app, "Bacheca", `.task-card[data-task-id="${taskId}"]`);
+    // The board opens on the workspace an earlier test left chosen: the task's own is chosen here.
+    const [{ projectId }] = await select(app, "SELECT project_id AS projectId FROM tasks WHERE id = $1", [taskId]);
+    await openSection(app, "Bacheca", `.workspace-chip[data-project-id="${projectId}"] .workspace-chip__name`);
+    await app.find(`.workspace-chip[data-project-id="${projectId}"] .workspace-chip__name`).click();
+    await app.waitFor(`.task-card[data-task-id="${taskId}"]`);
     await app.find(`.task-card[data-task-id="${taskId}"]`).click();
     await app.waitFor(".task-detail__title");
     await app.still();
@@ -93,5 +97,8 @@ describe("typed input", () => {
       message: "the waist saved next",
     });
     await eventually(async () => (await text(".measurements-page__status"))?.startsWith("Ultimo salvataggio"), { message: "the page saved" });
+    // Later files share this database and fill today themselves.
+    await sql("DELETE FROM measurement_entries WHERE date = $1", [today]);
+    await pulled(["measurements"]);
   });
 });
