@@ -108,7 +108,11 @@ describe("workouts", () => {
       assert.equal(await app.script("return document.querySelectorAll('.workout-editor .workout-set').length"), 3);
       await app.screenshot("workouts-routine-editor");
       await clickText(app, ".workout-editor .modal-actions button", "Salva");
-      await eventually(async () => (await text(app, ".workout-routine-card h3")) === ROUTINE, { message: "the routine's card", timeout: 15000 });
+      // Other files' routines may share the list (the shared test database).
+      await eventually(
+        () => app.script("return [...document.querySelectorAll('.workout-routine-card h3')].some((el) => el.textContent.trim() === arguments[0])", ROUTINE),
+        { message: "the routine's card", timeout: 15000 },
+      );
       const [routine] = await select(app, "SELECT id FROM workout_routines WHERE name = $1", [ROUTINE]);
       const targets = await select(
         app,
@@ -119,7 +123,18 @@ describe("workouts", () => {
 
       // Start it live; the first set at 82,5 kg, done, starts the 90-second rest.
       await menu(app, "Inizia allenamento");
-      await clickText(app, ".workout-live .workout-routine-card button", "Inizia");
+      await eventually(
+        () =>
+          app.script(
+            `const card = [...document.querySelectorAll(".workout-live .workout-routine-card")].find((el) => el.querySelector("h3")?.textContent.trim() === arguments[0]);
+             const start = card && [...card.querySelectorAll("button")].find((el) => el.textContent.trim() === "Inizia");
+             if (!start) return false;
+             start.click();
+             return true;`,
+            ROUTINE,
+          ),
+        { message: "Inizia on the routine's card", timeout: 15000 },
+      );
       await app.waitFor(".workout-live .workout-set", 15000);
       assert.equal(await liveCount(app), "0/3");
       await type(app, ".workout-live .workout-set input", "82,5", 0);
