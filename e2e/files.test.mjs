@@ -121,16 +121,7 @@ describe("files and backup scans", () => {
   });
 
   test("the device dialog's buttons take the first click, with a field focused", async () => {
-    await eventually(
-      () =>
-        app.script(
-          `const entry = [...document.querySelectorAll(".top-header button")].find((el) => el.textContent.trim() === "File");
-           if (entry) entry.click();
-           return Boolean(entry);`,
-        ),
-      { message: "the header entry File", timeout: 20000 },
-    );
-    await app.waitFor(".fx-page .fx-sidebar", 20000);
+    await openSection(app, "File", ".fx-page .fx-sidebar");
     const cancelButton = () => app.script(`return [...document.querySelectorAll("[role=dialog] button")].find((el) => el.textContent.trim() === "Annulla") ?? null;`);
     const place = async () => app.script("const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.width, r.height].map(Math.round).join(',');", await cancelButton());
     for (const round of [1, 2]) {
@@ -151,16 +142,7 @@ describe("files and backup scans", () => {
   });
 
   test("device, folder, copies, scans, cancel and reveal", async () => {
-    await eventually(
-      () =>
-        app.script(
-          `const entry = [...document.querySelectorAll(".top-header button")].find((el) => el.textContent.trim() === "File");
-           if (entry) entry.click();
-           return Boolean(entry);`,
-        ),
-      { message: "the header entry File", timeout: 20000 },
-    );
-    await app.waitFor(".fx-page .fx-sidebar", 20000);
+    await openSection(app, "File", ".fx-page .fx-sidebar");
     await screenshots(app, "files-start");
 
     // A device.
