@@ -21,6 +21,7 @@ describe("statement calendar", () => {
     ["offset 0, due 25 after a closing on the 20th", 0, 25, "2025-01-20", "2025-01-25"],
     ["due 31 in April", 1, 31, "2025-03-31", "2025-04-30"],
     ["offset 2 across the year", 2, 5, "2025-11-30", "2026-01-05"],
+    ["offset 0, due on the closing day: the next month", 0, 20, "2025-01-20", "2025-02-20"],
   ])("due date, %s", (_case, offset, dueDay, periodEnd, expected) => {
     expect(statementDueDate(testCard({ paymentDueMonthOffset: offset, paymentDueDay: dueDay }), periodEnd)).toBe(expected);
   });
@@ -77,9 +78,37 @@ describe("generated statements", () => {
     expect(statements.map((statement) => [statement.periodStart, statement.periodEnd, statement.amount])).toEqual([["2025-03-02", "2025-03-15", 40]]);
   });
 
+  it("issues again a stored statement after the gap before it, without the opening debt, and the periods after it", () => {
+    const card = testCard({ startDate: "2025-01-10", openingBalance: -100 });
+    const movements = [
+      testMovement({ accountId: "card", amount: 10, date: "2025-01-20" }),
+      testMovement({ accountId: "card", amount: 20, date: "2025-02-10" }),
+      testMovement({ accountId: "card", amount: 2.5, date: "2025-02-28" }),
+      testMovement({ accountId: "other-card", amount: 500, date: "2025-02-11" }),
+      testMovement({ accountId: "card", amount: 40, date: "2025-03-10" }),
+    ];
+    const stored = [
+      { id: "ccstmt:card:2025-02-28", cardAccountId: "card", periodEnd: "2025-02-28" },
+      { id: "ccstmt:card:2024-12-31", cardAccountId: "card", periodEnd: "2024-12-31" },
+      { id: "ccstmt:other-card:2025-03-31", cardAccountId: "other-card", periodEnd: "2025-03-31" },
+    ];
+    const statements = generateCardStatements([card], movements, "2025-04-02", stored);
+    expect(statements.map((statement) => [statement.periodStart, statement.periodEnd, statement.amount])).toEqual([
+      ["2025-02-01", "2025-02-28", 22.5],
+      ["2025-03-01", "2025-03-31", 40],
+    ]);
+  });
+
+  it("leaves the opening debt out of a first period when statements of an earlier start are stored", () => {
+    const card = testCard({ startDate: "2025-01-10", openingBalance: -100 });
+    const movements = [testMovement({ accountId: "card", amount: 10, date: "2025-01-20" })];
+    const statements = generateCardStatements([card], movements, "2025-02-02", [{ id: "ccstmt:card:2024-12-31", cardAccountId: "card", periodEnd: "2024-12-31" }]);
+    expect(statements.map((statement) => statement.amount)).toEqual([10]);
+  });
+
   it("stops at today: a period ending today is still open", () => {
     const card = testCard({ startDate: "2025-01-01" });
-    const movements = [testMovement({ accountId: "card", amount: 10, date: "2025-01-05" })];
+    const movements = [testMovement({ accountId: "card", amount: 10, date: "2025-01-05" }), testMovement({ accountId: "card", amount: 99, date: "2025-03-05" })];
     expect(generateCardStatements([card], movements, "2025-01-31", [])).toEqual([]);
     expect(generateCardStatements([card], movements, "2025-02-01", [])).toHaveLength(1);
   });
@@ -103,8 +132,12 @@ describe("card figures", () => {
       testMovement({ accountId: "card", amount: 120, date: "2025-03-03" }),
       testMovement({ accountId: "card", amount: 80, date: "2025-03-04", excludedFromAnalytics: true }),
       testMovement({ accountId: "card", amount: 50, date: "2025-02-27" }),
+      testMovement({ accountId: "bank", amount: 70, date: "2025-03-05" }),
+      // The closing day belongs to the period.
+      testMovement({ accountId: "card", amount: 15, date: "2025-03-31" }),
+      testMovement({ accountId: "card", amount: 25, date: "2025-04-01" }),
     ];
-    expect(cardRemainingBudget(card, movements, "2025-03-10")).toBe(180);
+    expect(cardRemainingBudget(card, movements, "2025-03-10")).toBe(165);
     expect(cardRemainingBudget({ ...card, monthlyBudget: null }, movements, "2025-03-10")).toBeNull();
   });
 });

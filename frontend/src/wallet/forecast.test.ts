@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
-import { entryOccurrences, forecastOccurrences, forecastProjection, forecastRange, subscriptionOccurrences } from "./forecast";
+import { cardForecastItems, entryOccurrences, forecastOccurrences, forecastProjection, forecastRange, subscriptionOccurrences, type ForecastOccurrence } from "./forecast";
 import type { Subscription } from "./subscriptions/types";
 import { taxRecord, testAccount, testCard, testMovement } from "./testing";
-import type { ForecastEntry } from "./types";
+import type { CreditCardStatement, ForecastEntry } from "./types";
 
 const entry = (fields: Partial<ForecastEntry>): ForecastEntry => ({
   id: "rent",
@@ -42,6 +42,21 @@ const subscription = (fields: Partial<Subscription>): Subscription => ({
   walletAutoAdd: false,
   walletCategoryId: null,
   walletLastSyncedDate: null,
+  ...fields,
+});
+
+const statement = (fields: Partial<CreditCardStatement>): CreditCardStatement => ({
+  id: "ccstmt:card:2025-02-28",
+  cardAccountId: "card",
+  billingAccountId: "bank",
+  periodStart: "2025-02-01",
+  periodEnd: "2025-02-28",
+  dueDate: "2025-03-15",
+  amount: 80,
+  status: "closed",
+  paymentTransactionId: null,
+  createdAt: "",
+  updatedAt: "",
   ...fields,
 });
 
@@ -121,21 +136,7 @@ describe("card items", () => {
       subscriptions: [],
       includeSubscriptions: true,
       creditCards: [testCard({ startDate: "2025-01-01" })],
-      creditCardStatements: [
-        {
-          id: "ccstmt:card:2025-02-28",
-          cardAccountId: "card",
-          billingAccountId: "bank",
-          periodStart: "2025-02-01",
-          periodEnd: "2025-02-28",
-          dueDate: "2025-03-15",
-          amount: 80,
-          status: "closed",
-          paymentTransactionId: null,
-          createdAt: "",
-          updatedAt: "",
-        },
-      ],
+      creditCardStatements: [statement({})],
       transactions: [testMovement({ accountId: "card", amount: 25, date: "2025-03-02" })],
       today: "2025-03-15",
     });
@@ -228,5 +229,263 @@ describe("projection", () => {
     });
     expect(projection.rows[0].current).toBe(1800);
     expect(projection.totalCurrent).toBe(1800);
+  });
+});
+
+describe("forecast occurrences in full", () => {
+  it("lists an entry's dates from the first day asked up to its end or the last day asked, whichever is first", () => {
+    const monthly = entry({ startDate: "2024-01-01", categoryId: "casa" });
+    const dates = (occurrences: ForecastOccurrence[]) => occurrences.map((occurrence) => occurrence.date);
+    expect(dates(entryOccurrences(monthly, "2024-02-01", "2024-03-31"))).toEqual(["2024-02-01", "2024-03-01"]);
+    expect(dates(entryOccurrences({ ...monthly, endDate: "2024-12-31" }, "2024-01-01", "2024-02-15"))).toEqual(["2024-01-01", "2024-02-01"]);
+    expect(entryOccurrences(monthly, "2024-02-01", "2024-02-29")).toEqual([
+      {
+        key: "rent:2024-02-01",
+        sourceId: "rent",
+        sourceType: "entry",
+        type: "expense",
+        amount: 500,
+        accountId: "bank",
+        targetAccountId: null,
+        categoryId: "casa",
+        date: "2024-02-01",
+        description: "Affitto",
+        frequency: "monthly",
+        isConfirmed: false,
+        isOverdue: false,
+        isConfirmable: true,
+      },
+    ]);
+  });
+
+  it("books a renewal as an expense of its account that the forecast cannot confirm", () => {
+    const yearly = subscriptionOccurrences([subscription({ frequency: "annuale", renewalDate: "2025-04-02", walletCategoryId: "svago" })], "2025-03-15", "2025-05-31");
+    expect(yearly).toEqual([
+      {
+        key: "sub:2025-04-02",
+        sourceId: "sub",
+        sourceType: "subscription",
+        type: "expense",
+        amount: 10,
+        accountId: "bank",
+        targetAccountId: null,
+        categoryId: "svago",
+        date: "2025-04-02",
+        description: "Musica",
+        frequency: "yearly",
+        isConfirmed: false,
+        isOverdue: false,
+        isConfirmable: false,
+      },
+    ]);
+    expect(subscriptionOccurrences([subscription({})], "2025-03-15", "2025-05-31")[0].frequency).toBe("monthly");
+  });
+
+  it("sorts everything by date, then by description, and leaves subscriptions out when asked", () => {
+    const input = {
+      entries: [entry({ id: "z", description: "Zeta", startDate: "2025-04-20", frequency: "once" }), entry({ id: "a", description: "Affitto", startDate: "2025-04-20", frequency: "once" }), entry({ id: "b", description: "Bollette", startDate: "2025-04-01", frequency: "once" })],
+      subscriptions: [subscription({ renewalDate: "2025-04-10", endDate: "2025-04-30" })],
+      creditCards: [],
+      creditCardStatements: [],
+      transactions: [],
+      today: "2025-03-15",
+    };
+    const listed = (includeSubscriptions: boolean) => forecastOccurrences({ ...input, includeSubscriptions }).map((occurrence) => [occurrence.date, occurrence.description]);
+    expect(listed(true)).toEqual([
+      ["2025-04-01", "Bollette"],
+      ["2025-04-10", "Musica"],
+      ["2025-04-20", "Affitto"],
+      ["2025-04-20", "Zeta"],
+    ]);
+    expect(listed(false)).toEqual([
+      ["2025-04-01", "Bollette"],
+      ["2025-04-20", "Affitto"],
+      ["2025-04-20", "Zeta"],
+    ]);
+  });
+});
+
+describe("card statements to pay", () => {
+  // Today 2025-03-15: the window runs from 2024-03-01 to 2026-02-28.
+  const items = (statements: CreditCardStatement[]) =>
+    cardForecastItems({ cards: [], statements, transactions: [], backfillStart: "2024-03-01", horizonEnd: "2026-02-28", today: "2025-03-15", planned: [] });
+
+  it.each([
+    ["a paid one", { status: "paid" as const }],
+    ["one without a billing account", { billingAccountId: null }],
+    ["one billed to the card itself", { billingAccountId: "card" }],
+    ["one of nothing", { amount: 0 }],
+    ["one due before the window", { dueDate: "2024-02-29" }],
+    ["one due after the window", { dueDate: "2026-03-01" }],
+  ])("leaves out %s", (_case, fields) => {
+    expect(items([statement(fields)])).toEqual([]);
+  });
+
+  it("moves each statement due in the window from its billing account to the card, overdue from its due day", () => {
+    const listed = items([statement({ id: "first", dueDate: "2024-03-01" }), statement({ id: "today" }), statement({ id: "last", dueDate: "2026-02-28", amount: 12.5 })]);
+    expect(listed.map((item) => [item.key, item.amount, item.isOverdue])).toEqual([
+      ["first:2024-03-01", 80, true],
+      ["today:2025-03-15", 80, true],
+      ["last:2026-02-28", 12.5, false],
+    ]);
+    expect(listed[2]).toEqual({
+      key: "last:2026-02-28",
+      sourceId: "last",
+      sourceType: "credit-card-statement",
+      type: "transfer",
+      amount: 12.5,
+      accountId: "bank",
+      targetAccountId: "card",
+      categoryId: null,
+      date: "2026-02-28",
+      description: "Addebito carta",
+      frequency: "once",
+      isConfirmed: false,
+      isOverdue: false,
+      isConfirmable: true,
+    });
+  });
+});
+
+describe("card statement estimates", () => {
+  const planned = (date: string, amount: number, fields: Partial<ForecastOccurrence> = {}): ForecastOccurrence => ({
+    key: `plan:${date}`,
+    sourceId: "plan",
+    sourceType: "entry",
+    type: "expense",
+    amount,
+    accountId: "card",
+    targetAccountId: null,
+    categoryId: null,
+    date,
+    description: "",
+    frequency: "once",
+    isConfirmed: false,
+    isOverdue: false,
+    isConfirmable: true,
+    ...fields,
+  });
+  // Statements close at the end of each month and are due on the 15th of the next.
+  const card = testCard({ startDate: "2025-03-01", openingBalance: -60 });
+  const estimates = (input: { cards?: ReturnType<typeof testCard>[]; statements?: CreditCardStatement[]; transactions?: ReturnType<typeof testMovement>[]; planned?: ForecastOccurrence[] }) =>
+    cardForecastItems({
+      cards: input.cards ?? [card],
+      statements: input.statements ?? [],
+      transactions: input.transactions ?? [],
+      backfillStart: "2024-03-01",
+      horizonEnd: "2026-02-28",
+      today: "2025-03-15",
+      planned: input.planned ?? [],
+    }).map((item) => [item.key, item.amount, item.date]);
+
+  it("adds the card's movements and its unconfirmed planned ones per period, from today to the horizon", () => {
+    const listed = estimates({
+      transactions: [
+        testMovement({ accountId: "card", amount: 25, date: "2025-03-02" }),
+        testMovement({ accountId: "bank", amount: 1000, date: "2025-03-03" }),
+        testMovement({ accountId: "card", amount: 40, date: "2025-04-10" }),
+      ],
+      planned: [
+        planned("2025-05-05", 30),
+        planned("2025-05-06", 99, { isConfirmed: true }),
+        planned("2025-05-07", 77, { accountId: "bank" }),
+        planned("2025-05-20", 10, { type: "income" }),
+        planned("2025-06-01", 5),
+        planned("2025-06-30", 6),
+        planned("2026-01-31", 8),
+        planned("2026-02-10", 50),
+      ],
+    });
+    expect(listed).toEqual([
+      // The opening debt belongs to the period the card started in.
+      ["ccestimate:card:2025-03-31", 85, "2025-04-15"],
+      ["ccestimate:card:2025-04-30", 40, "2025-05-15"],
+      ["ccestimate:card:2025-05-31", 20, "2025-06-15"],
+      ["ccestimate:card:2025-06-30", 11, "2025-07-15"],
+      ["ccestimate:card:2026-01-31", 8, "2026-02-15"],
+    ]);
+  });
+
+  it("estimates up to a due date on the horizon's last day", () => {
+    const lateDue = testCard({ accountId: "late", statementClosingDay: 10, paymentDueDay: 31, paymentDueMonthOffset: 0, startDate: "2025-01-01" });
+    expect(estimates({ cards: [lateDue], planned: [planned("2026-02-05", 20, { accountId: "late" })] })).toEqual([["ccestimate:late:2026-02-10", 20, "2026-02-28"]]);
+  });
+
+  it("estimates nothing for a card without another account to pay it", () => {
+    const spending = [testMovement({ accountId: "card", amount: 25, date: "2025-03-02" })];
+    expect(estimates({ cards: [testCard({ billingAccountId: null })], transactions: spending })).toEqual([]);
+    expect(estimates({ cards: [testCard({ billingAccountId: "card" })], transactions: spending })).toEqual([]);
+  });
+
+  it("starts after the card's latest stored statement", () => {
+    const stored = (id: string, periodEnd: string, cardAccountId = "card") => statement({ id, cardAccountId, periodEnd, status: "paid" });
+    const listed = estimates({
+      // The closing day was moved: the latest statement closed on 10 April.
+      statements: [stored("april", "2025-04-10"), stored("february", "2025-02-28"), stored("other", "2025-09-30", "other-card")],
+      transactions: [
+        testMovement({ accountId: "card", amount: 25, date: "2025-03-02" }),
+        testMovement({ accountId: "card", amount: 7, date: "2025-04-05" }),
+        testMovement({ accountId: "card", amount: 9, date: "2025-04-20" }),
+        testMovement({ accountId: "card", amount: 4, date: "2025-10-02" }),
+      ],
+    });
+    expect(listed).toEqual([
+      ["ccestimate:card:2025-04-30", 9, "2025-05-15"],
+      ["ccestimate:card:2025-10-31", 4, "2025-11-15"],
+    ]);
+  });
+
+  it("describes an estimate as a transfer from the billing account that the forecast cannot confirm", () => {
+    const [item] = cardForecastItems({
+      cards: [card],
+      statements: [],
+      transactions: [],
+      backfillStart: "2024-03-01",
+      horizonEnd: "2026-02-28",
+      today: "2025-03-15",
+      planned: [],
+    });
+    expect(item).toEqual({
+      key: "ccestimate:card:2025-03-31",
+      sourceId: "card",
+      sourceType: "credit-card-estimate",
+      type: "transfer",
+      amount: 60,
+      accountId: "bank",
+      targetAccountId: "card",
+      categoryId: null,
+      date: "2025-04-15",
+      description: "Addebito carta stimato",
+      frequency: "monthly",
+      isConfirmed: false,
+      isOverdue: false,
+      isConfirmable: false,
+    });
+  });
+});
+
+describe("projection totals", () => {
+  it("adds planned income, counts the constant rows that count, and leaves the investments account to its constant row", () => {
+    const salary = entry({ id: "salary", type: "income", amount: 250.5, startDate: "2025-03-27", description: "Stipendio" });
+    const projection = forecastProjection({
+      taxRecords: [],
+      accounts: [testAccount("bank", { balance: 1000 }), testAccount("__wallet-investments-account", { balance: 999 })],
+      transactions: [],
+      occurrences: entryOccurrences(salary, "2025-03-01", "2026-02-28"),
+      today: "2025-03-15",
+      accountName: (account) => account.name,
+      constantRows: [
+        { accountId: "__wallet-investments-account", name: "Investimenti", value: 300, countsInTotals: true },
+        { accountId: "house", name: "Casa", value: 70, countsInTotals: false },
+      ],
+      creditCardAccountIds: new Set(),
+    });
+    expect(projection.rows.map((row) => [row.accountId, row.isCard, row.current, row.balances[1]])).toEqual([
+      ["bank", false, 1000, 1501],
+      ["__wallet-investments-account", false, 300, 300],
+      ["house", false, 70, 70],
+    ]);
+    expect(projection.totalCurrent).toBe(1300);
+    expect(projection.totals.slice(0, 2)).toEqual([1550.5, 1801]);
   });
 });

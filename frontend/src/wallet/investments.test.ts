@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { investmentDetailStats, investmentFigures, investmentSummary, investmentTimeline } from "./investments";
+import { filterInvestments, forecastInvestmentValue, investmentDetailStats, investmentFigures, investmentSummary, investmentTimeline, type InvestmentGroup, type InvestmentSort } from "./investments";
 import type { InvestmentSnapshot, WalletInvestment } from "./types";
 
 const snapshot = (month: string, totalValue: number, fields: Partial<InvestmentSnapshot> = {}): InvestmentSnapshot => ({
@@ -17,7 +17,7 @@ const snapshot = (month: string, totalValue: number, fields: Partial<InvestmentS
   ...fields,
 });
 
-const investment = (id: string): WalletInvestment => ({
+const investment = (id: string, fields: Partial<WalletInvestment> = {}): WalletInvestment => ({
   id,
   name: id,
   type: "stock_etf",
@@ -29,6 +29,7 @@ const investment = (id: string): WalletInvestment => ({
   createdOn: "2025-01-01",
   createdAt: "2025-01-01T00:00:00.000Z",
   updatedAt: "2025-01-01T00:00:00.000Z",
+  ...fields,
 });
 
 describe("investment timeline", () => {
@@ -94,5 +95,109 @@ describe("investment figures", () => {
     expect(stats.averageMonthlyReturn).toBe(0);
     expect(stats.peakValue).toBe(1300);
     expect(stats.maxDrawdown).toBe(-400);
+  });
+});
+
+describe("investment timeline order", () => {
+  it("orders valuations by month, then keeps a month's last updated one, whatever order they come in", () => {
+    // January's valuation was corrected after March's was entered.
+    const timeline = investmentTimeline([
+      snapshot("2025-03", 1300, { updatedAt: "2025-03-31T00:00:00.000Z" }),
+      snapshot("2025-01", 990, { id: "corrected", contributions: 1000, updatedAt: "2025-04-02T00:00:00.000Z" }),
+      snapshot("2025-01", 1000, { id: "first", contributions: 1000, updatedAt: "2025-01-31T00:00:00.000Z" }),
+    ]);
+    expect(timeline.map((point) => [point.referenceMonth, point.id, point.totalValue])).toEqual([
+      ["2025-01", "corrected", 990],
+      ["2025-02", "etf-2025-02-estimated", 990],
+      ["2025-03", "etf-2025-03", 1300],
+    ]);
+  });
+
+  it("gives no profit percentage while nothing is invested", () => {
+    const [point] = investmentTimeline([snapshot("2025-01", 500)]);
+    expect(point).toMatchObject({ investedCapital: 0, profit: 500, profitPercent: 0 });
+  });
+
+  it("sums up one investment from its own valuations only", () => {
+    const summary = investmentSummary(investment("etf"), [
+      snapshot("2025-01", 1000, { contributions: 1000 }),
+      snapshot("2025-02", 9000, { investmentId: "gold", contributions: 100 }),
+      snapshot("2025-03", 1100),
+    ]);
+    expect(summary.snapshots.map((entry) => entry.id)).toEqual(["etf-2025-01", "etf-2025-03"]);
+    expect(summary).toMatchObject({ currentValue: 1100, investedCapital: 1000, profit: 100, profitPercent: 10 });
+    expect(summary.latestSnapshot?.referenceMonth).toBe("2025-03");
+  });
+});
+
+describe("investment figures of a month", () => {
+  // The ETF loses 100 in March while 200 is withdrawn; the deposit's last valuation is January's.
+  const summaries = [
+    investmentSummary(investment("etf"), [
+      snapshot("2025-01", 1000, { contributions: 1000 }),
+      snapshot("2025-02", 1300),
+      snapshot("2025-03", 1000, { withdrawals: 200 }),
+    ]),
+    investmentSummary(investment("deposit"), [snapshot("2025-01", 450, { investmentId: "deposit", contributions: 400 })]),
+  ];
+
+  it("measures the month's return against the value the month began with, over the investments valued in it", () => {
+    const march = investmentFigures(summaries, "2025-03");
+    expect(march).toMatchObject({ currentValue: 1450, investedCapital: 1200, profit: 250, monthReturn: -100 });
+    expect(march.profitPercent).toBeCloseTo((250 / 1200) * 100, 9);
+    expect(march.monthReturnPercent).toBeCloseTo((-100 / 1300) * 100, 9);
+  });
+
+  it("gives no return percentage for a month that began from nothing", () => {
+    expect(investmentFigures(summaries, "2025-01")).toMatchObject({ monthReturn: 50, monthReturnPercent: 0 });
+  });
+
+  it("keeps each investment's value at the current month for the forecast", () => {
+    expect([forecastInvestmentValue(summaries, "2025-02"), forecastInvestmentValue(summaries, "2025-12"), forecastInvestmentValue(summaries, "2024-12")]).toEqual([
+      1300 + 450,
+      1000 + 450,
+      0,
+    ]);
+  });
+
+  it("gives the last point and the mean monthly return, nothing for an empty timeline", () => {
+    const points = investmentTimeline([snapshot("2025-01", 1000, { contributions: 1000 }), snapshot("2025-02", 1300), snapshot("2025-03", 1200)]);
+    const stats = investmentDetailStats(points);
+    expect(stats.last?.referenceMonth).toBe("2025-03");
+    expect(stats.averageMonthlyReturn).toBeCloseTo(200 / 3, 9);
+    expect(investmentDetailStats([])).toEqual({ last: null, bestMonth: null, worstMonth: null, averageMonthlyReturn: 0, peakValue: 0, maxDrawdown: 0 });
+  });
+});
+
+describe("investment list", () => {
+  const summaries = [
+    investmentSummary(investment("world", { name: "Azioni Mondo", type: "stock_etf", platform: "Fineco" }), [
+      snapshot("2025-01", 1000, { investmentId: "world", contributions: 1000 }),
+      snapshot("2025-03", 1100, { investmentId: "world" }),
+    ]),
+    investmentSummary(investment("gold", { name: "Oro", type: "gold", platform: "Fineco" }), [
+      snapshot("2025-01", 800, { investmentId: "gold", contributions: 500 }),
+    ]),
+    investmentSummary(investment("btp", { name: "btp valore", type: "btp", platform: "Banca" }), [
+      snapshot("2025-05", 500, { investmentId: "btp", contributions: 520 }),
+    ]),
+    investmentSummary(investment("coin", { name: "Crypto", type: "crypto", platform: "Exchange" }), []),
+  ];
+  const labels: Partial<Record<WalletInvestment["type"], string>> = { stock_etf: "ETF azionario", gold: "Oro fisico", btp: "BTP" };
+  const typeLabel = (type: WalletInvestment["type"]) => labels[type] ?? type;
+
+  it.each<[string, InvestmentGroup, InvestmentSort, string[]]>([
+    ["", "all", "updated", ["btp", "world", "gold", "coin"]],
+    ["", "all", "value", ["world", "gold", "btp", "coin"]],
+    ["", "all", "profit", ["gold", "world", "coin", "btp"]],
+    ["", "all", "name", ["world", "btp", "coin", "gold"]],
+    ["  FINECO ", "all", "name", ["world", "gold"]],
+    ["fisico", "all", "value", ["gold"]],
+    ["", "etf", "value", ["world"]],
+    ["valore", "bonds", "value", ["btp"]],
+    ["fineco", "bonds", "value", []],
+  ])("search %j in %s sorted by %s", (search, group, sort, expected) => {
+    const list = filterInvestments(summaries, { search, group, sort, typeLabel, locale: "it-IT" });
+    expect(list.map((summary) => summary.investment.id)).toEqual(expected);
   });
 });

@@ -45,6 +45,22 @@ describe("balances", () => {
     expect(accountBalanceAt(bank, movements, "2025-03-04").toFixed(2)).toBe("2500.35");
   });
 
+  it("counts a movement dated on the day asked, not one of the day after", () => {
+    const onTheDay = [movement({ type: "income", amount: 7.5, date: "2025-03-04" }), movement({ type: "income", amount: 1, date: "2025-03-05" })];
+    expect(accountBalanceAt(bank, onTheDay, "2025-03-04")).toBeCloseTo(1007.6, 9);
+  });
+
+  it("moves money into another account only by a transfer", () => {
+    // An expense or income edited from a transfer may still name the account it went to.
+    const stale = [
+      movement({ type: "expense", amount: 30, targetAccountId: "cash" }),
+      movement({ type: "income", amount: 12, targetAccountId: "cash" }),
+    ];
+    const balances = accountBalances([bank, cash], stale);
+    expect(balances.get("bank")).toBeCloseTo(982.1, 9);
+    expect(balances.get("cash")).toBe(20);
+  });
+
   it("ignores movements of accounts it was not asked about", () => {
     const balances = accountBalances([cash], movements);
     expect([...balances.keys()]).toEqual(["cash"]);

@@ -9,14 +9,6 @@ export function roundMoney(x: number): number {
 
 type Movement = Pick<WalletTransaction, "type" | "amount" | "accountId" | "targetAccountId">;
 
-/** What a movement adds to (or takes from) an account. */
-export function transactionEffect(transaction: Movement, accountId: string): number {
-  let effect = 0;
-  if (transaction.accountId === accountId) effect += transaction.type === "income" ? transaction.amount : -transaction.amount;
-  if (transaction.type === "transfer" && transaction.targetAccountId === accountId) effect += transaction.amount;
-  return effect;
-}
-
 /** Every account's balance: its opening balance plus the movements dated on or before `asOf` (all when absent). */
 export function accountBalances(
   accounts: readonly Pick<WalletAccount, "id" | "balance">[],

@@ -16,6 +16,11 @@ describe("parseTaxPayload", () => {
     ["a text amount", '{"amount":"5","transactionType":"income"}', {}],
     ["a numeric type", '{"amount":5,"transactionType":3}', {}],
     ["a flag that is null", '{"showFund":null}', {}],
+    ["JSON null", "null", {}],
+    ["a JSON number", "5", {}],
+    ["a JSON text", '"enabled"', {}],
+    ["an object already read", { enabled: true, amount: 5 }, { enabled: true, amount: 5 }],
+    ["an object with an endless amount", { amount: Number.POSITIVE_INFINITY }, {}],
   ])("reads %s", (_case, payload, expected) => {
     expect(parseTaxPayload(payload)).toEqual(expected);
   });
@@ -76,6 +81,42 @@ describe("tax reserve", () => {
     expect(buildTaxReserve(accounts, [expense, income], records).reserve("bank")).toBe(0);
     const late = { ...income, createdAt: "2025-03-01T10:00:00.000Z" };
     expect(buildTaxReserve(accounts, [expense, late], records).reserve("bank")).toBe(100);
+  });
+
+  it("orders movements by date first, whatever their creation time", () => {
+    // The income of the 1st was recorded after the expense of the 2nd.
+    const income = testMovement({ type: "income", amount: 300, date: "2025-03-01", createdAt: "2025-03-06T08:00:00.000Z" });
+    const expense = testMovement({ type: "expense", amount: 100, date: "2025-03-02", createdAt: "2025-03-02T08:00:00.000Z" });
+    const records = [enabled("bank"), portion(income.id, 300, "income"), portion(expense.id, 100, "expense")];
+    expect(buildTaxReserve(accounts, [expense, income], records).reserve("bank")).toBe(200);
+  });
+
+  it("orders movements of one day created at the same time by id", () => {
+    const createdAt = "2025-03-01T08:00:00.000Z";
+    const expense = testMovement({ id: "a", type: "expense", amount: 100, date: "2025-03-01", createdAt });
+    const income = testMovement({ id: "b", type: "income", amount: 100, date: "2025-03-01", createdAt });
+    const records = [enabled("bank"), portion("a", 100, "expense"), portion("b", 100, "income")];
+    expect(buildTaxReserve(accounts, [income, expense], records).reserve("bank")).toBe(100);
+  });
+
+  it("keeps the reserve where it is for a transfer to the same account or to one it does not know", () => {
+    const income = testMovement({ type: "income", amount: 300, date: "2025-03-01" });
+    const toItself = testMovement({ type: "transfer", amount: 100, targetAccountId: "bank", date: "2025-03-02" });
+    const toInvestments = testMovement({ type: "transfer", amount: 100, targetAccountId: "__wallet-investments-account", date: "2025-03-03" });
+    const records = [enabled("bank"), portion(income.id, 300, "income"), portion(toItself.id, 100, "transfer"), portion(toInvestments.id, 100, "transfer")];
+    expect(buildTaxReserve(accounts, [income, toItself, toInvestments], records).reserve("bank")).toBe(300);
+  });
+
+  it("moves nothing into an enabled account from one it does not know", () => {
+    const fromInvestments = testMovement({ type: "transfer", amount: 100, accountId: "__wallet-investments-account", targetAccountId: "savings", date: "2025-03-02" });
+    const reserve = buildTaxReserve(accounts, [fromInvestments], [enabled("savings", 20), portion(fromInvestments.id, 100, "transfer")]);
+    expect(reserve).toMatchObject({ isActive: true, fund: 20 });
+    expect(reserve.reserve("savings")).toBe(20);
+  });
+
+  it("never enables the investments account", () => {
+    const list = [...accounts, testAccount("__wallet-investments-account")];
+    expect(buildTaxReserve(list, [], [enabled("__wallet-investments-account", 50)]).isActive).toBe(false);
   });
 
   it.each([
@@ -143,6 +184,28 @@ describe("tax field of the movement form", () => {
     expect(reserve.reserve("bank")).toBe(200);
   });
 
+  it.each([
+    ["an expense in an enabled category", {}, 300],
+    ["an income", { type: "income" as const, categoryId: "salary" }, 0],
+    ["an expense the field is not shown for", { categoryId: "food" }, 0],
+  ])("offers the fund before the movement's day for %s", (_case, fields, available) => {
+    expect(state(fields).available).toBe(available);
+  });
+
+  it.each([
+    [40, true, 60],
+    [0, true, 100],
+    [-5, false, 105],
+  ])("takes a portion of %s: valid %s, %s left", (taxAmount, valid, net) => {
+    expect(state({ taxAmount })).toMatchObject({ valid, net });
+  });
+
+  it("does not show for an empty portion kept from earlier in a category that is not enabled", () => {
+    const expense = testMovement({ type: "expense", amount: 50, date: "2025-03-04" });
+    const kept = taxFieldState(form({ id: expense.id, categoryId: "food" }), accounts, [income, expense], [...records, portion(expense.id, 0, "expense")]);
+    expect(kept.visible).toBe(false);
+  });
+
   it("lets an income take any portion up to its amount", () => {
     expect(state({ type: "income", categoryId: "salary", amount: 50, taxAmount: 50 }).valid).toBe(true);
     expect(state({ type: "income", categoryId: "salary", amount: 50, taxAmount: 50.01 }).valid).toBe(false);
@@ -157,5 +220,17 @@ describe("tax field of the movement form", () => {
     expect(edit.available).toBe(300);
     const editLater = taxFieldState(form({ id: "m2", taxAmount: 100 }), accounts, movements, withPortions);
     expect(editLater.available).toBe(200);
+  });
+
+  it("orders an edited movement's day by creation time, then id, and counts earlier days whenever they were recorded", () => {
+    // Created first, with the larger id.
+    const first = testMovement({ id: "m9", type: "expense", amount: 100, date: "2025-03-05", createdAt: "2025-03-05T08:00:00.000Z" });
+    const later = testMovement({ id: "m1", type: "expense", amount: 100, date: "2025-03-05", createdAt: "2025-03-05T09:00:00.000Z" });
+    const twin = testMovement({ id: "m5", type: "expense", amount: 100, date: "2025-03-05", createdAt: "2025-03-05T09:00:00.000Z" });
+    const recordedLate = testMovement({ type: "income", amount: 200, date: "2025-03-02", createdAt: "2025-03-07T08:00:00.000Z" });
+    const movements = [income, first, later, twin, recordedLate];
+    const withPortions = [...records, portion("m9", 100, "expense"), portion("m1", 50, "expense"), portion("m5", 30, "expense"), portion(recordedLate.id, 200, "income")];
+    const available = (id: string) => taxFieldState(form({ id }), accounts, movements, withPortions).available;
+    expect([available("m9"), available("m1"), available("m5")]).toEqual([500, 400, 350]);
   });
 });
