@@ -11,8 +11,11 @@ export interface DraftDialog<T extends Fields> {
   saving: boolean;
   failure: string | null;
   setFailure: (failure: string | null) => void;
-  /** Saves the values as they are now; the dialog closes unless something was typed meanwhile. */
-  save: (work: (values: T) => Promise<unknown>) => Promise<void>;
+  /**
+   * Saves the values as they are now; the dialog closes unless something was typed meanwhile.
+   * `describe` words a failure (by default the error's own text).
+   */
+  save: (work: (values: T) => Promise<unknown>, describe?: (error: unknown) => string) => Promise<void>;
   /** Another step of the dialog (a delete): it closes when the step ends well. */
   act: (work: () => Promise<unknown>) => Promise<void>;
   /** What the dialog's close controls call: unsaved text asks first. */
@@ -39,7 +42,7 @@ export function useDraftDialog<T extends Fields>(stored: T, identity: unknown, o
     saving: saveRun.saving || actRun.saving,
     failure: saveRun.failure ?? actRun.failure,
     setFailure: saveRun.setFailure,
-    save: (work) => saveRun.run(() => draft.save(work)),
+    save: (work, describe) => saveRun.run(() => draft.save(work), describe),
     act: actRun.run,
     requestClose: guard.requestClose,
     prompt: guard.prompt,

@@ -142,6 +142,14 @@ export function typeText(field: Element | null, text: string): Promise<void> {
 
 export const fieldValue = (field: Element | null): string => (field as HTMLInputElement | null)?.value ?? "";
 
+/** The fields inside `root` whose label starts with the text `label`, in order. */
+export function labelledFields(root: ParentNode, label: string): Element[] {
+  return [...root.querySelectorAll("label")]
+    .filter((owner) => owner.firstChild?.textContent?.trim() === label)
+    .map((owner) => owner.querySelector("input, select, textarea"))
+    .filter((field): field is Element => field !== null);
+}
+
 /** The button whose trimmed text is `text`, inside `root`. */
 export function buttonNamed(text: string, root: ParentNode = document): HTMLButtonElement | null {
   return [...root.querySelectorAll<HTMLButtonElement>("button")].find((button) => button.textContent?.trim() === text) ?? null;

@@ -1,49 +1,11 @@
 import { describe, expect, it } from "vitest";
 import { cardForecastItems, entryOccurrences, forecastOccurrences, forecastProjection, forecastRange, subscriptionOccurrences, type ForecastOccurrence } from "./forecast";
 import type { Subscription } from "./subscriptions/types";
-import { taxRecord, testAccount, testCard, testMovement } from "./testing";
-import type { CreditCardStatement, ForecastEntry } from "./types";
+import { taxRecord, testAccount, testCard, testForecastEntry, testMovement, testSubscription } from "./testing";
+import type { CreditCardStatement } from "./types";
 
-const entry = (fields: Partial<ForecastEntry>): ForecastEntry => ({
-  id: "rent",
-  type: "expense",
-  amount: 500,
-  accountId: "bank",
-  categoryId: null,
-  startDate: "2024-01-31",
-  frequency: "monthly",
-  endDate: null,
-  description: "Affitto",
-  isActive: true,
-  confirmedDates: [],
-  createdAt: "2024-01-01T00:00:00.000Z",
-  updatedAt: "2024-01-01T00:00:00.000Z",
-  ...fields,
-});
-
-const subscription = (fields: Partial<Subscription>): Subscription => ({
-  id: "sub",
-  status: "attivo",
-  excludedFromTotals: false,
-  name: "Musica",
-  totalPrice: 10,
-  mySharePrice: 10,
-  frequency: "mensile",
-  platform: "",
-  billingSource: "",
-  renewalDate: "2025-03-20",
-  endDate: null,
-  category: "personale",
-  sharing: "individuale",
-  sharedPeople: [],
-  createdAt: "2025-01-01T00:00:00.000Z",
-  updatedAt: "2025-01-01T00:00:00.000Z",
-  walletAccountId: "bank",
-  walletAutoAdd: false,
-  walletCategoryId: null,
-  walletLastSyncedDate: null,
-  ...fields,
-});
+const entry = testForecastEntry;
+const subscription = (fields: Partial<Subscription>): Subscription => testSubscription({ walletAccountId: "bank", ...fields });
 
 const statement = (fields: Partial<CreditCardStatement>): CreditCardStatement => ({
   id: "ccstmt:card:2025-02-28",

@@ -1,5 +1,6 @@
 // Small record builders for the wallet's tests.
-import type { TaxRecord, WalletAccount, WalletCreditCard, WalletTransaction } from "./types";
+import type { Subscription } from "./subscriptions/types";
+import type { ForecastEntry, TaxRecord, WalletAccount, WalletCreditCard, WalletTransaction } from "./types";
 
 let sequence = 0;
 
@@ -56,3 +57,44 @@ export function testCard(fields: Partial<WalletCreditCard> = {}): WalletCreditCa
 }
 
 export const taxRecord = (id: string, payload: unknown): TaxRecord => ({ id, payload: JSON.stringify(payload), updatedAt: "2025-01-01T00:00:00.000Z" });
+
+export const testForecastEntry = (fields: Partial<ForecastEntry>): ForecastEntry => ({
+  id: "rent",
+  type: "expense",
+  amount: 500,
+  accountId: "bank",
+  categoryId: null,
+  startDate: "2024-01-31",
+  frequency: "monthly",
+  endDate: null,
+  description: "Affitto",
+  isActive: true,
+  confirmedDates: [],
+  createdAt: "2024-01-01T00:00:00.000Z",
+  updatedAt: "2024-01-01T00:00:00.000Z",
+  ...fields,
+});
+
+export const testSubscription = (fields: Partial<Subscription>): Subscription => ({
+  id: "sub",
+  status: "attivo",
+  excludedFromTotals: false,
+  name: "Musica",
+  totalPrice: 10,
+  mySharePrice: 10,
+  frequency: "mensile",
+  platform: "",
+  billingSource: "",
+  renewalDate: "2025-03-20",
+  endDate: null,
+  category: "personale",
+  sharing: "individuale",
+  sharedPeople: [],
+  createdAt: "2025-01-01T00:00:00.000Z",
+  updatedAt: "2025-01-01T00:00:00.000Z",
+  walletAccountId: null,
+  walletAutoAdd: false,
+  walletCategoryId: null,
+  walletLastSyncedDate: null,
+  ...fields,
+});

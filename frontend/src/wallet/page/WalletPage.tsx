@@ -362,7 +362,7 @@ export default function WalletPage() {
       {dialog?.kind === "movement" && (
         <MovementDialog
           data={data}
-          movement={dialog.movement}
+          movement={dialog.movement && (data.transactions.find((entry) => entry.id === dialog.movement?.id) ?? dialog.movement)}
           defaultDate={defaultMovementDate(period, today)}
           format={format}
           onSave={actions.saveMovement}
@@ -373,7 +373,7 @@ export default function WalletPage() {
       {dialog?.kind === "account" && (
         <AccountDialog
           data={data}
-          account={dialog.account}
+          account={dialog.account && (data.accounts.find((entry) => entry.id === dialog.account?.id) ?? dialog.account)}
           format={format}
           removalConsequences={dialog.account ? cardRemovalConsequences(data, dialog.account.id, t) : []}
           onSave={actions.saveAccount}
@@ -427,7 +427,7 @@ export default function WalletPage() {
         />
       )}
       {dialog?.kind === "forecastEntry" && (
-        <ForecastEntryDialog data={data} entry={dialog.entry} today={today} onSave={actions.saveForecastEntry} onDelete={actions.deleteForecastEntry} onClose={() => setDialog(null)} />
+        <ForecastEntryDialog data={data} entry={dialog.entry && (data.forecastEntries.find((entry) => entry.id === dialog.entry?.id) ?? dialog.entry)} today={today} onSave={actions.saveForecastEntry} onDelete={actions.deleteForecastEntry} onClose={() => setDialog(null)} />
       )}
       {confirmation && (
         <ConfirmDeleteDialog

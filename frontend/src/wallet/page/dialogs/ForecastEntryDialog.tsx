@@ -1,13 +1,40 @@
 import { useState } from "react";
 import { DatePicker } from "../../../boards/DatePicker";
+import { numberTextsAlike } from "../../../shell/formDraft";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { useDraftDialog } from "../../../shell/useDraftDialog";
 import { isVirtualInvestmentAccountId } from "../../constants";
-import { useNumberReader } from "../../../shell/useNumberReader";
+import { useNumberReader, type NumberReader } from "../../../shell/useNumberReader";
 import type { ForecastEntryInput } from "../../repository";
 import { FORECAST_FREQUENCIES, type CategoryType, type ForecastEntry, type ForecastFrequency, type WalletData } from "../../types";
 import { AmountInput, DialogFooter, accountOptions } from "../fields/Fields";
 import { FREQUENCY_KEYS, walletCategoryLabel } from "../labels";
 import { WalletDialog } from "./WalletDialog";
+
+interface EntryForm {
+  type: CategoryType;
+  amount: string;
+  accountId: string;
+  categoryId: string;
+  startDate: string;
+  frequency: ForecastFrequency;
+  endDate: string;
+  description: string;
+}
+
+function entryForm(data: WalletData, entry: ForecastEntry | null, today: string, reader: NumberReader): EntryForm {
+  const accounts = data.accounts.filter((account) => !isVirtualInvestmentAccountId(account.id));
+  return {
+    type: entry?.type ?? "expense",
+    amount: entry ? reader.text(entry.amount) : "",
+    accountId: entry?.accountId ?? accounts[0]?.id ?? "",
+    categoryId: entry ? (entry.categoryId ?? "") : (data.categories.find((category) => category.type === "expense")?.id ?? ""),
+    startDate: entry?.startDate ?? today,
+    frequency: entry?.frequency ?? "once",
+    endDate: entry?.endDate ?? "",
+    description: entry?.description ?? "",
+  };
+}
 
 /** A planned movement of the forecast: once or repeating. */
 export function ForecastEntryDialog({
@@ -28,44 +55,37 @@ export function ForecastEntryDialog({
   const { t, language } = useI18n();
   const reader = useNumberReader();
   const accounts = data.accounts.filter((account) => !isVirtualInvestmentAccountId(account.id));
-  const [type, setType] = useState<CategoryType>(entry?.type ?? "expense");
-  const [amount, setAmount] = useState(() => (entry ? reader.text(entry.amount) : ""));
-  const [accountId, setAccountId] = useState(entry?.accountId ?? accounts[0]?.id ?? "");
-  const [categoryId, setCategoryId] = useState(entry ? (entry.categoryId ?? "") : (data.categories.find((category) => category.type === "expense")?.id ?? ""));
-  const [startDate, setStartDate] = useState(entry?.startDate ?? today);
-  const [frequency, setFrequency] = useState<ForecastFrequency>(entry?.frequency ?? "once");
-  const [endDate, setEndDate] = useState(entry?.endDate ?? "");
-  const [description, setDescription] = useState(entry?.description ?? "");
-  const [failed, setFailed] = useState(false);
+  const dialog = useDraftDialog(entryForm(data, entry, today, reader), entry?.id ?? null, onClose, numberTextsAlike(["amount"], reader.value));
+  const { type, amount, accountId, categoryId, startDate, frequency, endDate, description } = dialog.values;
+  const set = dialog.set;
+  const [deleteFailed, setDeleteFailed] = useState(false);
   const value = reader.value(amount) ?? Number.NaN;
   const valid = accounts.some((account) => account.id === accountId) && startDate !== "" && Number.isFinite(value) && value > 0;
+  const submit = () =>
+    dialog.save((values) =>
+      onSave({
+        id: entry?.id ?? null,
+        type: values.type,
+        amount: reader.value(values.amount) ?? Number.NaN,
+        accountId: values.accountId,
+        categoryId: values.categoryId || null,
+        startDate: values.startDate,
+        frequency: values.frequency,
+        endDate: values.frequency === "once" ? null : values.endDate || null,
+        description: values.description,
+        isActive: entry?.isActive ?? true,
+        confirmedDates: entry?.confirmedDates ?? [],
+      }),
+    );
   return (
-    <WalletDialog title={entry ? t("wallet.forecast.editEntry") : t("wallet.menu.newForecast")} closeLabel={t("common.close")} onClose={onClose}>
+    <WalletDialog title={entry ? t("wallet.forecast.editEntry") : t("wallet.menu.newForecast")} closeLabel={t("common.close")} onClose={dialog.requestClose}>
       <form
         className="stack-form"
         noValidate
-        onSubmit={(event) => void (async () => {
+        onSubmit={(event) => {
           event.preventDefault();
-          if (!valid) return;
-          try {
-            await onSave({
-              id: entry?.id ?? null,
-              type,
-              amount: value,
-              accountId,
-              categoryId: categoryId || null,
-              startDate,
-              frequency,
-              endDate: frequency === "once" ? null : endDate || null,
-              description,
-              isActive: entry?.isActive ?? true,
-              confirmedDates: entry?.confirmedDates ?? [],
-            });
-            onClose();
-          } catch {
-            setFailed(true);
-          }
-        })()}
+          if (valid && !dialog.saving) void submit();
+        }}
       >
         <div className="wallet-type-switch" role="group" aria-label={t("wallet.movement.type")}>
           {(["expense", "income"] as const).map((option) => (
@@ -74,26 +94,23 @@ export function ForecastEntryDialog({
               type="button"
               className={type === option ? "is-active" : ""}
               aria-pressed={type === option}
-              onClick={() => {
-                setType(option);
-                setCategoryId(data.categories.find((category) => category.type === option)?.id ?? "");
-              }}
+              onClick={() => set({ type: option, categoryId: data.categories.find((category) => category.type === option)?.id ?? "" })}
             >
               {t(`wallet.movement.type.${option}`)}
             </button>
           ))}
         </div>
-        <AmountInput label={t("wallet.movement.amount")} value={amount} invalid={amount !== "" && !reader.unreadable(amount) && !(value > 0)} onChange={setAmount} />
+        <AmountInput label={t("wallet.movement.amount")} value={amount} invalid={amount !== "" && !reader.unreadable(amount) && !(value > 0)} onChange={(next) => set({ amount: next })} />
         <div className="form-grid">
           <label>
             {t("wallet.movement.account")}
-            <select value={accountId} onChange={(event) => setAccountId(event.target.value)}>
+            <select value={accountId} onChange={(event) => set({ accountId: event.target.value })}>
               {accountOptions(accounts, t)}
             </select>
           </label>
           <label>
             {t("wallet.movement.category")}
-            <select value={categoryId} onChange={(event) => setCategoryId(event.target.value)}>
+            <select value={categoryId} onChange={(event) => set({ categoryId: event.target.value })}>
               <option value="">{t("wallet.category.none")}</option>
               {data.categories
                 .filter((category) => category.type === type)
@@ -106,7 +123,7 @@ export function ForecastEntryDialog({
           </label>
           <label>
             {t("wallet.forecast.frequency")}
-            <select value={frequency} onChange={(event) => setFrequency(event.target.value as ForecastFrequency)}>
+            <select value={frequency} onChange={(event) => set({ frequency: event.target.value as ForecastFrequency })}>
               {FORECAST_FREQUENCIES.map((option) => (
                 <option key={option} value={option}>
                   {t(FREQUENCY_KEYS[option])}
@@ -115,23 +132,24 @@ export function ForecastEntryDialog({
             </select>
           </label>
         </div>
-        <DatePicker label={t("wallet.forecast.startDate")} value={startDate} language={language} onChange={setStartDate} />
-        {frequency !== "once" && <DatePicker label={t("wallet.forecast.endDate")} value={endDate} language={language} onChange={setEndDate} />}
+        <DatePicker label={t("wallet.forecast.startDate")} value={startDate} language={language} onChange={(next) => set({ startDate: next })} />
+        {frequency !== "once" && <DatePicker label={t("wallet.forecast.endDate")} value={endDate} language={language} onChange={(next) => set({ endDate: next })} />}
         <label>
           {t("wallet.movement.description")}
-          <input value={description} onChange={(event) => setDescription(event.target.value)} />
+          <input value={description} onChange={(event) => set({ description: event.target.value })} />
         </label>
         <DialogFooter
-          failed={failed}
+          failed={dialog.failure !== null || deleteFailed}
           failureText={t("wallet.saveFailed")}
           deleteLabel={t("common.delete")}
           onDelete={entry ? () => onDelete(entry.id) : undefined}
-          onDeleteFailed={() => setFailed(true)}
+          onDeleteFailed={() => setDeleteFailed(true)}
           onClose={onClose}
           submitLabel={t("common.save")}
-          submitDisabled={!valid}
+          submitDisabled={!valid || dialog.saving}
         />
       </form>
+      {dialog.prompt}
     </WalletDialog>
   );
 }

@@ -1,6 +1,8 @@
-import { useMemo, useRef, useState } from "react";
+import { useMemo, useState } from "react";
 import { DatePicker } from "../../../boards/DatePicker";
+import { numberTextsAlike } from "../../../shell/formDraft";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { useDraftDialog } from "../../../shell/useDraftDialog";
 import { useNumberReader, type NumberReader } from "../../../shell/useNumberReader";
 import { isVirtualInvestmentAccountId } from "../../constants";
 import type { TransactionInput } from "../../repository";
@@ -11,6 +13,7 @@ import { walletCategoryLabel, type MoneyFormat } from "../labels";
 import { WalletDialog } from "./WalletDialog";
 
 const TYPES: readonly TransactionType[] = ["expense", "income", "transfer", "investment"];
+const isCategorised = (type: TransactionType) => type === "income" || type === "expense";
 
 interface MovementForm {
   type: TransactionType;
@@ -58,6 +61,25 @@ function initialForm(data: WalletData, movement: WalletTransaction | null, date:
   };
 }
 
+/** The tax portion's field for the movement the form describes. */
+function taxOf(values: MovementForm, movement: WalletTransaction | null, data: WalletData, reader: NumberReader) {
+  return taxFieldState(
+    {
+      id: movement?.id ?? null,
+      type: values.type,
+      amount: reader.value(values.amount) ?? Number.NaN,
+      taxAmount: reader.value(values.taxAmount) ?? Number.NaN,
+      accountId: values.accountId,
+      targetAccountId: values.type === "transfer" ? values.targetAccountId : null,
+      categoryId: isCategorised(values.type) ? values.categoryId || null : null,
+      date: values.date,
+    },
+    data.accounts,
+    data.transactions,
+    data.taxRecords,
+  );
+}
+
 /** The quick sheet for a new movement, and the edit dialog of a stored one (with tags and delete). */
 export function MovementDialog({
   data,
@@ -78,34 +100,15 @@ export function MovementDialog({
 }) {
   const { t, language } = useI18n();
   const reader = useNumberReader();
-  const [form, setForm] = useState<MovementForm>(() => initialForm(data, movement, defaultDate, reader));
-  const [failed, setFailed] = useState(false);
+  const dialog = useDraftDialog(initialForm(data, movement, defaultDate, reader), movement?.id ?? null, onClose, numberTextsAlike(["amount", "taxAmount"], reader.value));
+  const form = dialog.values;
+  const set = dialog.set;
+  const [deleteFailed, setDeleteFailed] = useState(false);
   const [attempted, setAttempted] = useState(false);
-  const running = useRef(false);
   const accounts = data.accounts.filter((account) => !isVirtualInvestmentAccountId(account.id));
-  const categorised = form.type === "income" || form.type === "expense";
+  const categorised = isCategorised(form.type);
   const categories = data.categories.filter((category) => category.type === form.type);
-  const set = (patch: Partial<MovementForm>) => setForm((current) => ({ ...current, ...patch }));
-
-  const tax = useMemo(
-    () =>
-      taxFieldState(
-        {
-          id: movement?.id ?? null,
-          type: form.type,
-          amount: reader.value(form.amount) ?? Number.NaN,
-          taxAmount: reader.value(form.taxAmount) ?? Number.NaN,
-          accountId: form.accountId,
-          targetAccountId: form.type === "transfer" ? form.targetAccountId : null,
-          categoryId: categorised ? form.categoryId || null : null,
-          date: form.date,
-        },
-        data.accounts,
-        data.transactions,
-        data.taxRecords,
-      ),
-    [data, form, movement, categorised, reader],
-  );
+  const tax = useMemo(() => taxOf(form, movement, data, reader), [form, movement, data, reader]);
 
   const amount = reader.value(form.amount) ?? Number.NaN;
   const amountValid = Number.isFinite(amount) && amount > 0;
@@ -114,40 +117,36 @@ export function MovementDialog({
   const valid = amountValid && accountValid && targetValid && tax.valid && form.date !== "";
 
   const changeType = (type: TransactionType) =>
-    set({ type, categoryId: type === "income" || type === "expense" ? (data.categories.find((category) => category.type === type)?.id ?? "") : "" });
+    set({ type, categoryId: isCategorised(type) ? (data.categories.find((category) => category.type === type)?.id ?? "") : "" });
 
   const submit = async () => {
     setAttempted(true);
-    if (!valid || running.current) return;
-    running.current = true;
-    setFailed(false);
-    try {
-      await onSave({
+    if (!valid || dialog.saving) return;
+    setDeleteFailed(false);
+    await dialog.save((values) => {
+      const typed = isCategorised(values.type);
+      const taxNow = taxOf(values, movement, data, reader);
+      return onSave({
         id: movement?.id ?? null,
-        type: form.type,
-        amount,
-        accountId: form.accountId,
-        targetAccountId: form.type === "transfer" ? form.targetAccountId : null,
-        categoryId: categorised ? form.categoryId || null : null,
-        date: form.date,
-        description: form.description,
-        tags: movement ? form.tags.split(",") : [],
-        excludedFromAnalytics: categorised && form.excluded,
-        taxAmount: tax.visible ? tax.amount : undefined,
+        type: values.type,
+        amount: reader.value(values.amount) ?? Number.NaN,
+        accountId: values.accountId,
+        targetAccountId: values.type === "transfer" ? values.targetAccountId : null,
+        categoryId: typed ? values.categoryId || null : null,
+        date: values.date,
+        description: values.description,
+        tags: movement ? values.tags.split(",") : [],
+        excludedFromAnalytics: typed && values.excluded,
+        taxAmount: taxNow.visible ? taxNow.amount : undefined,
       });
-      onClose();
-    } catch {
-      setFailed(true);
-    } finally {
-      running.current = false;
-    }
+    });
   };
 
   return (
     <WalletDialog
       title={movement ? t("wallet.movement.editTitle") : t("wallet.movement.newTitle")}
       closeLabel={t("common.close")}
-      onClose={onClose}
+      onClose={dialog.requestClose}
       className={movement ? "wallet-dialog--movement" : "wallet-dialog--movement wallet-sheet"}
     >
       <form
@@ -242,16 +241,17 @@ export function MovementDialog({
           />
         )}
         <DialogFooter
-          failed={failed}
+          failed={dialog.failure !== null || deleteFailed}
           failureText={t("wallet.saveFailed")}
           deleteLabel={t("common.delete")}
           onDelete={movement ? () => onDelete(movement.id) : undefined}
-          onDeleteFailed={() => setFailed(true)}
+          onDeleteFailed={() => setDeleteFailed(true)}
           onClose={onClose}
           submitLabel={t("common.save")}
           submitDisabled={false}
         />
       </form>
+      {dialog.prompt}
     </WalletDialog>
   );
 }

@@ -1,14 +1,59 @@
-import { useMemo, useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
-import { useDialogSave } from "../../../shell/useDialogSave";
+import { numberTextsAlike } from "../../../shell/formDraft";
+import { useDraftDialog } from "../../../shell/useDraftDialog";
 import { isVirtualInvestmentAccountId, TAX_SETTINGS_ID } from "../../constants";
-import { useNumberReader } from "../../../shell/useNumberReader";
+import { useNumberReader, type NumberReader } from "../../../shell/useNumberReader";
 import type { TaxSettingInput } from "../../repository";
 import { accountTaxRecordId, buildTaxReserve, categoryTaxRecordId, parseTaxPayload, type TaxPayload } from "../../tax";
-import type { TaxRecord, WalletData } from "../../types";
+import type { TaxRecord, WalletAccount, WalletData } from "../../types";
 import { AmountInput, Switch } from "../fields/Fields";
 import { accountDisplayName, walletCategoryLabel, type MoneyFormat } from "../labels";
 import { WalletDialog } from "./WalletDialog";
+
+// The form holds each settings record (the display switches, an account, a category) as one
+// field, and each account's opening reserve as its own text field.
+type TaxForm = Record<string, TaxPayload | string>;
+
+const OPENING = "opening:";
+const openingKey = (accountId: string) => `${OPENING}${accountId}`;
+const isSettingsRecord = (id: string) => id === TAX_SETTINGS_ID || id.startsWith("account:") || id.startsWith("category:");
+
+function payloadIn(form: TaxForm, id: string): TaxPayload {
+  const value = form[id];
+  return typeof value === "object" ? value : {};
+}
+
+function openingIn(form: TaxForm, accountId: string): string {
+  const value = form[openingKey(accountId)];
+  return typeof value === "string" ? value : "0";
+}
+
+function storedPayloads(data: WalletData): Map<string, TaxPayload> {
+  return new Map(data.taxRecords.filter((record) => isSettingsRecord(record.id)).map((record) => [record.id, parseTaxPayload(record.payload)]));
+}
+
+function taxForm(data: WalletData, reader: NumberReader): TaxForm {
+  const form: TaxForm = Object.fromEntries(storedPayloads(data));
+  for (const account of data.accounts) form[openingKey(account.id)] = reader.text(payloadIn(form, accountTaxRecordId(account.id)).openingReserve ?? 0);
+  return form;
+}
+
+/** The settings records the form describes; an enabled account takes its typed opening reserve when `withOpenings`. */
+function recordsOf(form: TaxForm, accounts: readonly WalletAccount[], reader: NumberReader, withOpenings: boolean): Map<string, TaxPayload> {
+  const result = new Map<string, TaxPayload>();
+  for (const [key, value] of Object.entries(form)) if (typeof value === "object") result.set(key, value);
+  if (!withOpenings) return result;
+  for (const account of accounts) {
+    const id = accountTaxRecordId(account.id);
+    const current = result.get(id);
+    if (current?.enabled !== true) continue;
+    const text = openingIn(form, account.id);
+    const stored = current.openingReserve ?? 0;
+    // The shown text of the stored reserve keeps its exact value.
+    result.set(id, { ...current, openingReserve: text === reader.text(stored) ? stored : (reader.value(text) ?? Number.NaN) });
+  }
+  return result;
+}
 
 /** The tax reserve's settings: enabled accounts with their opening reserve, categories, display switches. */
 export function TaxDialog({
@@ -24,44 +69,38 @@ export function TaxDialog({
 }) {
   const { t } = useI18n();
   const reader = useNumberReader();
-  const loaded = useMemo(() => new Map(data.taxRecords.map((record) => [record.id, parseTaxPayload(record.payload)])), [data.taxRecords]);
-  const [edited, setEdited] = useState<Map<string, TaxPayload>>(() => new Map(loaded));
-  const [openings, setOpenings] = useState<Map<string, string>>(
-    () => new Map(data.accounts.map((account) => [account.id, reader.text(loaded.get(accountTaxRecordId(account.id))?.openingReserve ?? 0)])),
-  );
-  const { saving: busy, failure, run } = useDialogSave(onClose);
   const accounts = data.accounts.filter((account) => !isVirtualInvestmentAccountId(account.id));
-  const payload = (id: string) => edited.get(id) ?? {};
-  const update = (id: string, patch: TaxPayload) => setEdited((current) => new Map(current).set(id, { ...(current.get(id) ?? {}), ...patch }));
+  const dialog = useDraftDialog(
+    taxForm(data, reader),
+    TAX_SETTINGS_ID,
+    onClose,
+    numberTextsAlike(
+      data.accounts.map((account) => openingKey(account.id)),
+      reader.value,
+    ),
+  );
+  const form = dialog.values;
+  const busy = dialog.saving;
+  const payload = (id: string) => payloadIn(form, id);
+  const update = (id: string, patch: TaxPayload) => dialog.set((values) => ({ [id]: { ...payloadIn(values, id), ...patch } }));
   const enabledCount = accounts.filter((account) => payload(accountTaxRecordId(account.id)).enabled === true).length;
-  const openingValid = (id: string) => {
-    const value = reader.value(openings.get(id) ?? "0") ?? Number.NaN;
+  const openingValid = (accountId: string) => {
+    const value = reader.value(openingIn(form, accountId)) ?? Number.NaN;
     return Number.isFinite(value) && value >= 0;
   };
   const allValid = accounts.every((account) => payload(accountTaxRecordId(account.id)).enabled !== true || openingValid(account.id));
 
-  const withOpenings = (): Map<string, TaxPayload> => {
-    const result = new Map(edited);
-    for (const account of accounts) {
-      const id = accountTaxRecordId(account.id);
-      const current = result.get(id);
-      if (current?.enabled === true) result.set(id, { ...current, openingReserve: reader.value(openings.get(account.id) ?? "0") ?? Number.NaN });
-    }
-    return result;
-  };
-
-  const previewRecords: TaxRecord[] = [...(allValid ? withOpenings() : edited)].map(([id, value]) => ({ id, payload: JSON.stringify(value), updatedAt: "" }));
+  const previewRecords: TaxRecord[] = [...recordsOf(form, accounts, reader, allValid)].map(([id, value]) => ({ id, payload: JSON.stringify(value), updatedAt: "" }));
   const preview = buildTaxReserve(data.accounts, data.transactions, previewRecords);
 
   const save = async () => {
     if (!allValid || busy) return;
-    const records = withOpenings();
-    const changed: TaxSettingInput[] = [];
-    for (const [id, value] of records) {
-      if (id !== TAX_SETTINGS_ID && !id.startsWith("account:") && !id.startsWith("category:")) continue;
-      if (JSON.stringify(value) !== JSON.stringify(loaded.get(id) ?? {})) changed.push({ id, value });
-    }
-    await run(() => onSave(changed), () => t("wallet.saveFailed"));
+    const stored = storedPayloads(data);
+    await dialog.save((values) => {
+      const changed: TaxSettingInput[] = [];
+      for (const [id, value] of recordsOf(values, accounts, reader, true)) if (JSON.stringify(value) !== JSON.stringify(stored.get(id) ?? {})) changed.push({ id, value });
+      return onSave(changed);
+    }, () => t("wallet.saveFailed"));
   };
 
   const settings = payload(TAX_SETTINGS_ID);
@@ -78,7 +117,7 @@ export function TaxDialog({
       ));
 
   return (
-    <WalletDialog title={t("wallet.tax.title")} closeLabel={t("common.close")} onClose={onClose} className="modal-card--wide">
+    <WalletDialog title={t("wallet.tax.title")} closeLabel={t("common.close")} onClose={dialog.requestClose} className="modal-card--wide">
       <div className="stack-form wallet-tax">
         <section>
           <h3>{t("wallet.tax.accounts")}</h3>
@@ -92,9 +131,9 @@ export function TaxDialog({
                   <div className="wallet-tax__opening">
                     <AmountInput
                       label={t("wallet.tax.openingReserve")}
-                      value={openings.get(account.id) ?? "0"}
+                      value={openingIn(form, account.id)}
                       invalid={!openingValid(account.id)}
-                      onChange={(value) => setOpenings((current) => new Map(current).set(account.id, value))}
+                      onChange={(value) => dialog.set({ [openingKey(account.id)]: value })}
                     />
                     <p className="wallet-hint">{t("wallet.tax.reserve", { amount: format.money(preview.reserve(account.id)) })}</p>
                   </div>
@@ -123,13 +162,13 @@ export function TaxDialog({
         ) : (
           <p className="wallet-hint">{t("wallet.tax.noAccount")}</p>
         )}
-        {failure && (
+        {dialog.failure && (
           <p className="wallet-field__error" role="alert">
-            {failure}
+            {dialog.failure}
           </p>
         )}
         <div className="modal-actions">
-          <button type="button" className="modal-button modal-button--neutral" onClick={onClose}>
+          <button type="button" className="modal-button modal-button--neutral" onClick={dialog.requestClose}>
             {t("common.cancel")}
           </button>
           <button type="button" className="modal-button wallet-accent-button" disabled={!allValid || busy} onClick={() => void save()}>
@@ -137,6 +176,7 @@ export function TaxDialog({
           </button>
         </div>
       </div>
+      {dialog.prompt}
     </WalletDialog>
   );
 }

@@ -1,10 +1,11 @@
 import { useState } from "react";
 import { DatePicker } from "../../../boards/DatePicker";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
-import { useDialogSave } from "../../../shell/useDialogSave";
+import { numberTextsAlike } from "../../../shell/formDraft";
+import { useDraftDialog } from "../../../shell/useDraftDialog";
 import { isVirtualInvestmentAccountId } from "../../constants";
 import { NumberInput } from "../../../shell/NumberInput";
-import { useNumberReader } from "../../../shell/useNumberReader";
+import { useNumberReader, type NumberReader } from "../../../shell/useNumberReader";
 import { AmountInput, DialogFooter, Switch, accountOptions } from "../../page/fields/Fields";
 import { WalletDialog } from "../../page/dialogs/WalletDialog";
 import { walletCategoryLabel } from "../../page/labels";
@@ -32,6 +33,45 @@ interface PersonDraft {
 
 const OTHER_ACCOUNT = "";
 
+interface SubscriptionForm {
+  status: SubscriptionStatus;
+  name: string;
+  total: string;
+  share: string;
+  frequency: SubscriptionFrequency;
+  renewal: string;
+  endDate: string;
+  category: string;
+  platform: string;
+  billing: string;
+  walletAccount: string;
+  autoAdd: boolean;
+  walletCategory: string;
+  sharing: SharingMode;
+  /** The people sharing it, one field: the list as the user left it. */
+  people: PersonDraft[];
+}
+
+function subscriptionForm(subscription: Subscription | null, categories: readonly SubscriptionCategory[], today: string, reader: NumberReader): SubscriptionForm {
+  return {
+    status: subscription?.status ?? "attivo",
+    name: subscription?.name ?? "",
+    total: subscription ? reader.text(subscription.totalPrice) : "",
+    share: subscription ? reader.text(subscription.mySharePrice) : "",
+    frequency: subscription?.frequency ?? "mensile",
+    renewal: subscription?.renewalDate ?? today,
+    endDate: subscription?.endDate ?? "",
+    category: subscription?.category ?? categories[0]?.key ?? "personale",
+    platform: subscription?.platform ?? "",
+    billing: subscription?.billingSource ?? "",
+    walletAccount: subscription?.walletAccountId ?? OTHER_ACCOUNT,
+    autoAdd: subscription?.walletAutoAdd ?? false,
+    walletCategory: subscription?.walletCategoryId ?? "",
+    sharing: subscription?.sharing ?? "individuale",
+    people: (subscription?.sharedPeople ?? []).map((person) => ({ ...person, sharePrice: reader.text(person.sharePrice) })),
+  };
+}
+
 /** Creates or edits a subscription, with its sharing and its link to a wallet account. */
 export function SubscriptionDialog({
   subscription,
@@ -53,25 +93,16 @@ export function SubscriptionDialog({
   const { t, language } = useI18n();
   const reader = useNumberReader();
   const accounts = wallet.accounts.filter((account) => !isVirtualInvestmentAccountId(account.id));
-  const [status, setStatus] = useState<SubscriptionStatus>(subscription?.status ?? "attivo");
-  const [name, setName] = useState(subscription?.name ?? "");
-  const [total, setTotal] = useState(() => (subscription ? reader.text(subscription.totalPrice) : ""));
-  const [share, setShare] = useState(() => (subscription ? reader.text(subscription.mySharePrice) : ""));
-  const [frequency, setFrequency] = useState<SubscriptionFrequency>(subscription?.frequency ?? "mensile");
-  const [renewal, setRenewal] = useState(subscription?.renewalDate ?? today);
-  const [endDate, setEndDate] = useState(subscription?.endDate ?? "");
-  const [category, setCategory] = useState(subscription?.category ?? categories[0]?.key ?? "personale");
-  const [platform, setPlatform] = useState(subscription?.platform ?? "");
-  const [billing, setBilling] = useState(subscription?.billingSource ?? "");
-  const [walletAccount, setWalletAccount] = useState(subscription?.walletAccountId ?? OTHER_ACCOUNT);
-  const [autoAdd, setAutoAdd] = useState(subscription?.walletAutoAdd ?? false);
-  const [walletCategory, setWalletCategory] = useState(subscription?.walletCategoryId ?? "");
-  const [sharing, setSharing] = useState<SharingMode>(subscription?.sharing ?? "individuale");
-  const [people, setPeople] = useState<PersonDraft[]>(
-    (subscription?.sharedPeople ?? []).map((person) => ({ ...person, sharePrice: reader.text(person.sharePrice) })),
+  const dialog = useDraftDialog(
+    subscriptionForm(subscription, categories, today, reader),
+    subscription?.id ?? null,
+    onClose,
+    numberTextsAlike(["total", "share"], reader.value),
   );
+  const { status, name, total, share, frequency, renewal, endDate, category, platform, billing, walletAccount, autoAdd, walletCategory, sharing, people } = dialog.values;
+  const set = dialog.set;
   const [newPerson, setNewPerson] = useState("");
-  const { saving: busy, failure, setFailure, run } = useDialogSave(onClose);
+  const { saving: busy, failure, setFailure } = dialog;
 
   const totalValue = reader.value(total) ?? Number.NaN;
   const sharesReadable = !reader.unreadable(share) && (sharing !== "condiviso" || people.every((person) => !reader.unreadable(person.sharePrice)));
@@ -80,51 +111,50 @@ export function SubscriptionDialog({
   const addPerson = () => {
     const trimmed = newPerson.trim();
     if (trimmed === "" || people.some((person) => person.name.toLocaleLowerCase() === trimmed.toLocaleLowerCase())) return;
-    setPeople([...people, { id: crypto.randomUUID(), name: trimmed, sharePrice: "", paid: false }]);
+    set({ people: [...people, { id: crypto.randomUUID(), name: trimmed, sharePrice: "", paid: false }] });
     setNewPerson("");
   };
 
   const submit = async () => {
     if (!valid || busy) return;
-    const shareValue = reader.value(share) ?? Number.NaN;
-    const cleanedPeople: SubscriptionShare[] =
-      sharing === "condiviso"
-        ? people
-            .filter((person) => person.name.trim() !== "")
-            .map((person) => {
-              const price = reader.value(person.sharePrice);
-              return { id: person.id, name: person.name.trim(), sharePrice: price !== null && price >= 0 ? price : null, paid: person.paid };
-            })
-        : [];
-    const account = accounts.find((entry) => entry.id === walletAccount);
-    await run(
-      () =>
-        onSave({
-          id: subscription?.id ?? null,
-          status: endDate && isDateDue(endDate, today) ? "disattivato" : status,
-          excludedFromTotals: subscription?.excludedFromTotals ?? false,
-          name,
-          totalPrice: totalValue,
-          mySharePrice: Number.isFinite(shareValue) && shareValue >= 0 ? shareValue : totalValue,
-          frequency,
-          platform,
-          billingSource: account ? account.name : billing,
-          renewalDate: nextRenewalDate(renewal, frequency, today),
-          endDate: endDate || null,
-          category,
-          sharing,
-          sharedPeople: cleanedPeople,
-          walletAccountId: account ? account.id : null,
-          walletAutoAdd: account ? autoAdd : false,
-          walletCategoryId: account ? walletCategory || null : null,
-          walletLastSyncedDate: subscription?.walletLastSyncedDate ?? null,
-        }),
-      () => t("wallet.saveFailed"),
-    );
+    await dialog.save((values) => {
+      const totalNow = reader.value(values.total) ?? Number.NaN;
+      const shareValue = reader.value(values.share) ?? Number.NaN;
+      const cleanedPeople: SubscriptionShare[] =
+        values.sharing === "condiviso"
+          ? values.people
+              .filter((person) => person.name.trim() !== "")
+              .map((person) => {
+                const price = reader.value(person.sharePrice);
+                return { id: person.id, name: person.name.trim(), sharePrice: price !== null && price >= 0 ? price : null, paid: person.paid };
+              })
+          : [];
+      const account = accounts.find((entry) => entry.id === values.walletAccount);
+      return onSave({
+        id: subscription?.id ?? null,
+        status: values.endDate && isDateDue(values.endDate, today) ? "disattivato" : values.status,
+        excludedFromTotals: subscription?.excludedFromTotals ?? false,
+        name: values.name,
+        totalPrice: totalNow,
+        mySharePrice: Number.isFinite(shareValue) && shareValue >= 0 ? shareValue : totalNow,
+        frequency: values.frequency,
+        platform: values.platform,
+        billingSource: account ? account.name : values.billing,
+        renewalDate: nextRenewalDate(values.renewal, values.frequency, today),
+        endDate: values.endDate || null,
+        category: values.category,
+        sharing: values.sharing,
+        sharedPeople: cleanedPeople,
+        walletAccountId: account ? account.id : null,
+        walletAutoAdd: account ? values.autoAdd : false,
+        walletCategoryId: account ? values.walletCategory || null : null,
+        walletLastSyncedDate: subscription?.walletLastSyncedDate ?? null,
+      });
+    }, () => t("wallet.saveFailed"));
   };
 
   return (
-    <WalletDialog title={subscription ? t("subscriptions.form.editTitle") : t("subscriptions.form.newTitle")} closeLabel={t("common.close")} onClose={onClose} className="modal-card--wide">
+    <WalletDialog title={subscription ? t("subscriptions.form.editTitle") : t("subscriptions.form.newTitle")} closeLabel={t("common.close")} onClose={dialog.requestClose} className="modal-card--wide">
       <form
         className="stack-form subscriptions-form"
         noValidate
@@ -136,11 +166,11 @@ export function SubscriptionDialog({
         <div className="form-grid">
           <label>
             {t("subscriptions.form.name")}
-            <input value={name} aria-invalid={name.trim() === ""} onChange={(event) => setName(event.target.value)} />
+            <input value={name} aria-invalid={name.trim() === ""} onChange={(event) => set({ name: event.target.value })} />
           </label>
           <label>
             {t("subscriptions.form.status")}
-            <select value={status} onChange={(event) => setStatus(event.target.value as SubscriptionStatus)}>
+            <select value={status} onChange={(event) => set({ status: event.target.value as SubscriptionStatus })}>
               {SUBSCRIPTION_STATUSES.map((option) => (
                 <option key={option} value={option}>
                   {t(`subscriptions.status.${keySegment(option)}`)}
@@ -151,15 +181,12 @@ export function SubscriptionDialog({
           <AmountInput
             label={t("subscriptions.form.totalPrice")}
             value={total}
-            onChange={(value) => {
-              setTotal(value);
-              if (sharing === "individuale") setShare(value);
-            }}
+            onChange={(value) => set(sharing === "individuale" ? { total: value, share: value } : { total: value })}
           />
-          <AmountInput label={t("subscriptions.form.myShare")} value={share} disabled={sharing === "individuale"} onChange={setShare} />
+          <AmountInput label={t("subscriptions.form.myShare")} value={share} disabled={sharing === "individuale"} onChange={(value) => set({ share: value })} />
           <label>
             {t("subscriptions.form.frequency")}
-            <select value={frequency} onChange={(event) => setFrequency(event.target.value as SubscriptionFrequency)}>
+            <select value={frequency} onChange={(event) => set({ frequency: event.target.value as SubscriptionFrequency })}>
               {SUBSCRIPTION_FREQUENCIES.map((option) => (
                 <option key={option} value={option}>
                   {t(`subscriptions.frequency.${option}`)}
@@ -169,7 +196,7 @@ export function SubscriptionDialog({
           </label>
           <label>
             {t("subscriptions.form.category")}
-            <select value={category} onChange={(event) => setCategory(event.target.value)}>
+            <select value={category} onChange={(event) => set({ category: event.target.value })}>
               {categories.map((option) => (
                 <option key={option.key} value={option.key}>
                   {option.label}
@@ -179,23 +206,19 @@ export function SubscriptionDialog({
           </label>
         </div>
         <div className="form-grid">
-          <DatePicker label={t("subscriptions.form.renewal")} value={renewal} language={language} onChange={setRenewal} />
-          <DatePicker label={t("subscriptions.form.endDate")} value={endDate} language={language} onChange={setEndDate} />
+          <DatePicker label={t("subscriptions.form.renewal")} value={renewal} language={language} onChange={(value) => set({ renewal: value })} />
+          <DatePicker label={t("subscriptions.form.endDate")} value={endDate} language={language} onChange={(value) => set({ endDate: value })} />
           <label>
             {t("subscriptions.form.platform")}
-            <input value={platform} onChange={(event) => setPlatform(event.target.value)} />
+            <input value={platform} onChange={(event) => set({ platform: event.target.value })} />
           </label>
           <label>
             {t("subscriptions.form.walletAccount")}
             <select
               value={walletAccount}
-              onChange={(event) => {
-                setWalletAccount(event.target.value);
-                if (event.target.value === OTHER_ACCOUNT) {
-                  setAutoAdd(false);
-                  setWalletCategory("");
-                }
-              }}
+              onChange={(event) =>
+                set(event.target.value === OTHER_ACCOUNT ? { walletAccount: OTHER_ACCOUNT, autoAdd: false, walletCategory: "" } : { walletAccount: event.target.value })
+              }
             >
               <option value={OTHER_ACCOUNT}>{t("subscriptions.form.otherAccount")}</option>
               {accountOptions(accounts, t)}
@@ -205,14 +228,14 @@ export function SubscriptionDialog({
         {walletAccount === OTHER_ACCOUNT ? (
           <label>
             {t("subscriptions.form.billing")}
-            <input value={billing} onChange={(event) => setBilling(event.target.value)} />
+            <input value={billing} onChange={(event) => set({ billing: event.target.value })} />
           </label>
         ) : (
           <div className="form-grid">
-            <Switch label={t("subscriptions.form.autoAdd")} checked={autoAdd} onChange={setAutoAdd} />
+            <Switch label={t("subscriptions.form.autoAdd")} checked={autoAdd} onChange={(value) => set({ autoAdd: value })} />
             <label>
               {t("subscriptions.form.walletCategory")}
-              <select value={walletCategory} onChange={(event) => setWalletCategory(event.target.value)}>
+              <select value={walletCategory} onChange={(event) => set({ walletCategory: event.target.value })}>
                 <option value="">{t("wallet.category.none")}</option>
                 {wallet.categories
                   .filter((entry) => entry.type === "expense")
@@ -232,13 +255,7 @@ export function SubscriptionDialog({
               type="button"
               className={sharing === option ? "is-active" : ""}
               aria-pressed={sharing === option}
-              onClick={() => {
-                setSharing(option);
-                if (option === "individuale") {
-                  setShare(total);
-                  setPeople([]);
-                }
-              }}
+              onClick={() => set(option === "individuale" ? { sharing: option, share: total, people: [] } : { sharing: option })}
             >
               {t(`subscriptions.sharing.${option}`)}
             </button>
@@ -255,10 +272,10 @@ export function SubscriptionDialog({
                     value={person.sharePrice}
                     placeholder={t("subscriptions.form.personShare")}
                     aria-label={t("subscriptions.form.personShareOf", { name: person.name })}
-                    onChange={(sharePrice) => setPeople(people.map((entry, at) => (at === index ? { ...entry, sharePrice } : entry)))}
+                    onChange={(sharePrice) => set({ people: people.map((entry, at) => (at === index ? { ...entry, sharePrice } : entry)) })}
                   />
-                  <Switch label={t("subscriptions.form.paid")} checked={person.paid} onChange={(paid) => setPeople(people.map((entry, at) => (at === index ? { ...entry, paid } : entry)))} />
-                  <button type="button" className="btn-danger" aria-label={t("subscriptions.form.removePerson", { name: person.name })} onClick={() => setPeople(people.filter((_, at) => at !== index))}>
+                  <Switch label={t("subscriptions.form.paid")} checked={person.paid} onChange={(paid) => set({ people: people.map((entry, at) => (at === index ? { ...entry, paid } : entry)) })} />
+                  <button type="button" className="btn-danger" aria-label={t("subscriptions.form.removePerson", { name: person.name })} onClick={() => set({ people: people.filter((_, at) => at !== index) })}>
                     ×
                   </button>
                 </li>
@@ -295,6 +312,7 @@ export function SubscriptionDialog({
           submitClassName="modal-button subscriptions-accent-button"
         />
       </form>
+      {dialog.prompt}
     </WalletDialog>
   );
 }

@@ -200,7 +200,7 @@ export default function SubscriptionsPage() {
 
       {editing !== undefined && (
         <SubscriptionDialog
-          subscription={editing}
+          subscription={editing && (subscriptions.find((entry) => entry.id === editing.id) ?? editing)}
           categories={categories}
           wallet={wallet}
           today={today}
