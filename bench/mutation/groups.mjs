@@ -23,3 +23,9 @@ export const GROUPS = {
   "files coverage": ["src/files/coverage.ts"],
   "workout statistics": ["src/workouts/stats/*.ts"],
 };
+
+// Groups whose code is reached through the real host: their integration test files join the
+// unit tests in the run (the run then needs the test build's kelvara-harness).
+export const INTEGRATION_TESTS = {
+  backup: ["tests/integration/backup.test.ts"],
+};

@@ -1,7 +1,9 @@
 // StrykerJS over the groups' files, with the vitest runner and only the tests that cover each mutant.
-import { GROUPS } from "./groups.mjs";
+import { GROUPS, INTEGRATION_TESTS } from "./groups.mjs";
 
 const only = process.env.MUTATION_GROUPS ? process.env.MUTATION_GROUPS.split(",") : Object.keys(GROUPS);
+// Read by vitest.config.mjs in each test runner process.
+process.env.MUTATION_INTEGRATION_TESTS = only.flatMap((group) => INTEGRATION_TESTS[group] ?? []).join(",");
 const here = new URL(".", import.meta.url).pathname;
 const out = process.env.MUTATION_OUT ?? `${here}../../out/mutation`;
 
