@@ -170,18 +170,19 @@ describe("investment figures of a month", () => {
 });
 
 describe("investment list", () => {
+  // Listed in none of the orders asked for.
   const summaries = [
-    investmentSummary(investment("world", { name: "Azioni Mondo", type: "stock_etf", platform: "Fineco" }), [
-      snapshot("2025-01", 1000, { investmentId: "world", contributions: 1000 }),
-      snapshot("2025-03", 1100, { investmentId: "world" }),
+    investmentSummary(investment("coin", { name: "Crypto", type: "crypto", platform: "Exchange" }), []),
+    investmentSummary(investment("btp", { name: "btp valore", type: "btp", platform: "Banca" }), [
+      snapshot("2025-05", 500, { investmentId: "btp", contributions: 520 }),
     ]),
     investmentSummary(investment("gold", { name: "Oro", type: "gold", platform: "Fineco" }), [
       snapshot("2025-01", 800, { investmentId: "gold", contributions: 500 }),
     ]),
-    investmentSummary(investment("btp", { name: "btp valore", type: "btp", platform: "Banca" }), [
-      snapshot("2025-05", 500, { investmentId: "btp", contributions: 520 }),
+    investmentSummary(investment("world", { name: "Azioni Mondo", type: "stock_etf", platform: "Fineco" }), [
+      snapshot("2025-01", 1000, { investmentId: "world", contributions: 1000 }),
+      snapshot("2025-03", 1100, { investmentId: "world" }),
     ]),
-    investmentSummary(investment("coin", { name: "Crypto", type: "crypto", platform: "Exchange" }), []),
   ];
   const labels: Partial<Record<WalletInvestment["type"], string>> = { stock_etf: "ETF azionario", gold: "Oro fisico", btp: "BTP" };
   const typeLabel = (type: WalletInvestment["type"]) => labels[type] ?? type;
@@ -192,6 +193,7 @@ describe("investment list", () => {
     ["", "all", "profit", ["gold", "world", "coin", "btp"]],
     ["", "all", "name", ["world", "btp", "coin", "gold"]],
     ["  FINECO ", "all", "name", ["world", "gold"]],
+    ["  FINECO ", "all", "updated", ["world", "gold"]],
     ["fisico", "all", "value", ["gold"]],
     ["", "etf", "value", ["world"]],
     ["valore", "bonds", "value", ["btp"]],
