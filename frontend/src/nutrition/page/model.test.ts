@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
 import { DEFAULT_MEAL_TIMES, PLANNER_MEAL_SLOTS } from "../constants";
 import type { NutritionFood } from "../types";
-import { formatAmount, goalPercent, highlightedSlot, matchingFoods, totalsOf } from "./model";
+import type { Recipe } from "../../recipes/types";
+import { amountsOf, formatAmount, formatKcal, formatMacro, formatSalt, goalPercent, highlightedSlot, isRecipeFood, matchingFoods, matchingRecipes, totalsOf, visibleSlotsInOrder, weekdayOf, ZERO_AMOUNTS } from "./model";
 import { foodGroups } from "./tabs/FoodsTab";
 
 const food = (id: string, extra: Partial<NutritionFood> = {}): NutritionFood => ({
@@ -94,5 +95,51 @@ describe("nutrition page model", () => {
       ["category-recipe", ["Risotto"]],
     ]);
     expect(foodGroups(foods, [], [], "frutta", (key) => key).map((group) => group.id)).toEqual(["category-fruit"]);
+  });
+});
+
+describe("nutrition page model edges", () => {
+  it.each([
+    ["by its category", { id: "f1", category: "Ricetta" }, true],
+    ["by its id", { id: "recipe:r2", category: "Pasta" }, true],
+    ["neither", { id: "f3", category: "Pasta" }, false],
+  ])("tells a recipe food %s", (_case, fields, expected) => {
+    expect(isRecipeFood(fields)).toBe(expected);
+  });
+
+  it("gives nothing for a food that no longer exists and shows its amount in grams", () => {
+    expect(amountsOf(undefined, 250)).toEqual(ZERO_AMOUNTS);
+    expect(formatAmount(undefined, 80, "Porzioni", "it-IT")).toBe("80 g");
+    expect(formatAmount(food("recipe:r9", { category: "Pasta" }), 50, "Porzioni", "it-IT")).toBe("0,5 porzioni");
+  });
+
+  it("rounds kilocalories to units, macros to tenths and salt to hundredths", () => {
+    expect([formatKcal(12345.5, "it-IT"), formatMacro(12.34, "it-IT"), formatSalt(0.125, "en-US")]).toEqual(["12.346", "12,3", "0.13"]);
+  });
+
+  it("keeps goal bars at 0 for a value below 0 or a goal of 0", () => {
+    expect([goalPercent(-50, 2000), goalPercent(500, 0), goalPercent(500, -10)]).toEqual([0, 0, 0]);
+  });
+
+  it("numbers weekdays from Monday 1 to Sunday 7", () => {
+    expect([new Date(2026, 2, 9), new Date(2026, 2, 14), new Date(2026, 2, 15)].map(weekdayOf)).toEqual([1, 6, 7]);
+  });
+
+  it("highlights the next slot an hour after one began, and keeps the fixed order of the visible ones", () => {
+    expect(highlightedSlot(["breakfast", "lunch"], { ...DEFAULT_MEAL_TIMES, breakfast: "08:00", lunch: "13:00" }, at(9, 0))).toBe("lunch");
+    expect(highlightedSlot(["breakfast", "lunch"], { ...DEFAULT_MEAL_TIMES, breakfast: "08:00", lunch: "13:00" }, at(8, 59))).toBe("breakfast");
+    expect(visibleSlotsInOrder(["dinner", "breakfast", "snackMorning"])).toEqual(["breakfast", "snackMorning", "dinner"]);
+  });
+
+  it("matches nothing for a blank query, trims and ignores case, and keeps only what the caller keeps", () => {
+    const foods = [food("Yogurt greco", { brand: "Fage" }), food("Latte"), food("Pane", { barcode: "80012345" })];
+    expect(matchingFoods(foods, "   ", 8)).toEqual([]);
+    expect(matchingFoods(foods, "  FAGE ", 8).map((item) => item.id)).toEqual(["Yogurt greco"]);
+    expect(matchingFoods(foods, "e", 8, (item) => item.id !== "Latte").map((item) => item.id)).toEqual(["Yogurt greco", "Pane"]);
+    const recipe = (name: string) => ({ id: name, name }) as Recipe;
+    const recipes = [recipe("Risotto ai funghi"), recipe("Pasta e fagioli"), recipe("Funghi trifolati")];
+    expect(matchingRecipes(recipes, " FUNGHI", 8).map((item) => item.name)).toEqual(["Risotto ai funghi", "Funghi trifolati"]);
+    expect(matchingRecipes(recipes, "i", 2).map((item) => item.name)).toEqual(["Risotto ai funghi", "Pasta e fagioli"]);
+    expect(matchingRecipes(recipes, "", 8)).toEqual([]);
   });
 });
