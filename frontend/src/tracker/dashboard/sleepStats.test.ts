@@ -73,3 +73,27 @@ describe("sleep", () => {
     expect(bars[30].date).toBe("2026-04-20");
   });
 });
+
+describe("sleep figures at their edges", () => {
+  it.each([
+    [null, "--:--"],
+    [Number.NaN, "--:--"],
+    [-30, "23:30"],
+    [1440 + 65, "01:05"],
+    [59.6, "01:00"],
+  ])("shows %s minutes as %s", (minutes, text) => {
+    expect(minutesClock(minutes)).toBe(text);
+  });
+
+  it("counts a night of exactly seven hours towards the goal and rounds the average to the minute", () => {
+    const summary = sleepSummary([night("2026-04-01", null, null, 419), night("2026-04-02", null, null, 420), night("2026-04-03", null, null, 422)]);
+    expect(summary).toMatchObject({ goalNights: 2, averageMinutes: 420, typicalBedtime: null, regularity: null });
+  });
+
+  it("measures regularity over the bedtimes around their typical time", () => {
+    const summary = sleepSummary([night("2026-04-01", 22 * 60, 6 * 60, 480), night("2026-04-02", 23 * 60, 7 * 60, 480), night("2026-04-03", 24 * 60 - 60, 7 * 60, 480)]);
+    expect(summary.typicalBedtime).toBe(22 * 60 + 40);
+    // 40, 20 and 20 minutes from 22:40.
+    expect(summary.regularity).toBe(27);
+  });
+});

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { emptyTrackerEntry } from "../days/buildTrackerDays";
 import type { Habit, SportEntry, TrackerEntry } from "../model/types";
 import { buildPeriodDays, isFilledDay, type PeriodDay } from "./periodDays";
-import { barHeights, filledDays, habitAdherence, nutritionAverages, recentFilledDays, sportSeries, weightSeries, weightSummary } from "./stats";
+import { barHeights, filledDays, habitAdherence, noteDays, nutritionAverages, recentFilledDays, seriesSummary, sportSeries, stepDays, weightSeries, weightSummary } from "./stats";
 
 const day = (date: string, patch: Partial<TrackerEntry> = {}): TrackerEntry => ({ ...emptyTrackerEntry(date), ...patch });
 const sport = (date: string, activityType: string, minutes: number | null): SportEntry => ({
@@ -122,5 +122,45 @@ describe("series", () => {
       buildPeriodDays(2026, 4, [day(april(1), { kcalTotal: 2000, proteinG: 100 }), day(april(2), { kcalTotal: 1000, sugarsG: 0 })], []),
     );
     expect(averaged).toEqual({ kcal: 1500, protein: 100, carbs: null, sugars: 0, fats: null });
+  });
+});
+
+describe("period figures", () => {
+  const days = buildPeriodDays(
+    2026,
+    4,
+    [
+      day(april(2), { stepsOver8000: true, notes: " fatto ", weightKg: 70.4, readBook: true }),
+      day(april(3), { stepsOver8000: false, notes: "  ", weightKg: null }),
+      day(april(9), { stepsOver8000: true, weightKg: 69.8, readBook: true, meditation: true }),
+      day(april(10), { meditation: true }),
+      day(april(11), { meditation: true }),
+    ],
+    [sport(april(9), "Corsa", -15), sport(april(9), "Yoga", 25)],
+  );
+
+  it("counts the days with steps and with a note that is not blank", () => {
+    expect([stepDays(days), noteDays(days)]).toEqual([2, 1]);
+  });
+
+  it("totals a series, counts its active points and averages over them only", () => {
+    expect(seriesSummary([{ index: 0, value: 0 }, { index: 1, value: 30 }, { index: 2, value: 15 }, { index: 3, value: 0 }])).toEqual({ total: 45, active: 2, average: 22.5 });
+    expect(seriesSummary([{ index: 0, value: 0 }])).toEqual({ total: 0, active: 0, average: null });
+  });
+
+  it("gives each weighed day's weight in month view and never takes a sport entry's negative minutes", () => {
+    expect(weightSeries(days, false)).toEqual([
+      { index: 1, value: 70.4 },
+      { index: 8, value: 69.8 },
+    ]);
+    expect(sportSeries(days, false)[8].value).toBe(25);
+    expect(sportSeries(days, true)[3].value).toBe(25);
+  });
+
+  it("puts on top the habit of the highest rate and keeps as many recent days as asked", () => {
+    const { top, completions } = habitAdherence(days, [habit("readBook"), habit("meditation")]);
+    expect(top?.habit.key).toBe("meditation");
+    expect(completions.map((completion) => completion.rate)).toEqual([2 / 30, 3 / 30]);
+    expect(recentFilledDays(days, 2).map((entry) => entry.date)).toEqual([april(11), april(10)]);
   });
 });
