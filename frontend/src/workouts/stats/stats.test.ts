@@ -1,5 +1,4 @@
 import { describe, expect, it } from "vitest";
-import type { CatalogRow } from "../types";
 import { ANALYSIS_ZONES, bodyHeat, countRange, radarPoint, radarShapes } from "./analysis";
 import { dashboardYears, heatIntensity, heatMap, sessionSummaries, yearFigures } from "./dashboard";
 import { exerciseItems, progressChart, recordedSeries } from "./exercises";
@@ -7,27 +6,7 @@ import { compareSessionSets, groupByMonth, PRESET_ORDER_KEYS, presetOrder, recon
 import { previousRange, resolveRange } from "./ranges";
 import { computeRecords, shownRecords, timeSince } from "./records";
 import { bestSet, formatWorkoutDuration } from "./sessionFacts";
-import { history } from "./testData";
-
-const row = (key: string, muscles: string[], title = key): CatalogRow => ({
-  key,
-  exerciseTitle: title,
-  exerciseTemplateId: null,
-  nameIt: "",
-  nameEn: "",
-  descriptionIt: "",
-  descriptionEn: "",
-  instructionsIt: "",
-  instructionsEn: "",
-  primaryMuscle: muscles[0] ?? "",
-  secondaryMuscles: muscles.slice(1),
-  muscles,
-  equipment: [],
-  exerciseType: "weight_reps",
-  imageUrls: [],
-  isDefault: false,
-  updatedAt: "",
-});
+import { catalogRow as row, history } from "./testData";
 
 describe("dashboard", () => {
   it("grades a day's longest session", () => {

@@ -1,5 +1,5 @@
 // Small workout histories for the statistics' tests.
-import type { WorkoutData, WorkoutExercise, WorkoutSession, WorkoutSetEntry } from "../types";
+import type { CatalogRow, WorkoutData, WorkoutExercise, WorkoutSession, WorkoutSetEntry } from "../types";
 
 export interface SessionSpec {
   id: string;
@@ -54,3 +54,24 @@ export function history(specs: readonly SessionSpec[]): WorkoutData {
   }
   return { sessions, exercises, setEntries, routines: [], routineExercises: [], routineSets: [] };
 }
+
+/** A catalogue row of the given muscles (the first one primary). */
+export const catalogRow = (key: string, muscles: string[], title = key): CatalogRow => ({
+  key,
+  exerciseTitle: title,
+  exerciseTemplateId: null,
+  nameIt: "",
+  nameEn: "",
+  descriptionIt: "",
+  descriptionEn: "",
+  instructionsIt: "",
+  instructionsEn: "",
+  primaryMuscle: muscles[0] ?? "",
+  secondaryMuscles: muscles.slice(1),
+  muscles,
+  equipment: [],
+  exerciseType: "weight_reps",
+  imageUrls: [],
+  isDefault: false,
+  updatedAt: "",
+});
