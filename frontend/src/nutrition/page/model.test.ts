@@ -129,11 +129,16 @@ describe("nutrition page model edges", () => {
     expect(highlightedSlot(["breakfast", "lunch"], { ...DEFAULT_MEAL_TIMES, breakfast: "08:00", lunch: "13:00" }, at(9, 0))).toBe("lunch");
     expect(highlightedSlot(["breakfast", "lunch"], { ...DEFAULT_MEAL_TIMES, breakfast: "08:00", lunch: "13:00" }, at(8, 59))).toBe("breakfast");
     expect(visibleSlotsInOrder(["dinner", "breakfast", "snackMorning"])).toEqual(["breakfast", "snackMorning", "dinner"]);
+    const times = { ...DEFAULT_MEAL_TIMES, lunch: "13:00", dinner: "20:00" };
+    expect(highlightedSlot(["dinner", "lunch"], times, at(10, 0))).toBe("lunch");
+    expect(highlightedSlot(["dinner", "lunch"], times, at(13, 0))).toBe("lunch");
   });
 
   it("matches nothing for a blank query, trims and ignores case, and keeps only what the caller keeps", () => {
     const foods = [food("Yogurt greco", { brand: "Fage" }), food("Latte"), food("Pane", { barcode: "80012345" })];
     expect(matchingFoods(foods, "   ", 8)).toEqual([]);
+    // No brand and no barcode match nothing.
+    expect(matchingFoods([food("Mela")], "her", 8)).toEqual([]);
     expect(matchingFoods(foods, "  FAGE ", 8).map((item) => item.id)).toEqual(["Yogurt greco"]);
     expect(matchingFoods(foods, "e", 8, (item) => item.id !== "Latte").map((item) => item.id)).toEqual(["Yogurt greco", "Pane"]);
     const recipe = (name: string) => ({ id: name, name }) as Recipe;
