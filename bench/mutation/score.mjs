@@ -1,5 +1,7 @@
 // Prints the mutation score of each group from Stryker's JSON report: killed (or timed out)
-// among the mutants that ran or had no test, and the survivors by file and line.
+// among the mutants that ran or had no test, and the survivors by file and line. Mutants run
+// only outside a test (module constants, and code run by a file's beforeAll) are left out of
+// the score as Stryker ignores them; their number is printed beside it.
 import { readFileSync } from "node:fs";
 import { GROUPS } from "./groups.mjs";
 
@@ -13,8 +15,9 @@ const totals = new Map();
 const survivors = [];
 for (const [file, { mutants }] of Object.entries(report.files)) {
   const group = groupOf(file) ?? "other";
-  const entry = totals.get(group) ?? { killed: 0, valid: 0 };
+  const entry = totals.get(group) ?? { killed: 0, valid: 0, ignored: 0 };
   for (const mutant of mutants) {
+    if (mutant.status === "Ignored") entry.ignored += 1;
     if (!counted.has(mutant.status)) continue;
     entry.valid += 1;
     if (mutant.status === "Killed" || mutant.status === "Timeout") entry.killed += 1;
@@ -22,10 +25,12 @@ for (const [file, { mutants }] of Object.entries(report.files)) {
   }
   totals.set(group, entry);
 }
-let all = { killed: 0, valid: 0 };
-for (const [group, { killed, valid }] of totals) {
-  console.log(`mutation: ${group.padEnd(20)} ${((100 * killed) / Math.max(1, valid)).toFixed(1).padStart(5)}%  (${killed} of ${valid} killed)`);
-  all = { killed: all.killed + killed, valid: all.valid + valid };
+const line = (group, { killed, valid, ignored }) =>
+  `mutation: ${group.padEnd(20)} ${((100 * killed) / Math.max(1, valid)).toFixed(1).padStart(5)}%  (${killed} of ${valid} killed; ${ignored} ignored)`;
+let all = { killed: 0, valid: 0, ignored: 0 };
+for (const [group, entry] of totals) {
+  console.log(line(group, entry));
+  all = { killed: all.killed + entry.killed, valid: all.valid + entry.valid, ignored: all.ignored + entry.ignored };
 }
-console.log(`mutation: ${"all".padEnd(20)} ${((100 * all.killed) / Math.max(1, all.valid)).toFixed(1).padStart(5)}%  (${all.killed} of ${all.valid} killed)`);
+console.log(line("all", all));
 if (listSurvivors) for (const line of survivors) console.log(`survived: ${line}`);
