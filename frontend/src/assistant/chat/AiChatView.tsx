@@ -32,8 +32,10 @@ import { scopeHint, suggestedPrompts } from "./prompts";
 import { RecipeProposalCard, TaskProposalCard, WorkoutRoutineProposalCard, type ProposalStatus } from "./ProposalCards";
 
 export const PROPOSAL_SUCCESS_MS = 1500;
-/** After drawing the streamed text, the window gets this many times the drawing's time to itself. */
+/** After a costly drawing of the streamed text, the window gets this many times the drawing's time to itself. */
 const STREAM_IDLE_RATIO = 3;
+/** A drawing of the streamed text up to this long leaves the next frame free for the next one. */
+const STREAM_CHEAP_DRAW_MS = 8;
 
 export interface ApproveHandlers {
   onApproveProposal?: (proposals: AiTaskProposal[]) => Promise<void>;
@@ -180,7 +182,8 @@ export function AiChatView(props: AiChatViewProps) {
               frame.current = null;
               const started = performance.now();
               flushSync(() => setStreaming(answer));
-              drawnUntil.current = performance.now() + (performance.now() - started) * STREAM_IDLE_RATIO;
+              const took = performance.now() - started;
+              drawnUntil.current = took > STREAM_CHEAP_DRAW_MS ? performance.now() + took * STREAM_IDLE_RATIO : 0;
             };
             const wait = drawnUntil.current - performance.now();
             if (wait <= 0) frame.current = requestAnimationFrame(draw);

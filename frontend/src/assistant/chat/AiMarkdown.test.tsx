@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it } from "vitest";
 import { installRecordingBridge } from "../../../tests/recording-bridge";
 import { click, render, type Rendered } from "../../testing/render";
 import { AiMarkdown } from "./AiMarkdown";
-import { markdownBlocks } from "./markdownBlocks";
+import { GrowingBlocks, markdownBlocks } from "./markdownBlocks";
 
 let view: Rendered | null = null;
 afterEach(async () => {
@@ -60,6 +60,46 @@ describe("answers as Markdown", () => {
 describe("answer blocks", () => {
   it("cut at blank lines, never inside fenced code", () => {
     expect(markdownBlocks("Uno\ndue\n\n\nTre\n\n```js\na\n\nb\n```\n\n~~~\n```\n\n~~~\nFine")).toEqual(["Uno\ndue", "Tre", "```js\na\n\nb\n```", "~~~\n```\n\n~~~\nFine"]);
+  });
+
+  const answers = [
+    "Uno\ndue\n\n\nTre\n\n```js\na\n\nb\n```\n\n~~~\n```\n\n~~~\nFine",
+    "# Titolo\n\n- a\n- b\n\n   \n````\n```\n\n````\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\n\n",
+    "\n\n```\naperto senza fine\n\nancora",
+  ];
+
+  it("read while the answer grows give the blocks of the whole text at every length", () => {
+    for (const answer of answers)
+      for (const step of [1, 2, 3, 7]) {
+        const cut = new GrowingBlocks();
+        for (let end = 0; end <= answer.length; end = end === answer.length ? end + 1 : Math.min(answer.length, end + step)) {
+          const prefix = answer.slice(0, end);
+          expect(cut.blocks(prefix), JSON.stringify(prefix)).toEqual(markdownBlocks(prefix));
+        }
+      }
+  });
+
+  it("read again from the start when the text is not a continuation of the last", () => {
+    const cut = new GrowingBlocks();
+    cut.blocks("```\ncodice\n\n");
+    expect(cut.blocks("Testo\n\nAltro")).toEqual(["Testo", "Altro"]);
+    expect(cut.blocks("Testo\n\n")).toEqual(["Testo"]);
+    expect(cut.blocks("Nuovo")).toEqual(["Nuovo"]);
+  });
+});
+
+describe("an answer drawn while it streams", () => {
+  it("ends drawn exactly as the whole answer drawn at once, also when a later line defines an earlier link", async () => {
+    installRecordingBridge();
+    const answer = "Vedi [la guida][g] e **questo**\n\n- [ ] uno\n- [x] due\n\n```ts\nconst a = 1;\n\nconst b = 2;\n```\n\n[g]: https://example.test/guida\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\nFine.";
+    const whole = await render(<AiMarkdown text={answer} />);
+    const expected = whole.container.innerHTML;
+    await whole.unmount();
+    view = await render(<AiMarkdown text="" />);
+    for (let end = 1; end <= answer.length; end += 5) await view.rerender(<AiMarkdown text={answer.slice(0, end)} />);
+    await view.rerender(<AiMarkdown text={answer} />);
+    expect(view.container.innerHTML).toBe(expected);
+    expect(view.container.querySelector("a")?.getAttribute("href")).toBe("https://example.test/guida");
   });
 });
 

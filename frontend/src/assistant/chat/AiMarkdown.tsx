@@ -10,7 +10,7 @@ import { openUrl } from "../../host";
 import { readBlocks } from "./markdown/blocks";
 import type { Block, References } from "./markdown/nodes";
 import { countNodes, renderBlocks, type LinkComponents } from "./markdown/render";
-import { inlinePicture, linkReferences, markdownBlocks, openableUrl } from "./markdownBlocks";
+import { GrowingBlocks, inlinePicture, linkReferences, openableUrl, type DefinitionCache } from "./markdownBlocks";
 
 export const MAX_ANSWER_NODES = 20_000;
 export const MAX_ANSWER_READ = 200_000;
@@ -47,9 +47,11 @@ interface Read {
   nodes: number;
 }
 
-/** Blocks read before, by their text, for one answer while its references stay the same. */
-interface ReadCache {
-  references: References;
+/** What one answer's element keeps between drawings, so a growing answer reads only what came. */
+interface Reading {
+  cut: GrowingBlocks;
+  definitions: DefinitionCache;
+  /** Blocks read before, by their text, while the answer's references stay the same. */
   key: string;
   byText: Map<string, Read>;
 }
@@ -61,14 +63,17 @@ const MarkdownPiece = memo(function MarkdownPiece({ read }: { read: Read }) {
   return <>{renderBlocks(read.blocks, components)}</>;
 });
 
-export function AiMarkdown({ text }: { text: string }) {
-  const cache = useRef<ReadCache | null>(null);
-  const pieces = markdownBlocks(text);
-  const references = linkReferences(pieces);
+export const AiMarkdown = memo(function AiMarkdown({ text }: { text: string }) {
+  const reading = useRef<Reading | null>(null);
+  reading.current ??= { cut: new GrowingBlocks(), definitions: new Map(), key: "", byText: new Map() };
+  const kept = reading.current;
+  const pieces = kept.cut.blocks(text);
+  const references = linkReferences(pieces, kept.definitions);
   const key = referencesKey(references);
-  const previous = cache.current?.key === key ? cache.current.byText : new Map<string, Read>();
+  const previous = kept.key === key ? kept.byText : new Map<string, Read>();
   const byText = new Map<string, Read>();
-  cache.current = { references, key, byText };
+  kept.key = key;
+  kept.byText = byText;
 
   let budget = MAX_ANSWER_NODES;
   let readable = MAX_ANSWER_READ;
@@ -95,4 +100,4 @@ export function AiMarkdown({ text }: { text: string }) {
     out.push(<MarkdownPiece key={index} read={read} />);
   }
   return <div className="ai-markdown">{out}</div>;
-}
+});
