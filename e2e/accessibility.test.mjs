@@ -7,7 +7,7 @@ import { after, before, describe, test } from "node:test";
 
 import { Key, clickText, eventually, startApp } from "./lib/app.mjs";
 import { seriousViolations } from "./lib/axe.mjs";
-import { SECTIONS, SECTION_TABS, showSection, showTab, useSampleProfile } from "./lib/sections.mjs";
+import { SECTIONS, forEachTab, showSection, useSampleProfile } from "./lib/sections.mjs";
 import { startService } from "./lib/service.mjs";
 
 const LANGUAGES = ["it", "en"];
@@ -51,13 +51,7 @@ describe("accessibility", () => {
       await setLanguage(app, language);
       for (const [section] of SECTIONS) {
         await showSection(app, section);
-        await check(app, found, `${language} ${section}`);
-        const tabs = SECTION_TABS[section] ? await app.script("return document.querySelectorAll(arguments[0]).length;", SECTION_TABS[section]) : 0;
-        for (let index = 1; index < tabs; index += 1) {
-          await showTab(app, section, index);
-          await check(app, found, `${language} ${section} tab ${index + 1}`);
-        }
-        if (tabs > 0) await showTab(app, section, 0);
+        await forEachTab(app, section, (tab) => check(app, found, tab === 1 ? `${language} ${section}` : `${language} ${section} tab ${tab}`));
       }
 
       // The task's detail, with its text editor.

@@ -6,7 +6,9 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { startApp } from "./lib/app.mjs";
-import { SECTIONS, showSection, useSampleProfile } from "./lib/sections.mjs";
+import { SECTIONS, forEachTab, showSection, useSampleProfile } from "./lib/sections.mjs";
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const WIDTHS = [1100, 980, 860, 760, 640, 480];
 const SHOWN = new Set([860, 480]);
@@ -42,8 +44,9 @@ const overflowInCopy = (app, width) =>
        return false;
      };
      const ownText = (el) => [...el.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+     // Charts are drawn by script at the width they measure, which the copy has no script to redo.
      const cut = [...doc.querySelectorAll(".page-shell *")]
-       .filter((el) => (ownText(el) || el.matches("button, input, select, textarea")) && el.getClientRects().length)
+       .filter((el) => (ownText(el) || el.matches("button, input, select, textarea")) && el.getClientRects().length && !el.closest("svg"))
        .filter((el) => el.getBoundingClientRect().right > doc.documentElement.clientWidth + 1 && !scrollsSideways(el))
        .map((el) => el.outerHTML.slice(0, 100));
      return { over, cut: cut.slice(0, 3) };`,
@@ -91,18 +94,24 @@ describe("narrow layout", () => {
     await app?.stop();
   });
 
-  test("every section fits sideways at each narrower width", async () => {
+  test("every section and tab fits sideways at each narrower width", async () => {
     const problems = [];
     for (const [section] of SECTIONS) {
       await showSection(app, section);
-      await openCopy(app, WIDTHS[0]);
-      for (const width of WIDTHS) {
-        const { over, cut } = await overflowInCopy(app, width);
-        if (over > 0) problems.push(`${section} at ${width}px: ${over}px sideways`);
-        for (const lost of cut) problems.push(`${section} at ${width}px: cut at the right edge, ${lost}`);
-        if (SHOWN.has(width)) await app.screenshot(`narrow-${section}-${width}`);
-      }
-      await app.script('document.getElementById("narrow-copy").remove();');
+      await forEachTab(app, section, async (tab) => {
+        const view = tab === 1 ? section : `${section}-tab${tab}`;
+        await openCopy(app, WIDTHS[0]);
+        for (const width of WIDTHS) {
+          const { over, cut } = await overflowInCopy(app, width);
+          if (over > 0) problems.push(`${view} at ${width}px: ${over}px sideways`);
+          for (const lost of cut) problems.push(`${view} at ${width}px: cut at the right edge, ${lost}`);
+          if (SHOWN.has(width)) {
+            await pause(400); // a busy web view can take longer than two frames to draw the change
+            await app.screenshot(`narrow-${view}-${width}`);
+          }
+        }
+        await app.script('document.getElementById("narrow-copy").remove();');
+      });
     }
     assert.deepEqual(problems, []);
   });

@@ -38,6 +38,20 @@ export async function showTab(app, section, index) {
   await settle(app);
 }
 
+/**
+ * Calls `visit(tab)` on each view of the shown section: its first tab as shown (tab 1), then each
+ * other tab in turn; the section is left on its first tab.
+ */
+export async function forEachTab(app, section, visit) {
+  await visit(1);
+  const tabs = SECTION_TABS[section] ? await app.script("return document.querySelectorAll(arguments[0]).length;", SECTION_TABS[section]) : 0;
+  for (let index = 1; index < tabs; index += 1) {
+    await showTab(app, section, index);
+    await visit(index + 1);
+  }
+  if (tabs > 0) await showTab(app, section, 0);
+}
+
 /** Waits until nothing in the page says it is still loading and no animation runs. */
 async function settle(app) {
   let busy = null;
