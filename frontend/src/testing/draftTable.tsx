@@ -146,7 +146,7 @@ export const fieldValue = (field: Element | null): string => (field as HTMLInput
 export function labelledFields(root: ParentNode, label: string): Element[] {
   return [...root.querySelectorAll("label")]
     .filter((owner) => owner.firstChild?.textContent?.trim() === label)
-    .map((owner) => owner.querySelector("input, select, textarea"))
+    .map((owner) => (owner.htmlFor ? document.getElementById(owner.htmlFor) : owner.querySelector("input, select, textarea")))
     .filter((field): field is Element => field !== null);
 }
 

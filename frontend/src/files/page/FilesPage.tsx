@@ -231,11 +231,11 @@ export default function FilesPage() {
       </div>
 
       {dialog?.kind === "device" && (
-        <DeviceDialog device={dialog.device} onSave={actions.saveDevice} onDelete={deleteDevice} onClose={() => setDialog(null)} />
+        <DeviceDialog device={dialog.device && (data.devices.find((entry) => entry.id === dialog.device?.id) ?? dialog.device)} onSave={actions.saveDevice} onDelete={deleteDevice} onClose={() => setDialog(null)} />
       )}
       {dialog?.kind === "folder" && (
         <FolderDialog
-          folder={dialog.folder}
+          folder={dialog.folder && (data.folders.find((entry) => entry.id === dialog.folder?.id) ?? dialog.folder)}
           parentId={dialog.parentId}
           devices={data.devices}
           folders={data.folders}
@@ -250,8 +250,8 @@ export default function FilesPage() {
       )}
       {dialog?.kind === "backup" && (
         <BackupDialog
-          backup={dialog.backup}
-          folder={dialog.folder}
+          backup={dialog.backup && (data.backups.find((entry) => entry.id === dialog.backup?.id) ?? dialog.backup)}
+          folder={data.folders.find((entry) => entry.id === dialog.folder.id) ?? dialog.folder}
           devices={data.devices}
           onSave={actions.saveBackup}
           onDelete={deleteBackup}

@@ -7,6 +7,8 @@ export function FilesDialogFrame({
   title,
   subtitle,
   onClose,
+  onCancel = onClose,
+  hasChanges = () => false,
   onSubmit,
   onDelete,
   errorFor,
@@ -14,7 +16,12 @@ export function FilesDialogFrame({
 }: {
   title: string;
   subtitle?: string;
+  /** Closes the dialog: after a save or a delete, and from the close controls unless `onCancel` is given. */
   onClose: () => void;
+  /** What the close controls call (a form with unsaved text asks first). */
+  onCancel?: () => void;
+  /** Whether the user typed something no save has stored: the dialog then stays open after a save. */
+  hasChanges?: () => boolean;
   /** Checks and saves; a text it throws as `Error` is shown as is, any other failure as `errorFor`. */
   onSubmit: () => Promise<void>;
   onDelete?: () => void;
@@ -30,21 +37,28 @@ export function FilesDialogFrame({
     if (saving) return;
     setError(null);
     setSaving(true);
-    void onSubmit().then(onClose, (failure: unknown) => {
-      setSaving(false);
-      setError(failure instanceof FieldError ? failure.message : errorFor);
-    });
+    void onSubmit().then(
+      () => {
+        // Text typed while the save ran stays open to be saved.
+        if (hasChanges()) setSaving(false);
+        else onClose();
+      },
+      (failure: unknown) => {
+        setSaving(false);
+        setError(failure instanceof FieldError ? failure.message : errorFor);
+      },
+    );
   };
 
   return (
-    <ModalPortal className="modal-backdrop" onClose={onClose} onMouseDown={(event) => event.target === event.currentTarget && onClose()}>
+    <ModalPortal className="modal-backdrop" onClose={onCancel} onMouseDown={(event) => event.target === event.currentTarget && onCancel()}>
       <form className="modal-card fx-dialog" role="dialog" aria-modal="true" aria-label={title} onSubmit={submit} noValidate>
         <header className="modal-card__header">
           <div>
             <h2 className="fx-dialog__title">{title}</h2>
             {subtitle && <p className="fx-dialog__subtitle">{subtitle}</p>}
           </div>
-          <button type="button" className="modal-close" aria-label={t("common.cancel")} onClick={onClose}>
+          <button type="button" className="modal-close" aria-label={t("common.cancel")} onClick={onCancel}>
             ×
           </button>
         </header>
@@ -60,7 +74,7 @@ export function FilesDialogFrame({
               {t("common.delete")}
             </button>
           )}
-          <button type="button" className="modal-button modal-button--neutral" onClick={onClose}>
+          <button type="button" className="modal-button modal-button--neutral" onClick={onCancel}>
             {t("common.cancel")}
           </button>
           <button type="submit" className="modal-button" disabled={saving}>

@@ -1,6 +1,8 @@
-import { useMemo, useState } from "react";
+import { useMemo } from "react";
 import { DatePicker } from "../../../boards/DatePicker";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
+import { useCloseGuard } from "../../../shell/useCloseGuard";
+import { useFormDraft } from "../../../shell/useFormDraft";
 import { folderWithDescendants } from "../../coverage";
 import { fromDateInput, guessDeviceForPath, lastPathName, toDateInput } from "../../formats";
 import type { FileFolderInput } from "../../repository";
@@ -8,6 +10,16 @@ import type { FileDevice, FileFolder } from "../../types";
 import { DeviceSelect } from "./DeviceSelect";
 import { FieldError, FilesDialogFrame } from "./FilesDialogFrame";
 import { PathField } from "./PathField";
+
+/** The folder as the form shows it; a new one starts on the first Mac (else the first device). */
+const folderForm = (folder: FileFolder | null, parentId: string | null, devices: readonly FileDevice[]) => ({
+  path: folder?.path ?? "",
+  name: folder?.name ?? "",
+  deviceId: folder?.primaryDeviceId ?? (devices.find((d) => d.type === "Mac") ?? devices[0])?.id ?? "",
+  parent: folder ? (folder.parentId ?? "") : (parentId ?? ""),
+  date: toDateInput(folder?.lastModifiedAt),
+  notes: folder?.notes ?? "",
+});
 
 export function FolderDialog({
   folder,
@@ -27,12 +39,9 @@ export function FolderDialog({
   onClose: () => void;
 }) {
   const { t, language } = useI18n();
-  const [path, setPath] = useState(folder?.path ?? "");
-  const [name, setName] = useState(folder?.name ?? "");
-  const [deviceId, setDeviceId] = useState(folder?.primaryDeviceId ?? (devices.find((d) => d.type === "Mac") ?? devices[0])?.id ?? "");
-  const [parent, setParent] = useState(folder ? (folder.parentId ?? "") : (parentId ?? ""));
-  const [date, setDate] = useState(toDateInput(folder?.lastModifiedAt));
-  const [notes, setNotes] = useState(folder?.notes ?? "");
+  const draft = useFormDraft(folderForm(folder, parentId, devices), folder?.id ?? null);
+  const guard = useCloseGuard(draft.hasChanges, onClose);
+  const { path, name, deviceId, parent, date, notes } = draft.values;
   const tags = folder?.tags.join(", ") ?? "";
 
   // A folder cannot sit inside itself or inside one of its own sub-folders.
@@ -41,27 +50,27 @@ export function FolderDialog({
     return folders.filter((f) => !excluded.has(f.id));
   }, [folder, folders]);
 
-  const changePath = (next: string) => {
-    setPath(next);
-    if (name.trim() === "") setName(lastPathName(next.trim()));
-    if (!folder) {
-      const guess = guessDeviceForPath(next, devices);
-      if (guess) setDeviceId(guess.id);
-    }
-  };
+  const changePath = (next: string) =>
+    draft.set((values) => {
+      const guess = folder ? undefined : guessDeviceForPath(next, devices);
+      return { path: next, ...(values.name.trim() === "" && { name: lastPathName(next.trim()) }), ...(guess && { deviceId: guess.id }) };
+    });
 
   const submit = async () => {
-    if (name.trim() === "" || !devices.some((d) => d.id === deviceId)) throw new FieldError(t("files.errorFolderRequired"));
-    await onSave({
-      id: folder?.id,
-      parentId: parent || null,
-      name,
-      primaryDeviceId: deviceId,
-      path,
-      lastModifiedAt: fromDateInput(date),
-      notes,
-      tags: tags.split(","),
-    });
+    const form = draft.current();
+    if (form.name.trim() === "" || !devices.some((d) => d.id === form.deviceId)) throw new FieldError(t("files.errorFolderRequired"));
+    await draft.save((values) =>
+      onSave({
+        id: folder?.id,
+        parentId: values.parent || null,
+        name: values.name,
+        primaryDeviceId: values.deviceId,
+        path: values.path,
+        lastModifiedAt: fromDateInput(values.date),
+        notes: values.notes,
+        tags: tags.split(","),
+      }),
+    );
   };
 
   return (
@@ -69,6 +78,8 @@ export function FolderDialog({
       title={t(folder ? "files.modal.editFolder" : "files.modal.newFolder")}
       subtitle={folder?.name}
       onClose={onClose}
+      onCancel={guard.requestClose}
+      hasChanges={draft.hasChanges}
       onSubmit={submit}
       onDelete={folder ? () => onDelete(folder) : undefined}
       errorFor={t("files.errorSaveFolder")}
@@ -83,12 +94,12 @@ export function FolderDialog({
       />
       <label>
         {t("files.field.name")}
-        <input type="text" value={name} onChange={(event) => setName(event.target.value)} />
+        <input type="text" value={name} onChange={(event) => draft.set({ name: event.target.value })} />
       </label>
-      <DeviceSelect label={t("files.x.sourceDevice")} devices={devices} value={deviceId} onChange={setDeviceId} />
+      <DeviceSelect label={t("files.x.sourceDevice")} devices={devices} value={deviceId} onChange={(next) => draft.set({ deviceId: next })} />
       <label>
         {t("files.field.parentFolder")}
-        <select value={parent} onChange={(event) => setParent(event.target.value)}>
+        <select value={parent} onChange={(event) => draft.set({ parent: event.target.value })}>
           <option value="">{t("files.none")}</option>
           {parentChoices.map((f) => (
             <option key={f.id} value={f.id}>
@@ -98,11 +109,12 @@ export function FolderDialog({
         </select>
         <small className="fx-hint">{t("files.x.parentHint")}</small>
       </label>
-      {path.trim() === "" && <DatePicker label={t("files.field.lastModified")} value={date} onChange={setDate} language={language} />}
+      {path.trim() === "" && <DatePicker label={t("files.field.lastModified")} value={date} onChange={(next) => draft.set({ date: next })} language={language} />}
       <label>
         {t("files.field.notes")}
-        <textarea rows={2} value={notes} onChange={(event) => setNotes(event.target.value)} />
+        <textarea rows={2} value={notes} onChange={(event) => draft.set({ notes: event.target.value })} />
       </label>
+      {guard.prompt}
     </FilesDialogFrame>
   );
 }
