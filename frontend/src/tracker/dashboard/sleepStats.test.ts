@@ -85,14 +85,21 @@ describe("sleep figures at their edges", () => {
     expect(minutesClock(minutes)).toBe(text);
   });
 
+  it("has no figures without nights", () => {
+    expect(sleepSummary([])).toMatchObject({ nights: [], averageMinutes: null, typicalBedtime: null, typicalWake: null, goalNights: 0, regularity: null, bars: [] });
+  });
+
   it("counts a night of exactly seven hours towards the goal and rounds the average to the minute", () => {
     const summary = sleepSummary([night("2026-04-01", null, null, 419), night("2026-04-02", null, null, 420), night("2026-04-03", null, null, 422)]);
     expect(summary).toMatchObject({ goalNights: 2, averageMinutes: 420, typicalBedtime: null, regularity: null });
   });
 
   it("measures regularity over the bedtimes around their typical time", () => {
-    const summary = sleepSummary([night("2026-04-01", 22 * 60, 6 * 60, 480), night("2026-04-02", 23 * 60, 7 * 60, 480), night("2026-04-03", 24 * 60 - 60, 7 * 60, 480)]);
+    const summary = sleepSummary([night("2026-04-01", 22 * 60, 6 * 60, 480), night("2026-04-03", 24 * 60 - 60, null, 480), night("2026-04-02", 23 * 60, 7 * 60, 480)]);
+    expect(summary.nights.map((entry) => entry.date)).toEqual(["2026-04-01", "2026-04-02", "2026-04-03"]);
     expect(summary.typicalBedtime).toBe(22 * 60 + 40);
+    // The night without a wake time leaves the typical one alone.
+    expect(summary.typicalWake).toBe(6 * 60 + 30);
     // 40, 20 and 20 minutes from 22:40.
     expect(summary.regularity).toBe(27);
   });

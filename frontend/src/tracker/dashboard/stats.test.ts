@@ -133,10 +133,11 @@ describe("period figures", () => {
       day(april(2), { stepsOver8000: true, notes: " fatto ", weightKg: 70.4, readBook: true }),
       day(april(3), { stepsOver8000: false, notes: "  ", weightKg: null }),
       day(april(9), { stepsOver8000: true, weightKg: 69.8, readBook: true, meditation: true }),
-      day(april(10), { meditation: true }),
-      day(april(11), { meditation: true }),
+      day(april(10), { meditation: true, workoutMinutes: 50, carbsG: 200, fatsG: 60 }),
+      day(april(11), { meditation: true, carbsG: 250, fatsG: 70 }),
     ],
-    [sport(april(9), "Corsa", -15), sport(april(9), "Yoga", 25)],
+    // The 20th has sport but no tracker row.
+    [sport(april(9), "Corsa", -15), sport(april(9), "Yoga", 25), sport(april(20), "Bici", 10)],
   );
 
   it("counts the days with steps and with a note that is not blank", () => {
@@ -154,13 +155,16 @@ describe("period figures", () => {
       { index: 8, value: 69.8 },
     ]);
     expect(sportSeries(days, false)[8].value).toBe(25);
-    expect(sportSeries(days, true)[3].value).toBe(25);
+    // Minutes of a day without the flag or sport do not count.
+    expect(sportSeries(days, true)[3].value).toBe(25 + 10);
+    expect(weightSummary([])).toEqual({ mean: null, trend: null });
+    expect(nutritionAverages(days)).toMatchObject({ carbs: 225, fats: 65 });
   });
 
   it("puts on top the habit of the highest rate and keeps as many recent days as asked", () => {
-    const { top, completions } = habitAdherence(days, [habit("readBook"), habit("meditation")]);
+    const { top, completions } = habitAdherence(days, [habit("readBook"), habit("meditation"), habit("didWorkout")]);
     expect(top?.habit.key).toBe("meditation");
-    expect(completions.map((completion) => completion.rate)).toEqual([2 / 30, 3 / 30]);
-    expect(recentFilledDays(days, 2).map((entry) => entry.date)).toEqual([april(11), april(10)]);
+    expect(completions.map((completion) => completion.completed)).toEqual([2, 3, 2]);
+    expect(recentFilledDays(days, 2).map((entry) => entry.date)).toEqual([april(20), april(11)]);
   });
 });
