@@ -55,8 +55,8 @@ describe("year dashboard", () => {
 
 describe("analysis", () => {
   it("finds a session's exercise by the first catalogue row of its title, in any case", () => {
-    const catalog = [catalogRow("name:rematore", ["latissimus_dorsi"], " Rematore "), catalogRow("name:altro", ["quadriceps"], "rematore"), catalogRow("name:vuoto", [], "Vuoto")];
-    const data = history([{ id: "a", date: "2026-03-10", exercises: [{ title: "REMATORE", templateId: "NOTINCAT", sets: [[50, 10]] }, { title: "Vuoto", templateId: "NOTINCAT2", sets: [] }, { title: "Ignoto", sets: [[1, 1]] }] }]);
+    const catalog = [catalogRow("name:rematore", ["latissimus_dorsi", "coda"], " Rematore "), catalogRow("name:altro", ["quadriceps"], "rematore"), catalogRow("name:vuoto", [], "Vuoto")];
+    const data = history([{ id: "a", date: "2026-03-10", exercises: [{ title: " REMATORE ", templateId: "NOTINCAT", sets: [[50, 10]] }, { title: "Vuoto", templateId: "NOTINCAT2", sets: [] }, { title: "Ignoto", sets: [[1, 1]] }] }]);
     const count = countRange(data, catalog, { from: "2026-03-01", to: "2026-03-31" });
     expect(count).toEqual({ groups: { petto: 0, schiena: 1, spalle: 0, braccia: 0, addome: 0, gambe: 0 }, workouts: 1, sets: 2 });
   });

@@ -7,8 +7,8 @@ describe("exercise browser list", () => {
     const named = { ...catalogRow("name:squat", ["quadriceps"], "Squat"), nameIt: "Accosciata", nameEn: "Back squat" };
     const untitled = catalogRow("name:", [], "");
     const data = history([
-      { id: "new", date: "2026-03-05", exercises: [{ title: "Squat", sets: [[100, 5]] }, { title: " Affondi ", sets: [[20, 10]] }] },
       { id: "old", date: "2026-01-05", exercises: [{ title: "squat", sets: [[90, 5]] }, { title: "Affondi", sets: [[10, 10]] }] },
+      { id: "new", date: "2026-03-05", exercises: [{ title: "Squat", sets: [[100, 5]] }, { title: " Affondi ", sets: [[20, 10]] }] },
     ]);
     data.exercises.push({ id: "orphan", workoutId: "deleted", exerciseTitle: "Stacco", exerciseTemplateId: null, notes: "", position: 0, createdAt: "" });
     const items = exerciseItems([named, untitled], data, "en", "en", "Untitled");
@@ -35,6 +35,10 @@ describe("progress chart labels", () => {
   });
 
   it("spreads three points from the left edge to the right one", () => {
-    expect(progressChart(points(3)).points.map((point) => point.x)).toEqual([48, 395, 742]);
+    expect(progressChart(points(3)).points.map((point) => [point.x, point.weightKg])).toEqual([
+      [48, 50],
+      [395, 51],
+      [742, 52],
+    ]);
   });
 });

@@ -81,8 +81,8 @@ describe("records and series", () => {
   const record = (title: string, weightKg: number, reps: number): ExerciseRecord => ({ key: title, title, weightKg, reps, volume: weightKg * reps, sessionTitle: "", date: "" });
 
   it("lists the years with sessions, newest first, without unreadable ones", () => {
-    const data = history([{ id: "a", date: "2024-05-01" }, { id: "b", date: "2026-01-01" }, { id: "c", date: "2024-07-01" }, { id: "d", date: "20xx-01-01" }]);
-    expect(recordYears(data)).toEqual(["2026", "2024"]);
+    const data = history([{ id: "a", date: "2024-05-01" }, { id: "b", date: "2026-01-01" }, { id: "c", date: "2024-07-01" }, { id: "d", date: "20xx-01-01" }, { id: "e", date: "2025-01-01" }]);
+    expect(recordYears(data)).toEqual(["2026", "2025", "2024"]);
   });
 
   it("prefers, at equal weight and repetitions, the later session, and names untitled sessions", () => {
@@ -95,11 +95,16 @@ describe("records and series", () => {
 
   it("keeps the heaviest set as the record, then the one of more repetitions, whatever came later", () => {
     const data = history([
-      { id: "a", date: "2026-01-05", exercises: [{ title: " Squat ", sets: [[100, 3]] }] },
-      { id: "b", date: "2026-02-05", exercises: [{ title: "Squat", sets: [[90, 10]] }] },
-      { id: "c", date: "2026-03-05", exercises: [{ title: "Squat", sets: [[100, 2]] }] },
+      { id: "a", date: "2026-01-05", exercises: [{ title: " Squat ", sets: [[100, 3]] }, { title: "Stacco", sets: [[100, 5]] }, { title: "Panca", sets: [[80, 5]] }] },
+      { id: "b", date: "2026-02-05", exercises: [{ title: "Squat", sets: [[90, 10]] }, { title: "Stacco", sets: [[120, 1]] }, { title: "Panca", sets: [[80, 8]] }] },
+      { id: "c", date: "2026-03-05", exercises: [{ title: "Squat", sets: [[100, 2]] }, { title: "Plank", sets: [] }] },
     ]);
-    expect(computeRecords(data, null, "it")).toMatchObject([{ title: "Squat", weightKg: 100, reps: 3, date: "2026-01-05" }]);
+    expect(computeRecords(data, null, "it").map((entry) => [entry.title, entry.weightKg, entry.reps, entry.date])).toEqual([
+      ["Squat", 100, 3, "2026-01-05"],
+      ["Stacco", 120, 1, "2026-02-05"],
+      ["Panca", 80, 8, "2026-02-05"],
+      ["Plank", 0, 0, "2026-03-05"],
+    ]);
   });
 
   it("orders shown records by weight, then repetitions, then title", () => {
@@ -122,16 +127,28 @@ describe("records and series", () => {
       { id: "b", date: "2026-03-01", exercises: [{ title: "Squat", sets: [[null, 20]] }] },
       { id: "h", date: "2026-03-03", ignored: true, exercises: [{ title: "Squat", sets: [[200, 1]] }] },
       { id: "o", date: "2026-04-01", exercises: [{ title: "Squat", sets: [[120, 1]] }] },
+      { id: "z", date: "2026-03-20", exercises: [{ title: "Squat", sets: [[100, 1]] }] },
+      { id: "y", date: "2026-03-10", exercises: [{ title: "Squat", sets: [[95, 2]] }] },
     ]);
-    expect(recordedSeries(data, "name:squat", { from: "2026-03-01", to: "2026-03-31" })).toEqual({ points: [{ date: "2026-03-05", weightKg: 105, reps: 3 }], totalSets: 4, workouts: 1 });
+    expect(recordedSeries(data, "name:squat", { from: "2026-03-01", to: "2026-03-31" })).toEqual({
+      points: [
+        { date: "2026-03-05", weightKg: 105, reps: 3 },
+        { date: "2026-03-10", weightKg: 95, reps: 2 },
+        { date: "2026-03-20", weightKg: 100, reps: 1 },
+      ],
+      totalSets: 6,
+      workouts: 3,
+    });
     const entries = [
       { id: "2", exerciseKey: "name:squat", date: "2026-03-09", value: 101, createdAt: "", updatedAt: "" },
       { id: "1", exerciseKey: "name:squat", date: "2026-03-02", value: 99, createdAt: "", updatedAt: "" },
       { id: "3", exerciseKey: "name:squat", date: "2026-05-02", value: 130, createdAt: "", updatedAt: "" },
+      { id: "4", exerciseKey: "name:squat", date: "2026-03-20", value: 103, createdAt: "", updatedAt: "" },
     ];
     expect(manualSeries(entries, { from: "2026-03-01", to: "2026-03-31" })).toEqual([
       { date: "2026-03-02", weightKg: 99, reps: null },
       { date: "2026-03-09", weightKg: 101, reps: null },
+      { date: "2026-03-20", weightKg: 103, reps: null },
     ]);
   });
 });

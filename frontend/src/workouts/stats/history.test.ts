@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { exerciseCatalogKey } from "../catalog/lookup";
-import { compareSessionSets, groupByMonth, momentOf, moveInOrder, sessionViews, typeExercises, typeOptions, type SessionSet, type SessionView } from "./history";
+import { compareSessionSets, groupByMonth, momentOf, moveInOrder, PRESET_ORDER_KEYS, sessionViews, typeExercises, typeOptions, type SessionSet, type SessionView } from "./history";
 import { history } from "./testData";
 
 describe("session views", () => {
@@ -103,11 +103,14 @@ describe("a type's exercises", () => {
     const views = sessionViews(
       history([
         { id: "new", title: "Legs", date: "2026-03-05", exercises: [{ title: "Squat", sets: [[100, 5]] }] },
-        { id: "old", title: "Legs", date: "2026-01-05", exercises: [{ title: "squat", sets: [[90, 5]] }, { title: "Affondi", sets: [[20, 10]] }] },
+        { id: "old", title: "Legs", date: "2026-01-05", exercises: [{ title: "squat", sets: [[90, 5]] }, { title: "Affondi", sets: [[20, 10]] }, { title: "Stretch", templateId: "527DA061", sets: [[null, 1]] }] },
         { id: "push", title: "Push", date: "2026-03-06", exercises: [{ title: "Croci", sets: [[10, 10]] }] },
       ]),
     );
-    expect(typeExercises(views, "Legs", "it", "it")).toEqual([
+    const exercises = typeExercises(views, "Legs", "it", "it");
+    // The first preset exercise leads; the others follow by name.
+    expect(exercises.map((exercise) => exercise.key)).toEqual([PRESET_ORDER_KEYS[0], "name:affondi", "name:squat"]);
+    expect(exercises.slice(1)).toEqual([
       { key: "name:affondi", name: "Affondi" },
       { key: "name:squat", name: "Squat" },
     ]);
