@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { startApp } from "./lib/app.mjs";
+import { Key, eventually, startApp } from "./lib/app.mjs";
 import { SECTIONS, forEachTab, showSection, useSampleProfile } from "./lib/sections.mjs";
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -32,8 +32,8 @@ const openCopy = (app, width) =>
     width,
   );
 
-/** In the frame: how far the copy runs out sideways, and what a reader loses off its right edge. */
-const overflowInCopy = (app, width) =>
+/** In the frame: how far the copy runs out sideways, and what a reader loses off the right edge of `root`. */
+const overflowInCopy = (app, width, root = ".page-shell") =>
   app.script(
     `const frame = document.getElementById("narrow-copy");
      frame.style.width = arguments[0] + "px";
@@ -45,12 +45,13 @@ const overflowInCopy = (app, width) =>
      };
      const ownText = (el) => [...el.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
      // Charts are drawn by script at the width they measure, which the copy has no script to redo.
-     const cut = [...doc.querySelectorAll(".page-shell *")]
+     const cut = [...doc.querySelectorAll(arguments[1] + " *")]
        .filter((el) => (ownText(el) || el.matches("button, input, select, textarea")) && el.getClientRects().length && !el.closest("svg"))
        .filter((el) => el.getBoundingClientRect().right > doc.documentElement.clientWidth + 1 && !scrollsSideways(el))
        .map((el) => el.outerHTML.slice(0, 100));
      return { over, cut: cut.slice(0, 3) };`,
     width,
+    root,
   );
 
 /** A computed style of the first `css` element in the frame (`inFrame`) or in the window itself. */
@@ -127,5 +128,33 @@ describe("narrow layout", () => {
       if (width) await app.script('document.getElementById("narrow-copy").remove();');
     }
     assert.deepEqual(wrong, []);
+  });
+
+  test("the settings window turns its sidebar into a strip under 860 px and fits sideways down to 480 px", async () => {
+    await showSection(app, "home");
+    await app.find(".top-header__settings").click();
+    await app.waitFor(".settings-window");
+    await app.still();
+    try {
+      const problems = [];
+      await openCopy(app, 861);
+      if ((await styleOf(app, ".settings-sidebar", "flexDirection", true)) !== "column") problems.push("at 861px the sidebar is not a column");
+      for (const width of [860, ...WIDTHS.filter((w) => w < 860)]) {
+        const { over, cut } = await overflowInCopy(app, width, ".settings-window");
+        if (over > 0) problems.push(`at ${width}px: ${over}px sideways`);
+        for (const lost of cut) problems.push(`at ${width}px: cut at the right edge, ${lost}`);
+        const direction = await styleOf(app, ".settings-sidebar", "flexDirection", true);
+        if (direction !== "row") problems.push(`at ${width}px the sidebar is a ${direction}, not a strip`);
+        if (SHOWN.has(width)) {
+          await pause(400);
+          await app.screenshot(`narrow-settings-${width}`);
+        }
+      }
+      assert.deepEqual(problems, []);
+    } finally {
+      await app.script('document.getElementById("narrow-copy")?.remove();');
+      await app.driver.actions().sendKeys(Key.ESCAPE).perform();
+      await eventually(() => app.script("return document.querySelector('.settings-window') === null"), { message: "the settings to close" });
+    }
   });
 });
