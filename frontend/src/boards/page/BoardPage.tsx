@@ -254,7 +254,7 @@ export default function BoardPage({ section }: SectionViewProps) {
           columns={selection.columns}
           t={t}
           onClose={() => setDialog(null)}
-          onSaveSettings={(settings) => void actions.updateProject({ projectId: selection.project!.id, ...settings })}
+          onSaveSettings={(settings) => actions.updateProject({ projectId: selection.project!.id, ...settings })}
           onDelete={() => setDialog("deleteWorkspace")}
           onSave={(columnId, edit) => void actions.updateColumn({ columnId, ...edit })}
           onIcon={(column, icon) => {

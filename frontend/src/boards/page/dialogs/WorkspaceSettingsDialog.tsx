@@ -1,4 +1,5 @@
-import { useState } from "react";
+import { useCloseGuard } from "../../../shell/useCloseGuard";
+import { useFormDraft } from "../../../shell/useFormDraft";
 import type { Translate } from "../../../shell/i18n/translator";
 import type { BoardColumn, Project } from "../../types";
 import { BoardDialog } from "./BoardDialog";
@@ -14,27 +15,30 @@ export function WorkspaceSettingsDialog({
 }: {
   project: Project;
   onClose: () => void;
-  onSaveSettings: (settings: { name: string; description: string; showInAllWorkspaces: boolean }) => void;
+  /** Saves the workspace's settings; an answer of false is a failure the shell reports. */
+  onSaveSettings: (settings: { name: string; description: string; showInAllWorkspaces: boolean }) => Promise<unknown>;
   onDelete: () => void;
 } & PhaseEditorProps) {
-  const [name, setName] = useState(project.name);
-  const [showInAll, setShowInAll] = useState(project.showInAllWorkspaces);
+  // The project as stored now: a change made elsewhere shows in the settings not typed in.
+  const draft = useFormDraft({ name: project.name, showInAll: project.showInAllWorkspaces }, project.id);
+  const guard = useCloseGuard(draft.hasChanges, onClose);
+  const { name, showInAll } = draft.values;
   return (
-    <BoardDialog title={t("board.workspaceSettings")} eyebrow={project.name} closeLabel={t("common.close")} onClose={onClose} wide>
+    <BoardDialog title={t("board.workspaceSettings")} eyebrow={project.name} closeLabel={t("common.close")} onClose={guard.requestClose} wide>
       <form
         className="stack-form workspace-settings"
         onSubmit={(event) => {
           event.preventDefault();
-          if (name.trim() === "") return;
-          onSaveSettings({ name, description: project.description, showInAllWorkspaces: showInAll });
+          if (draft.current().name.trim() === "") return;
+          void draft.save((values) => onSaveSettings({ name: values.name, description: project.description, showInAllWorkspaces: values.showInAll }));
         }}
       >
         <label>
           {t("board.workspaceSettings.name")}
-          <input value={name} onChange={(event) => setName(event.target.value)} />
+          <input value={name} onChange={(event) => draft.set({ name: event.target.value })} />
         </label>
         <label className="workspace-settings__switch">
-          <input type="checkbox" role="switch" checked={showInAll} onChange={(event) => setShowInAll(event.target.checked)} />
+          <input type="checkbox" role="switch" checked={showInAll} onChange={(event) => draft.set({ showInAll: event.target.checked })} />
           <span>
             <strong>{t("board.phases.showInAll")}</strong>
             <small>{t("board.phases.showInAllDescription")}</small>
@@ -52,6 +56,7 @@ export function WorkspaceSettingsDialog({
           {t("board.phases.deleteWorkspaceButton")}
         </button>
       </section>
+      {guard.prompt}
     </BoardDialog>
   );
 }
