@@ -29,7 +29,7 @@ test("backup export and import", async () => {
     const fileOf = (url: string) => join(host.configDir, url.replace(/^sqlite:/, ""));
     await insertBackupRows(source.db, sampleBackupRows({ count: Number(process.env.KELVARA_BACKUP_BENCH_COUNT ?? 2500), pictureChars: 3000, noteChars: 160, prefix: "b" }));
     const sourceFile = fileOf(source.data.getActiveDatabaseProfile().url);
-    const backup = await import("../../frontend/src/data/backup");
+    const backup = await import("../../frontend/src/backup");
 
     const exports: number[] = [];
     let text = "";
@@ -53,7 +53,7 @@ test("backup export and import", async () => {
     let counts = "";
     for (let round = 0; round < ROUNDS; round++) {
       const target = await openProfilePage(`Bench import ${round}`);
-      const targetBackup = await import("../../frontend/src/data/backup");
+      const targetBackup = await import("../../frontend/src/backup");
       const start = performance.now();
       const result = await targetBackup.importBackup(targetBackup.parseBackupText(text), "keep-existing");
       imports.push(performance.now() - start);

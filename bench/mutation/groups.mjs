@@ -13,7 +13,7 @@ export const GROUPS = {
     "src/account/sync/engine/cutoff.ts",
     "src/account/sync/syncState.ts",
   ],
-  backup: ["src/data/backup/validate.ts", "src/data/backup/values.ts", "src/data/backup/export.ts"],
+  backup: ["src/backup/validate.ts", "src/backup/values.ts", "src/backup/export.ts"],
   "number reader": ["src/shell/numberReader.ts"],
   wallet: ["src/wallet/money.ts", "src/wallet/tax.ts", "src/wallet/forecast.ts", "src/wallet/cards.ts", "src/wallet/investments.ts"],
   subscriptions: ["src/wallet/subscriptions/renewal.ts", "src/wallet/subscriptions/shares.ts"],

@@ -1,7 +1,7 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
-import { AppRoot } from "./shell/AppRoot";
-import { AppShell } from "./shell/AppShell";
+import { AppRoot } from "./app/AppRoot";
+import { AppShell } from "./app/AppShell";
 import "./styles/index.css";
 import { registerExerciseCatalogSync } from "./data";
 import { catalogSchemaStep } from "./workouts/catalog/schemaStep";

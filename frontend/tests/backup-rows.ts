@@ -1,7 +1,7 @@
 // Representative rows for every table a backup carries, in the file's row shape, and a way to
 // put them into a database. `count` rows per table (related rows point at existing parents).
 import type { SqlDatabase, SqlValue } from "../src/host";
-import { BACKUP_TABLES } from "../src/data/backup";
+import { BACKUP_TABLES } from "../src/backup";
 
 type Rows = Record<string, Record<string, SqlValue>[]>;
 

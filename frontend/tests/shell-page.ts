@@ -41,7 +41,7 @@ export async function renderShellOnNewProfile(name: string, stored: Record<strin
   localStorage.setItem("kelvara.activeDatabaseProfile", id);
   markGuidanceDone();
   for (const [key, value] of Object.entries(stored)) localStorage.setItem(key, value);
-  const { AppShell } = await import("../src/shell/AppShell");
+  const { AppShell } = await import("../src/app/AppShell");
   const data = await import("../src/data");
   const view = await render(createElement(AppShell));
   return { view, db: await data.loadActiveDatabase() };

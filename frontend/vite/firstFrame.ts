@@ -1,15 +1,15 @@
-// Prerenders the first frame into the page (see src/shell/firstFrame): at the end of the build,
+// Prerenders the first frame into the page (see src/app/firstFrame): at the end of the build,
 // renders the shell's components on a server module graph, then bundles the two small plain
 // scripts that draw it before the page's own script runs, and links them from the page.
 import { createHash } from "node:crypto";
 import { build, createServer, type InlineConfig, type Plugin, type PluginOption } from "vite";
 import type { OutputAsset, OutputBundle, OutputChunk } from "rolldown";
-import type { FirstFrameData } from "../src/shell/firstFrame/firstFrame";
+import type { FirstFrameData } from "../src/app/firstFrame/firstFrameData";
 
-const PRERENDER = "/src/shell/firstFrame/prerender.tsx";
-const HEAD = "/src/shell/firstFrame/head.ts";
-const BOOT = "/src/shell/firstFrame/boot.ts";
-const ONBOARDING = "src/shell/guidance/onboarding/OnboardingOverlay.tsx";
+const PRERENDER = "/src/app/firstFrame/prerender.tsx";
+const HEAD = "/src/app/firstFrame/head.ts";
+const BOOT = "/src/app/firstFrame/boot.ts";
+const ONBOARDING = "src/guidance/onboarding/OnboardingOverlay.tsx";
 const ENTRY = "kelvara-first-frame-entry";
 
 interface Shared {

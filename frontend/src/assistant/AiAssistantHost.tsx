@@ -5,7 +5,7 @@ import { getValidAccessToken } from "../account/session";
 import { RELOAD_BOARDS } from "../boards/page/boardMessages";
 import { getBoardState } from "../boards/page/boardStore";
 import { useI18n } from "../shell/i18n/LanguageProvider";
-import { MODULE_REGISTRY } from "../shell/moduleRegistry";
+import type { ModuleRegistry } from "../shell/moduleRegistry";
 import { useShell } from "../shell/ShellContext";
 import type { SectionId } from "../shell/sections";
 import { hasAiConsent } from "./consent";
@@ -30,13 +30,21 @@ interface OpenPanel {
   scope: string;
 }
 
-export default function AiAssistantHost({ request, section, onFinished }: { request: AiOpenRequest; section: SectionId; onFinished: () => void }) {
+interface AiAssistantHostProps {
+  request: AiOpenRequest;
+  section: SectionId;
+  /** The modules whose records and proposals the assistant works with. */
+  registry: Pick<ModuleRegistry, "modules">;
+  onFinished: () => void;
+}
+
+export default function AiAssistantHost({ request, section, registry, onFinished }: AiAssistantHostProps) {
   const shell = useShell();
   const { language } = useI18n();
   const [consent, setConsent] = useState(false);
   const [panel, setPanel] = useState<OpenPanel | null>(null);
   const [token, setToken] = useState<string | null>(null);
-  const integration = assistantIntegration(MODULE_REGISTRY);
+  const integration = assistantIntegration(registry);
 
   // The steps read the latest values of the shell when they run.
   const latest = useRef({ shell, section, language, request, onFinished, integration });

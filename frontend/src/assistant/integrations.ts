@@ -27,3 +27,10 @@ export interface AssistantIntegration {
   workout?: AiWorkoutIntegration;
   recipes?: AiRecipesIntegration;
 }
+
+declare module "../shell/moduleTypes" {
+  interface ShellModuleExtensions {
+    /** What the module gives the assistant: its records for the context and how proposals are stored. */
+    assistant?: AssistantIntegration;
+  }
+}

@@ -1,8 +1,7 @@
 // Which sections offer the assistant and the scope of their conversations.
 import type { SectionId } from "../shell/sections";
 
-/** "workoutRoutine": opened by the workouts page to create a routine with the assistant. */
-export type AiAssistantKind = "default" | "workoutRoutine";
+export type { AiAssistantKind } from "../shell/ShellContext";
 
 export const AI_BUTTON_SECTIONS: readonly SectionId[] = ["board", "timeline", "todo", "recipes", "workout", "subscriptions"];
 

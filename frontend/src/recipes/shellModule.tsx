@@ -1,4 +1,4 @@
-import { markSyncUpdateRequested } from "../account/syncRequests";
+import { markSyncUpdateRequested } from "../shell/syncRequests";
 import { lazyView } from "../shell/lazyView";
 import { defineShellModule } from "../shell/moduleTypes";
 import { RECIPE_MESSAGES, RELOAD_RECIPES } from "./loaderNames";

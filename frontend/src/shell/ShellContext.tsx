@@ -1,14 +1,22 @@
 import { createContext, useContext } from "react";
-import type { AiAssistantKind } from "../assistant/scope";
-import type { BackupSectionId } from "../data/backup/sections";
+import type { BackupSectionId } from "../data/backupSections";
 import type { HeaderVisibility } from "./headerPreferences";
 import type { AppLanguage } from "./i18n/language";
 import type { SettingsSectionId, ShellDialogId } from "./moduleTypes";
 import type { HeaderSectionId, SectionId } from "./sections";
-import type { ShellAccount } from "./useAccountSession";
 import type { UpdateController, UpdateState } from "./updates/updateController";
 import type { WalletMood } from "./walletMood";
 import type { WriteRequest } from "./writeHandler";
+
+/** The signed-in account as the shell hands it to views. */
+export interface ShellAccount {
+  userId: string;
+  email: string;
+  accessToken: string;
+}
+
+/** "workoutRoutine": opened by the workouts page to create a routine with the assistant. */
+export type AiAssistantKind = "default" | "workoutRoutine";
 
 /** What the shell offers to the section views and overlays. */
 export interface ShellApi {

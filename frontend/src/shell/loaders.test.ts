@@ -1,8 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { createTranslator } from "./i18n/translator";
-import { BACKUP_SECTIONS } from "../data/backup/sections";
-import { loadersForImportedSections, loadersForSyncedModules, runLoader, syncAppliedModules } from "./loaders";
-import { MODULE_REGISTRY } from "./moduleRegistry";
+import { loadersForSyncedModules, runLoader, syncAppliedModules } from "./loaders";
 import type { ModuleLoader } from "./moduleTypes";
 
 const t = () => Promise.resolve(createTranslator("en"));
@@ -50,26 +48,5 @@ describe("sync-applied reloads", () => {
     ["a malformed detail", { modules: "kanban" }, []],
   ])("%s", (_case, detail, expected) => {
     expect(loadersForSyncedModules(all, syncAppliedModules(detail)).map((entry) => entry.name)).toEqual(expected);
-  });
-});
-
-describe("loaders after a backup import", () => {
-  const names = (sections: Parameters<typeof loadersForImportedSections>[1]) =>
-    loadersForImportedSections(MODULE_REGISTRY.loaders, sections).map((entry) => entry.name);
-
-  it.each([
-    ["wardrobe", ["reloadWardrobe"]],
-    ["files", ["reloadFiles"]],
-    ["investments", ["reloadWallet"]],
-    ["workout", ["reloadWorkoutData", "reloadWorkoutCatalog", "reloadTrackerMonth", "reloadRecentTrackerDays"]],
-    ["tracker", ["reloadTrackerActivities", "reloadHabitPreferences", "reloadImageTags", "reloadTrackerMonth", "reloadRecentTrackerDays", "reloadTimeDurnix"]],
-    ["board", ["reloadBoards"]],
-  ] as const)("an import of %s reloads what keeps its rows in memory", (section, expected) => {
-    expect(new Set(names([section]))).toEqual(new Set(expected));
-  });
-
-  it("every section reloads something, and never the start-only work (the Hevy import)", () => {
-    for (const section of BACKUP_SECTIONS) expect(names([section]), section).not.toEqual([]);
-    expect(names([...BACKUP_SECTIONS])).not.toContain("syncHevyAtStart");
   });
 });

@@ -1,5 +1,5 @@
-import type { SyncModuleId } from "../account/syncRequests";
-import type { BackupSectionId } from "../data/backup/sections";
+import type { SyncModuleId } from "./syncRequests";
+import type { BackupSectionId } from "../data/backupSections";
 import { activeDatabaseUnavailable } from "../data";
 import { OPEN_DATABASE_LOADER } from "./databaseLoader";
 import type { Translate } from "./i18n/translator";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { MODULE_REGISTRY, buildModuleRegistry } from "./moduleRegistry";
+import { buildModuleRegistry } from "./moduleRegistry";
 import { defineShellModule, type ModuleLoader, type SettingsSectionId } from "./moduleTypes";
 
 const View = () => null;
@@ -50,13 +50,5 @@ describe("module registry", () => {
   ])("refuses %s registered twice", (_case, part) => {
     const modules = [defineShellModule({ id: "m", sections: [], View, ...part })];
     expect(() => buildModuleRegistry(modules, [], [{ id: "general", View }])).toThrow(/registered twice/);
-  });
-
-  it("finds the modules of this build, home among them, and opens the database first", () => {
-    expect(MODULE_REGISTRY.moduleForSection("home")).toBeDefined();
-    expect(MODULE_REGISTRY.loaders[0]?.name).toBe("openDatabase");
-    expect(MODULE_REGISTRY.moduleForSection("terms")?.headerEntry).toBeUndefined();
-    expect(MODULE_REGISTRY.settingsSections.slice(0, 2).map((entry) => entry.id)).toEqual(["general", "security"]);
-    expect(MODULE_REGISTRY.layers.map((layer) => layer.id)).toContain("liveWorkout");
   });
 });

@@ -1,4 +1,3 @@
-import { OPEN_DATABASE_LOADER } from "./databaseLoader";
 import {
   SETTINGS_SECTION_IDS,
   type ModuleLoader,
@@ -9,9 +8,6 @@ import {
   type ShellModule,
 } from "./moduleTypes";
 import type { HeaderSectionId, SectionId } from "./sections";
-import { SHELL_SETTINGS_SECTIONS } from "./settings/shellSettingsSections";
-
-const moduleFiles = import.meta.glob<{ default: ShellModule }>("/src/**/shellModule.tsx", { eager: true });
 
 export interface ModuleRegistry {
   modules: readonly ShellModule[];
@@ -71,11 +67,3 @@ export function buildModuleRegistry(
     layers: [...layers.values()],
   };
 }
-
-export const MODULE_REGISTRY: ModuleRegistry = buildModuleRegistry(
-  Object.keys(moduleFiles)
-    .sort()
-    .map((path) => moduleFiles[path].default),
-  [OPEN_DATABASE_LOADER],
-  SHELL_SETTINGS_SECTIONS,
-);

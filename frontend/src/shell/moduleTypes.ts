@@ -1,7 +1,6 @@
 import type { ComponentType } from "react";
-import type { SyncModuleId } from "../account/syncRequests";
-import type { AssistantIntegration } from "../assistant/integrations";
-import type { BackupSectionId } from "../data/backup/sections";
+import type { SyncModuleId } from "./syncRequests";
+import type { BackupSectionId } from "../data/backupSections";
 import type { Translate } from "./i18n/translator";
 import type { HeaderSectionId, SectionId } from "./sections";
 
@@ -86,8 +85,12 @@ export interface SectionViewProps {
   section: SectionId;
 }
 
+/** Fields a higher layer adds to the module contract by declaration merging (the assistant's integration). */
+// eslint-disable-next-line @typescript-eslint/no-empty-object-type
+export interface ShellModuleExtensions {}
+
 /** What a module hands to the shell: the sections it draws, its header entry and its loaders. */
-export interface ShellModule {
+export interface ShellModule extends ShellModuleExtensions {
   id: string;
   sections: readonly SectionId[];
   headerEntry?: HeaderSectionId;
@@ -102,8 +105,6 @@ export interface ShellModule {
   fillsWindow?: readonly SectionId[];
   /** What it draws above every section. */
   layers?: readonly ShellLayerRegistration[];
-  /** What the module gives the assistant: its records for the context and how proposals are stored. */
-  assistant?: AssistantIntegration;
 }
 
 /**

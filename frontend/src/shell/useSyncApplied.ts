@@ -1,5 +1,5 @@
 import { useEffect, useRef } from "react";
-import { SYNC_APPLIED_EVENT, type SyncModuleId } from "../account/syncRequests";
+import { SYNC_APPLIED_EVENT, type SyncModuleId } from "./syncRequests";
 import { syncAppliedModules } from "./loaders";
 
 /**

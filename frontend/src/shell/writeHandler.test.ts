@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { SYNC_MODULE_PREFS_KEY, isSyncUpdateRequested } from "../account/syncRequests";
+import { SYNC_MODULE_PREFS_KEY, isSyncUpdateRequested } from "./syncRequests";
 import { performWrite } from "./writeHandler";
 
 describe("performWrite", () => {

@@ -1,4 +1,4 @@
-import { markSyncUpdateRequested, type SyncModuleId } from "../account/syncRequests";
+import { markSyncUpdateRequested, type SyncModuleId } from "./syncRequests";
 
 export interface WriteRequest<T> {
   /** The repository call. */

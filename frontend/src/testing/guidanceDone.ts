@@ -1,5 +1,5 @@
 // Tests of the shell mark the first-run guidance done, so it does not cover what they test.
-import { TUTORIAL_CARD_IDS } from "../shell/guidance/tutorialCardIds";
+import { TUTORIAL_CARD_IDS } from "../guidance/tutorialCardIds";
 import {
   BOARD_TUTORIAL_KEY,
   DISMISSED_CARDS_KEY,
@@ -7,7 +7,7 @@ import {
   TRACKER_INTRO_VERSION,
   TRACKER_INTRO_VERSION_KEY,
   WALLET_TUTORIAL_KEY,
-} from "../shell/guidance/guidanceStorage";
+} from "../guidance/guidanceStorage";
 
 export function markGuidanceDone(): void {
   localStorage.setItem(ONBOARDING_COMPLETED_KEY, "true");

@@ -4,7 +4,7 @@ import { createHash } from "node:crypto";
 import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it, vi } from "vitest";
-import type { BackupFile, BackupImportMode, BackupTable } from "../../src/data/backup";
+import type { BackupFile, BackupImportMode, BackupTable } from "../../src/backup";
 import { sampleBackupRows, insertBackupRows, pictureOf } from "../backup-rows";
 import { startHarness, type Harness } from "../harness";
 import { removeLocalStorage } from "../memory-storage";
@@ -23,7 +23,7 @@ afterAll(async () => {
   await host.stop();
 });
 
-type Backup = typeof import("../../src/data/backup");
+type Backup = typeof import("../../src/backup");
 type Row = Record<string, unknown>;
 interface Profile extends ProfilePage {
   backup: Backup;
@@ -33,7 +33,7 @@ interface Profile extends ProfilePage {
 /** A fresh page load on a new profile (seeded as the app seeds one), with the backup module of that load. */
 async function newProfile(name: string): Promise<Profile> {
   const page = await openProfilePage(name);
-  const backup = await import("../../src/data/backup");
+  const backup = await import("../../src/backup");
   return { ...page, backup, file: join(host.configDir, page.data.getActiveDatabaseProfile().url.replace(/^sqlite:/, "")) };
 }
 

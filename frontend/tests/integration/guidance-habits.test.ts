@@ -6,7 +6,7 @@ import { createTranslator } from "../../src/shell/i18n/translator";
 import type { Habit } from "../../src/tracker/model/types";
 
 type Repository = typeof import("../../src/tracker/repository");
-type Picker = typeof import("../../src/shell/guidance/intro/habitPicker");
+type Picker = typeof import("../../src/guidance/intro/habitPicker");
 
 let host: Harness;
 let repo: Repository;
@@ -20,7 +20,7 @@ beforeAll(async () => {
   const data = await import("../../src/data");
   data.createDatabaseProfile("Habits");
   repo = await import("../../src/tracker/repository");
-  picker = await import("../../src/shell/guidance/intro/habitPicker");
+  picker = await import("../../src/guidance/intro/habitPicker");
 });
 afterAll(async () => {
   removeLocalStorage();

@@ -36,7 +36,7 @@ describe("shell account", () => {
   it("keeps the signed-in account fresh and reloads every module once the service answers again", async () => {
     const [{ buildModuleRegistry }, { AppShell }, { useShell }, api, age, requests] = await Promise.all([
       import("../../src/shell/moduleRegistry"),
-      import("../../src/shell/AppShell"),
+      import("../../src/app/AppShell"),
       import("../../src/shell/ShellContext"),
       import("../../src/account/accountApi"),
       import("../../src/account/agePolicy"),

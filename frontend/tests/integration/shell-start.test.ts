@@ -25,7 +25,7 @@ afterEach(async () => {
 });
 
 async function startPage(): Promise<Rendered> {
-  const { AppShell } = await import("../../src/shell/AppShell");
+  const { AppShell } = await import("../../src/app/AppShell");
   return render(createElement(AppShell));
 }
 

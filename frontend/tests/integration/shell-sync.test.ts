@@ -40,7 +40,7 @@ const button = (text: string) => [...document.querySelectorAll("button")].find((
 async function shellWithSync() {
   const [{ buildModuleRegistry }, { AppShell }, syncModule, api, age, language] = await Promise.all([
     import("../../src/shell/moduleRegistry"),
-    import("../../src/shell/AppShell"),
+    import("../../src/app/AppShell"),
     import("../../src/account/sync/shellModule"),
     import("../../src/account/accountApi"),
     import("../../src/account/agePolicy"),

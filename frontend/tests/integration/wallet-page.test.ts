@@ -61,7 +61,7 @@ beforeEach(async () => {
 });
 
 async function openShell(section: "Portafoglio" | "Abbonamenti") {
-  const { AppShell } = await import("../../src/shell/AppShell");
+  const { AppShell } = await import("../../src/app/AppShell");
   const data = await import("../../src/data");
   view = await render(createElement(AppShell));
   db = await data.loadActiveDatabase();

@@ -1,7 +1,7 @@
 // This device's standing for sync: activated, trusted by the service, paused for two-factor.
 import { fetchAccountProfile } from "../profile";
 import { KEYCHAIN_KEYS, keychainGet } from "../keychain";
-import { clearSyncUpdateRequest } from "../syncRequests";
+import { clearSyncUpdateRequest } from "../../shell/syncRequests";
 import { SESSION_EXPIRED_MESSAGE, SYNC_DEVICE_NOT_TRUSTED_MESSAGE } from "./syncMessages";
 import { readFlag, readStoredText, removeStored, SYNC_KEYS, writeFlag, writeStoredText } from "./syncStorage";
 import { ensureAccessToken, primeSyncWithAccountToken, setSyncState } from "./syncState";

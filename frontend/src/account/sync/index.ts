@@ -20,4 +20,4 @@ export { loadSyncHistory, type SyncHistoryEntry } from "./engine/history";
 export { setSyncDelays } from "./engine/delays";
 export { SYNC_MODULE_TABLES } from "./engine/descriptors";
 export { SYNC_KEYS } from "./syncStorage";
-export { markSyncUpdateRequested, SYNC_APPLIED_EVENT, SYNC_MODULES, type SyncModuleId } from "../syncRequests";
+export { markSyncUpdateRequested, SYNC_APPLIED_EVENT, SYNC_MODULES, type SyncModuleId } from "../../shell/syncRequests";

@@ -1,5 +1,5 @@
 // The module switches: which modules this device synchronises.
-import { loadEnabledModules, markSyncUpdateRequested, SYNC_MODULE_PREFS_KEY, SYNC_MODULES, type SyncModuleSwitches } from "../syncRequests";
+import { loadEnabledModules, markSyncUpdateRequested, SYNC_MODULE_PREFS_KEY, SYNC_MODULES, type SyncModuleSwitches } from "../../shell/syncRequests";
 import { writeStoredJson } from "../../shell/storage";
 import { loadModulesNeedingBootstrap, saveModulesNeedingBootstrap } from "./syncStorage";
 import { setSyncState } from "./syncState";

@@ -2,7 +2,7 @@
 // key, and signing this device out of sync.
 import { KEYCHAIN_KEYS, keychainDelete, keychainGet } from "../keychain";
 import { syncServerRequest } from "../serverRequest";
-import { clearSyncUpdateRequest, loadEnabledModules, SYNC_MODULES, type SyncModuleId } from "../syncRequests";
+import { clearSyncUpdateRequest, loadEnabledModules, SYNC_MODULES, type SyncModuleId } from "../../shell/syncRequests";
 import { openRepositoryDatabase } from "../../data";
 import { createSyncKeyManager } from "./keys/createKeyManager";
 import { importAesKey } from "./keys/keyMaterial";

@@ -2,7 +2,7 @@
 // The sync state's rules that need no service: the token cache, the error codes, the module
 // switches and their full uploads, and the two-factor pause.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { SYNC_UPDATE_REQUESTED_AT_KEY, isSyncUpdateRequested, markSyncUpdateRequested } from "../syncRequests";
+import { SYNC_UPDATE_REQUESTED_AT_KEY, isSyncUpdateRequested, markSyncUpdateRequested } from "../../shell/syncRequests";
 import { pauseSyncForTwoFactor } from "./deviceTrust";
 import { loadEnabledModules, saveEnabledModules } from "./modules";
 import { handleSyncServerError, syncErrorMessage } from "./syncErrors";

@@ -5,7 +5,7 @@ import { jwtExpiry } from "../jwt";
 import { KEYCHAIN_KEYS, keychainGet, keychainSet } from "../keychain";
 import { syncServerRequest } from "../serverRequest";
 import { getValidAccessToken } from "../session";
-import { onSyncUpdateRequested, SYNC_MODULES, type SyncModuleSwitches } from "../syncRequests";
+import { onSyncUpdateRequested, SYNC_MODULES, type SyncModuleSwitches } from "../../shell/syncRequests";
 import { keyStateMessage, type KeyState } from "./keys/keyState";
 
 export type SyncStatus = "disabled" | "syncing" | "ok" | "error";

@@ -1,6 +1,6 @@
 // The sync's values in the page's local storage.
 import { readStoredJson, readStoredText, removeStored, writeStoredJson, writeStoredText } from "../../shell/storage";
-import { SYNC_MODULES, type SyncModuleId } from "../syncRequests";
+import { SYNC_MODULES, type SyncModuleId } from "../../shell/syncRequests";
 
 export const SYNC_KEYS = {
   deviceActivated: "kelvara.sync.deviceActivated",

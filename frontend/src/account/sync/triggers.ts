@@ -1,6 +1,6 @@
 // Requested syncs run every 120 seconds, when the page becomes visible again and when the
 // computer is back online.
-import { clearSyncUpdateRequest, isSyncUpdateRequested } from "../syncRequests";
+import { clearSyncUpdateRequest, isSyncUpdateRequested } from "../../shell/syncRequests";
 import { isSyncPausedForTwoFactor } from "./deviceTrust";
 import { runSync } from "./engine/runSync";
 import { setSyncState } from "./syncState";

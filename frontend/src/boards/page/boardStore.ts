@@ -3,7 +3,7 @@
 import { useSyncExternalStore } from "react";
 import { ALL_WORKSPACES_ID } from "../constants";
 import { loadBoardData } from "../repository";
-import { reportBoardsLoaded } from "../../shell/guidance/guidanceSignals";
+import { reportBoardsLoaded } from "../../shell/guidanceSignals";
 import { EMPTY_BOARD_DATA, type BoardData } from "../types";
 import {
   loadAggregateColumnOrder,

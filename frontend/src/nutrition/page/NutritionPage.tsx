@@ -6,7 +6,7 @@ import { useShell } from "../../shell/ShellContext";
 import { hasUnsavedWork } from "../../shell/leaveGuard";
 import { useDiscardGuard } from "../../shell/useCloseGuard";
 import { RELOAD_TRACKER_MONTH } from "../../tracker/page/trackerMessages";
-import { markSyncUpdateRequested, type SyncModuleId } from "../../account/syncRequests";
+import { markSyncUpdateRequested, type SyncModuleId } from "../../shell/syncRequests";
 import { FATSECRET_LIBRARY_DATE, type DiaryMeal, type PlannerMealSlot } from "../constants";
 import { importFatSecretDay, importFatSecretWeek, type ImportOutcome } from "../fatsecret/importDay";
 import { onlineBarcode, onlineFoodInput } from "../online/onlineFoods";

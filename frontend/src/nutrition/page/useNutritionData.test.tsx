@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { SYNC_APPLIED_EVENT } from "../../account/syncRequests";
+import { SYNC_APPLIED_EVENT } from "../../shell/syncRequests";
 import { interact, render, type Rendered } from "../../testing/render";
 import { useNutritionData } from "./useNutritionData";
 

@@ -1,18 +1,6 @@
 // The first frame: the page draws the header and home (and the onboarding's first step for a
 // new user) before the script runs, from markup the build renders with the shell's own
 // components; the script then takes the window over without a visible change.
-import type { AppLanguage } from "../i18n/language";
-import type { GreetingKey, SkyPhase } from "../home/greeting";
-
-/** What the build renders for the page's start script. */
-export interface FirstFrameData {
-  /** The shell at home, per language, with every built header entry in default order. */
-  frames: Record<AppLanguage, string>;
-  greetings: Record<AppLanguage, Record<GreetingKey, string>>;
-  skies: Record<SkyPhase, string>;
-  /** The onboarding's first step, per language. */
-  onboarding: Record<AppLanguage, string>;
-}
 
 /** The element id of the onboarding's first step as the page draws it. */
 export const PRERENDERED_ONBOARDING_ID = "first-frame-onboarding";

@@ -2,12 +2,12 @@
 import { lazy } from "react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { click, interact, render, type Rendered } from "../../testing/render";
-import { AppShell } from "../AppShell";
+import { AppShell } from "../../app/AppShell";
 import { HEADER_ORDER_KEY, HEADER_VISIBILITY_KEY } from "../headerPreferences";
 import { buildModuleRegistry } from "../moduleRegistry";
 import { defineShellModule, type ShellDialogProps } from "../moduleTypes";
 import { createUpdateController, type FoundUpdate } from "../updates/updateController";
-import { SHELL_SETTINGS_SECTIONS } from "./shellSettingsSections";
+import { SHELL_SETTINGS_SECTIONS } from "../../app/settings/shellSettingsSections";
 
 const Page = ({ section }: { section: string }) => <p id="shown">{section}</p>;
 const walletClosed = vi.fn();
@@ -75,8 +75,8 @@ describe("settings panel", () => {
   // The lazy sections load in the first test; loading them here keeps its waits short.
   beforeAll(async () => {
     await Promise.all([
-      import("./GeneralSection"),
-      import("./SecuritySection"),
+      import("../../app/settings/GeneralSection"),
+      import("../../app/settings/SecuritySection"),
       import("./CustomizeSection"),
       import("./SettingsPanel"),
       import("../updates/UpdateDialog"),

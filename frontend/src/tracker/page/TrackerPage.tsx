@@ -1,6 +1,6 @@
 import { lazy, Suspense, useCallback, useEffect, useMemo, useState } from "react";
 import { useShell } from "../../shell/ShellContext";
-import { reportTrackerSubView } from "../../shell/guidance/guidanceSignals";
+import { reportTrackerSubView } from "../../shell/guidanceSignals";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { OverflowMenu } from "../../shell/OverflowMenu";
 import { todayText } from "../../shell/dates";

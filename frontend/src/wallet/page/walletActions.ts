@@ -1,7 +1,7 @@
 // The wallet page's write handlers: repository, sync request for "wallet", reload. A
 // failure shows the wallet's message and is passed on to the dialog, which stays open.
 import { useMemo } from "react";
-import { markSyncUpdateRequested } from "../../account/syncRequests";
+import { markSyncUpdateRequested } from "../../shell/syncRequests";
 import { useShell } from "../../shell/ShellContext";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import * as repository from "../repository";

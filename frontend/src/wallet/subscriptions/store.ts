@@ -1,6 +1,6 @@
 // The subscriptions and their categories while the program runs, and the loader that
 // renews them and books due renewals into the wallet.
-import { markSyncUpdateRequested } from "../../account/syncRequests";
+import { markSyncUpdateRequested } from "../../shell/syncRequests";
 import { nowIso } from "../../data";
 import { todayText } from "../../shell/dates";
 import { createExternalStore } from "../../shell/externalStore";

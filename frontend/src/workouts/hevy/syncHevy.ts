@@ -1,5 +1,5 @@
 // The Hevy sync: fetch the whole log, import what is new, reload, and say how it went.
-import { markSyncUpdateRequested } from "../../account/syncRequests";
+import { markSyncUpdateRequested } from "../../shell/syncRequests";
 import { errorText } from "../../shell/errorText";
 import { importHevyWorkouts } from "../repository/hevyImport";
 import { loadHevyApiKey } from "../repository/settings";

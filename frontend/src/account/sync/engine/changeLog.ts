@@ -6,7 +6,7 @@
 // While the sync writes what it received, the key "applying" of `sync_state` silences them.
 import type { SqlDatabase, SqlStatement } from "../../../host";
 import { tablesOf, type SyncTable } from "./descriptors";
-import { SYNC_MODULES } from "../../syncRequests";
+import { SYNC_MODULES } from "../../../shell/syncRequests";
 import { quoteName } from "./syncStore";
 
 const PREFIX = "sync_log_";

@@ -2,7 +2,7 @@
 // uploads in full), each row encrypted, with a detail for its module.
 import type { SqlDatabase } from "../../../host";
 import { nowIso } from "../../../data";
-import type { SyncModuleId } from "../../syncRequests";
+import type { SyncModuleId } from "../../../shell/syncRequests";
 import { encryptRow } from "../keys/keyMaterial";
 import type { ResolvedSyncKey } from "../keys/resolveSyncKey";
 import { lastChangeNumber, loggedChanges } from "./changeLog";

@@ -1,6 +1,6 @@
 // The synchronised tables of each module: key column, change time and the SQL that selects
 // the rows to push (delta expression, cut-off date expression, row filter).
-import { SYNC_MODULES, type SyncModuleId } from "../../syncRequests";
+import { SYNC_MODULES, type SyncModuleId } from "../../../shell/syncRequests";
 
 export interface SyncTable {
   table: string;

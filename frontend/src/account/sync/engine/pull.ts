@@ -3,7 +3,7 @@
 // all (an interrupted one is pulled again).
 import type { SqlDatabase } from "../../../host";
 import { syncServerRequest } from "../../serverRequest";
-import type { SyncModuleId } from "../../syncRequests";
+import type { SyncModuleId } from "../../../shell/syncRequests";
 import { applyRemoteChanges, type ApplyReport } from "./applyRemote";
 import { detailLabel, type SyncHistoryDetail } from "./history";
 import { readRow, readTombstone, type ReadRow, type ReadTombstone, type RemoteScope, type Unread } from "./remoteChanges";

@@ -1,7 +1,7 @@
 // Recording a push answer, before the next batch goes: what the service took leaves the
 // change log, and the winners of what it refused as stale are applied, in one transaction.
 import type { SqlDatabase } from "../../../host";
-import type { SyncModuleId } from "../../syncRequests";
+import type { SyncModuleId } from "../../../shell/syncRequests";
 import { applyRemoteChanges } from "./applyRemote";
 import { clearConfirmed } from "./changeLog";
 import type { Collected } from "./collect";

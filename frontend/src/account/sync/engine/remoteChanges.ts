@@ -1,6 +1,6 @@
 // Changes that come from the service (pulled, or the winners of a push that lost): read,
 // decrypted and checked before anything is written.
-import type { SyncModuleId } from "../../syncRequests";
+import type { SyncModuleId } from "../../../shell/syncRequests";
 import { decryptRow } from "../keys/keyMaterial";
 import { rowDate } from "./cutoff";
 import { CATALOG_TABLE, isOwnCatalogKey, moduleOfTable, tableDescriptor, type SyncTable } from "./descriptors";

@@ -7,7 +7,7 @@
 // are settled by one rule (conflicts.ts) that the service applies too; when it keeps a later
 // change than the one sent, it answers with it and this device takes it.
 import { BASE_DATABASE_PROFILE, getActiveDatabaseProfile, nowIso, openRepositoryDatabase } from "../../../data";
-import { clearSyncUpdateRequestUpTo, loadEnabledModules, SYNC_APPLIED_EVENT, SYNC_MODULES, type SyncModuleId } from "../../syncRequests";
+import { clearSyncUpdateRequestUpTo, loadEnabledModules, SYNC_APPLIED_EVENT, SYNC_MODULES, type SyncModuleId } from "../../../shell/syncRequests";
 import { resolveSyncKey } from "../keys/resolveSyncKey";
 import { ensureSyncDeviceTrusted, isSyncConfigured, isSyncPausedForTwoFactor } from "../deviceTrust";
 import { beginSyncOperation, endSyncOperation, isSyncRunInProgress } from "../runLock";

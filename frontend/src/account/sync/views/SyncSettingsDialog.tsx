@@ -6,7 +6,7 @@ import type { ShellDialogProps } from "../../../shell/moduleTypes";
 import { useShell } from "../../../shell/ShellContext";
 import { fetchAccountDevices, removeAccountDevice, type AccountDevice } from "../../accountApi";
 import { getCurrentAccountDeviceId } from "../../session";
-import { SYNC_MODULES, type SyncModuleId } from "../../syncRequests";
+import { SYNC_MODULES, type SyncModuleId } from "../../../shell/syncRequests";
 import { loadSyncHistory, type SyncHistoryEntry } from "../engine/history";
 import { runSync } from "../engine/runSync";
 import { loadEnabledModules, setModuleEnabled } from "../modules";

@@ -1,4 +1,4 @@
-import { SYNC_DEVICE_ACTIVATED_KEY } from "../../../account/syncRequests";
+import { SYNC_DEVICE_ACTIVATED_KEY } from "../../syncRequests";
 import { useI18n } from "../../i18n/LanguageProvider";
 import type { ShellDialogId } from "../../moduleTypes";
 import { useShell } from "../../ShellContext";

@@ -1,5 +1,5 @@
 // What the live workout's controls do: loading, starting, finishing.
-import { markSyncUpdateRequested } from "../../../account/syncRequests";
+import { markSyncUpdateRequested } from "../../../shell/syncRequests";
 import { errorText } from "../../../shell/errorText";
 import type { AppLanguage } from "../../../shell/i18n/language";
 import type { Translate } from "../../../shell/i18n/translator";

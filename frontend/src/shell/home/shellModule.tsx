@@ -1,9 +1,0 @@
-import { defineShellModule } from "../moduleTypes";
-import { HomeView } from "./HomeView";
-
-export default defineShellModule({
-  id: "home",
-  sections: ["home"],
-  headerEntry: "home",
-  View: HomeView,
-});
