@@ -1,6 +1,6 @@
 import { useState } from "react";
 import type { Translate } from "../../shell/i18n/translator";
-import { DatePicker } from "../DatePicker";
+import { DatePicker } from "../../shell/DatePicker";
 import type { ChecklistItem } from "../types";
 
 export interface TaskChecklistProps {

@@ -3,7 +3,7 @@ import { ModalPortal } from "../../shell/ModalPortal";
 import { createTranslator } from "../../shell/i18n/translator";
 import { localeForLanguage } from "../../shell/i18n/language";
 import { normalizeHexColor } from "../colors";
-import { DateRangeFields } from "../DateRangeFields";
+import { DateRangeFields } from "../../shell/DateRangeFields";
 import { parseDateText } from "../../shell/dates";
 import type { TaskFields, TaskFieldsWithNotes } from "../repository";
 import type { BoardColumn, ChecklistItem, Project, Task } from "../types";

@@ -1,5 +1,5 @@
 import { useMemo, useState } from "react";
-import { DatePicker } from "../../boards/DatePicker";
+import { DatePicker } from "../../shell/DatePicker";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { dateWith, formatNumber } from "../../shell/format";
 import type { MeasurementEntry } from "./metrics";

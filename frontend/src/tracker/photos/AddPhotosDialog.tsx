@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from "react";
-import { DatePicker } from "../../boards/DatePicker";
+import { DatePicker } from "../../shell/DatePicker";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { errorText } from "../../shell/errorText";
 import { imageFileToDataUrl } from "../../shell/imageFileToDataUrl";

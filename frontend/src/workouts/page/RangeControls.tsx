@@ -1,4 +1,4 @@
-import { DateRangeFields } from "../../boards/DateRangeFields";
+import { DateRangeFields } from "../../shell/DateRangeFields";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { RANGE_PRESETS, type RangePreset } from "../stats/ranges";
 

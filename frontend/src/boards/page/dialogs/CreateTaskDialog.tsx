@@ -1,6 +1,6 @@
 import { useState } from "react";
 import type { Translate } from "../../../shell/i18n/translator";
-import { DateRangeFields } from "../../DateRangeFields";
+import { DateRangeFields } from "../../../shell/DateRangeFields";
 import { PRIORITY_LABELS, getPriority } from "../../priority";
 import type { BoardColumn } from "../../types";
 

@@ -1,4 +1,4 @@
-import { DatePicker } from "../../../boards/DatePicker";
+import { DatePicker } from "../../../shell/DatePicker";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { useCloseGuard } from "../../../shell/useCloseGuard";
 import { useFormDraft } from "../../../shell/useFormDraft";

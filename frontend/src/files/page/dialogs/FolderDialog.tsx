@@ -1,5 +1,5 @@
 import { useMemo } from "react";
-import { DatePicker } from "../../../boards/DatePicker";
+import { DatePicker } from "../../../shell/DatePicker";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { useCloseGuard } from "../../../shell/useCloseGuard";
 import { useFormDraft } from "../../../shell/useFormDraft";

@@ -1,4 +1,4 @@
-import { DatePicker } from "../../../boards/DatePicker";
+import { DatePicker } from "../../../shell/DatePicker";
 import { addDays, dateText, parseDateText, todayText } from "../../../shell/dates";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { MACRO_COLORS } from "../../../shell/macroColors";

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { DatePicker } from "../../../boards/DatePicker";
+import { DatePicker } from "../../../shell/DatePicker";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { numberTextsAlike } from "../../../shell/formDraft";
 import { useDraftDialog } from "../../../shell/useDraftDialog";

@@ -1,5 +1,5 @@
 import { useEffect, useMemo, useState } from "react";
-import { DatePicker } from "../../../boards/DatePicker";
+import { DatePicker } from "../../../shell/DatePicker";
 import { todayText } from "../../../shell/dates";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { useShell } from "../../../shell/ShellContext";

@@ -1,5 +1,5 @@
 import { useId, useMemo, useState } from "react";
-import { DatePicker } from "../../../boards/DatePicker";
+import { DatePicker } from "../../../shell/DatePicker";
 import { todayText } from "../../../shell/dates";
 import type { AppLanguage } from "../../../shell/i18n/language";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";

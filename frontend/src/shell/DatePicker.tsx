@@ -1,9 +1,9 @@
 import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
-import { Popover } from "../shell/Popover";
-import { createTranslator } from "../shell/i18n/translator";
-import { localeForLanguage } from "../shell/i18n/language";
-import { addDays, dateText, parseDateText, todayText } from "../shell/dates";
-import "./styles/datepicker.css";
+import { Popover } from "./Popover";
+import { createTranslator } from "./i18n/translator";
+import { localeForLanguage } from "./i18n/language";
+import { addDays, dateText, parseDateText, todayText } from "./dates";
+import "./datepicker.css";
 
 export interface DatePickerProps {
   label?: string;

@@ -3,7 +3,7 @@ import { useState } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { click, interact, render, type Rendered } from "../testing/render";
 import { DatePicker, dayAfterKey } from "./DatePicker";
-import { dateText } from "../shell/dates";
+import { dateText } from "./dates";
 
 function Field({ initial, min, onChange }: { initial: string; min?: string; onChange: (value: string) => void }) {
   const [value, setValue] = useState(initial);
