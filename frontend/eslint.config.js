@@ -4,6 +4,7 @@ import js from "@eslint/js";
 import reactHooks from "eslint-plugin-react-hooks";
 import { defineConfig } from "eslint/config";
 import tseslint from "typescript-eslint";
+import { layerRules } from "./layers.config.js";
 
 export default defineConfig(
   // Build output and installed modules.
@@ -47,9 +48,10 @@ export default defineConfig(
       "@typescript-eslint/no-unsafe-member-access": "off",
     },
   },
+  ...layerRules,
   {
-    // This file is plain JavaScript outside the TypeScript project.
-    files: ["eslint.config.js"],
+    // These files are plain JavaScript outside the TypeScript project.
+    files: ["eslint.config.js", "layers.config.js"],
     extends: [tseslint.configs.disableTypeChecked],
   },
 );
