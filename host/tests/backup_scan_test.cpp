@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <limits>
 #include <map>
 
 #include "commands/file_scan/home_prefix.h"
 #include "commands/file_scan/scan_json.h"
+#include "shell/outcome.h"
 #include "support/scan_tree.h"
 
 namespace kelvara::commands {
@@ -370,6 +373,32 @@ TEST(ScanJson, StoredFormKeepsKeyOrderAndLeavesOutEmptyFields) {
   EXPECT_EQ(scan_result_value(r), Json::parse(expected));
   r.root.reset();
   EXPECT_EQ(scan_result_value(r), Json::parse(scan_result_json(r)));
+}
+
+// A large answer is wrapped for the page in its own buffer: the text must keep that room
+// however its names escape and however long its numbers are.
+TEST(ScanJson, TheTextKeepsRoomForItsWrapper) {
+  constexpr auto kMax = std::numeric_limits<std::uint64_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+  const std::string names[] = {"plain", std::string(40, '\x01'), std::string(40, '\xff'), std::string(40, '"')};
+  FileScanResult r;
+  r.destinations = {{"b", "/d", true, std::nullopt, kMax, kMin}};
+  ScanTreeNode root{"", "", true, kMax, kMin, kMax, {{kMax, kMax, kMax, kMax}}, {}};
+  for (int i = 0; i < 200; ++i) {
+    const std::string& name = names[i % 4];
+    root.children.push_back(
+        {name, name + "/" + name, false, kMax, kMin, kMax, {{kMax, kMax, kMax, kMax, kMax, kMin}}, {}});
+  }
+  r.root = root;
+  std::string text = scan_result_json(r, Outcome::kTextRoom);
+  const std::string plain = text;
+  const char* buffer = text.data();
+  text.insert(0, R"({"ok":)");
+  text += '}';
+  EXPECT_EQ(text.data(), buffer) << "wrapped without a new buffer";
+  EXPECT_EQ(text.substr(6, text.size() - 7), plain);
+  EXPECT_EQ(plain, scan_result_json(r)) << "the room does not change the text";
+  EXPECT_EQ(Json::parse(plain)["root"]["children"].size(), 200u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +15,10 @@ namespace kelvara {
 // transports pass on as it is instead of building and writing the value again.
 class Outcome {
  public:
+  // Spare bytes an answer given as text may keep in its buffer, so that a transport wraps it
+  // in place.
+  static constexpr std::size_t kTextRoom = 16;
+
   static Outcome ok(Json value = nullptr) { return Outcome(std::move(value)); }
   static Outcome ok_json_text(std::string text) { return Outcome(Text{std::move(text), {}}); }
   static Outcome error(std::string message) { return Outcome(Error{std::move(message)}); }
@@ -31,6 +36,11 @@ class Outcome {
   const std::string* json_text() const {
     const auto* text = std::get_if<Text>(&state_);
     return text ? &text->json : nullptr;
+  }
+  // Moves the answer's JSON text out; empty when it was not given as text.
+  std::string take_json_text() {
+    auto* text = std::get_if<Text>(&state_);
+    return text ? std::move(text->json) : std::string();
   }
   const std::string& error() const { return std::get<Error>(state_).message; }
 

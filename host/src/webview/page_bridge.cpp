@@ -59,19 +59,18 @@ std::shared_ptr<PendingReply> keep_reply(WebKitScriptMessageReply* reply, JSCVal
   return std::shared_ptr<PendingReply>(pending, [](PendingReply* p) { on_main_thread([p] { delete p; }); });
 }
 
-std::string reply_text(const Outcome& outcome) {
-  if (const std::string* answer = outcome.json_text()) {
-    std::string text;
-    text.reserve(answer->size() + 7);
-    text += R"({"ok":)";
-    text += *answer;
+// {"ok": value} or {"err": message}; an answer given as text is wrapped in its own buffer.
+std::string reply_text(Outcome& outcome) {
+  if (outcome.json_text()) {
+    std::string text = outcome.take_json_text();
+    text.insert(0, R"({"ok":)");
     text += '}';
     return text;
   }
   return json_text(outcome.is_ok() ? Json{{"ok", outcome.value()}} : Json{{"err", outcome.error()}});
 }
 
-void send_reply(const std::shared_ptr<PendingReply>& pending, const Outcome& outcome) {
+void send_reply(const std::shared_ptr<PendingReply>& pending, Outcome outcome) {
   std::string text = reply_text(outcome);
   on_main_thread([pending, text = std::move(text)] {
     GObjectPtr<JSCValue> value(jsc_value_new_string(pending->context, text.c_str()));
@@ -155,8 +154,9 @@ gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* message, We
     return TRUE;
   }
   auto pending = keep_reply(reply, message);
-  self->core_.dispatcher.dispatch(Call{string_property(message, "cmd"), std::move(*args), self->window_label_,
-                                       Responder([pending](const Outcome& outcome) { send_reply(pending, outcome); })});
+  self->core_.dispatcher.dispatch(
+      Call{string_property(message, "cmd"), std::move(*args), self->window_label_,
+           Responder([pending](Outcome outcome) { send_reply(pending, std::move(outcome)); })});
   return TRUE;
 }
 

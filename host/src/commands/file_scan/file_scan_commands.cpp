@@ -52,7 +52,7 @@ Outcome scan_backup_folder(AppHandle& app, const std::string& folder_id, const s
   if (cancelled) return Outcome::error("cancelled");
 
   // The stored text is the answer; it is stored before the answer leaves.
-  std::string answer = scan_result_json(result);
+  std::string answer = scan_result_json(result, Outcome::kTextRoom);
   save_scan_result(app.paths.data_dir, folder_id, answer);
   return Outcome::ok_json_text(std::move(answer));
 }

@@ -29,32 +29,30 @@ class Writer : public JsonWriter {
 };
 
 void write_status(Writer& w, const ScanDestinationStatus& s) {
-  w.put('{');
-  w.key("present"), w.number(s.present), w.put(',');
-  w.key("missing"), w.number(s.missing), w.put(',');
-  w.key("outdated"), w.number(s.outdated), w.put(',');
-  w.key("extra"), w.number(s.extra);
-  if (s.size) w.put(','), w.key("size"), w.number(*s.size);
-  if (s.modified) w.put(','), w.key("modified"), w.number(*s.modified);
+  w.raw(R"({"present":)"), w.number(s.present);
+  w.raw(R"(,"missing":)"), w.number(s.missing);
+  w.raw(R"(,"outdated":)"), w.number(s.outdated);
+  w.raw(R"(,"extra":)"), w.number(s.extra);
+  if (s.size) w.raw(R"(,"size":)"), w.number(*s.size);
+  if (s.modified) w.raw(R"(,"modified":)"), w.number(*s.modified);
   w.put('}');
 }
 
 void write_node(Writer& w, const ScanTreeNode& n) {
-  w.put('{');
-  w.key("name"), w.string(n.name), w.put(',');
-  w.key("path"), w.string(n.path), w.put(',');
-  w.key("isDir"), w.boolean(n.is_dir), w.put(',');
-  w.key("size"), w.number(n.size), w.put(',');
-  w.key("modified"), w.optional(n.modified, [&](auto v) { w.number(v); }), w.put(',');
-  w.key("fileCount"), w.number(n.file_count), w.put(',');
-  w.key("dest"), w.put('[');
+  w.raw(R"({"name":)"), w.string(n.name);
+  w.raw(R"(,"path":)"), w.string(n.path);
+  w.raw(R"(,"isDir":)"), w.boolean(n.is_dir);
+  w.raw(R"(,"size":)"), w.number(n.size);
+  w.raw(R"(,"modified":)"), w.optional(n.modified, [&](auto v) { w.number(v); });
+  w.raw(R"(,"fileCount":)"), w.number(n.file_count);
+  w.raw(R"(,"dest":[)");
   for (std::size_t i = 0; i < n.dest.size(); ++i) {
     if (i) w.put(',');
     write_status(w, n.dest[i]);
   }
   w.put(']');
   if (!n.children.empty()) {
-    w.put(','), w.key("children"), w.put('[');
+    w.raw(R"(,"children":[)");
     for (std::size_t i = 0; i < n.children.size(); ++i) {
       if (i) w.put(',');
       write_node(w, n.children[i]);
@@ -62,6 +60,23 @@ void write_node(Writer& w, const ScanTreeNode& n) {
     w.put(']');
   }
   w.put('}');
+}
+
+// A bound on the tree's text, so that the answer is written into one allocation instead of
+// being copied each time the text outgrows its buffer.
+std::size_t tree_text_bound(const ScanTreeNode& root) {
+  // Keys, punctuation and 20-digit numbers of one node and of one status; names and paths
+  // are counted at six bytes a byte (the longest escape).
+  constexpr std::size_t kNode = 160, kStatus = 150;
+  std::size_t bound = 0;
+  std::vector<const ScanTreeNode*> stack{&root};
+  while (!stack.empty()) {
+    const ScanTreeNode* n = stack.back();
+    stack.pop_back();
+    bound += kNode + 6 * (n->name.size() + n->path.size()) + kStatus * n->dest.size();
+    for (const auto& c : n->children) stack.push_back(&c);
+  }
+  return bound;
 }
 
 void write_summary(Writer& w, const ScanDestinationSummary& s) {
@@ -167,9 +182,9 @@ Json tree_value(const ScanTreeNode& root) {
 
 }  // namespace
 
-std::string scan_result_json(const FileScanResult& r) {
+std::string scan_result_json(const FileScanResult& r, std::size_t room) {
   std::string out;
-  out.reserve(128);
+  out.reserve(1024 + room + (r.root ? tree_text_bound(*r.root) : 0));
   Writer w(out);
   w.put('{');
   w.key("folderId"), w.string(r.folder_id), w.put(',');
