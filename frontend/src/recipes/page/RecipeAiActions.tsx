@@ -5,7 +5,7 @@ import type { AppLanguage } from "../../shell/i18n/language";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { numberText, typedNumber } from "../../shell/numberReader";
 import { normalizeIngredientUnit } from "../constants";
-import type { EditorForm } from "./RecipeEditor";
+import type { EditorForm } from "./recipeEditorForm";
 
 type Running = "estimate" | "generate" | null;
 

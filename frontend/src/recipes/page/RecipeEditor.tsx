@@ -9,20 +9,7 @@ import { useFormDraft } from "../../shell/useFormDraft";
 import { INGREDIENT_UNITS, RECIPE_MEAL_CATEGORIES, RECIPE_TAGS } from "../constants";
 import type { Recipe, RecipeInput } from "../types";
 import { RecipeAiActions } from "./RecipeAiActions";
-
-interface IngredientRow {
-  name: string;
-  quantity: string;
-  unit: string;
-  category: string;
-  optional: boolean;
-  notes: string;
-}
-
-interface StepRow {
-  text: string;
-  timer: string;
-}
+import type { EditorForm, IngredientRow, StepRow } from "./recipeEditorForm";
 
 const EMPTY_INGREDIENT: IngredientRow = { name: "", quantity: "", unit: "g", category: "", optional: false, notes: "" };
 const EMPTY_STEP: StepRow = { text: "", timer: "" };
@@ -67,23 +54,6 @@ export function editorInput(id: string | null, form: EditorForm, language: AppLa
         return { text: row.text, timerSeconds: minutes !== null && minutes > 0 ? minutes * 60 : null };
       }),
   };
-}
-
-export interface EditorForm {
-  name: string;
-  description: string;
-  baseServings: string;
-  prepMinutes: string;
-  cookMinutes: string;
-  mealCategory: string;
-  tags: string[];
-  kcalTotal: string;
-  proteinG: string;
-  carbsG: string;
-  fatsG: string;
-  notes: string;
-  ingredients: IngredientRow[];
-  steps: StepRow[];
 }
 
 export function editorForm(recipe: Recipe | null, language: AppLanguage): EditorForm {

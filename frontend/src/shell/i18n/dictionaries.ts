@@ -5,10 +5,9 @@
 // The first script carries only the texts of the first frame (the prefixes in the braces
 // below: header, footer, home). Every other file of a language is loaded as one chunk
 // (`loadTexts`) before the first module view shows; the shell gates module views on it.
-export type Dictionary = Readonly<Record<string, string>>;
-export type TextLanguage = "it" | "en";
+import type { Dictionary, DictionaryFiles, TextLanguage } from "./dictionaryTypes";
 
-export type DictionaryFiles = Record<string, { default: Dictionary }>;
+export type { Dictionary, DictionaryFiles, TextLanguage };
 
 const shellFiles: Record<TextLanguage, DictionaryFiles> = {
   it: import.meta.glob<{ default: Dictionary }>("./it/{common,home,legal,nav}.ts", { eager: true }),

@@ -3,9 +3,9 @@ import { nowIso, openRepositoryDatabase, recordDeletion, recordDeletions, select
 import { newId } from "../../data/repository-helpers";
 import type { RoutineExercise, RoutineSet, WorkoutRoutine } from "../types";
 import { insertRows } from "./insertRows";
-import { DEFAULT_REST_SECONDS, toRoutine, toRoutineExercise, toRoutineSet, type Row } from "./rows";
+import { DEFAULT_REST_SECONDS, DEFAULT_ROUTINE_COLOR, toRoutine, toRoutineExercise, toRoutineSet, type Row } from "./rows";
 
-export const DEFAULT_ROUTINE_COLOR = "#4fd37b";
+export { DEFAULT_ROUTINE_COLOR };
 
 export interface RoutineSetInput {
   id: string;

@@ -11,11 +11,11 @@ import type {
   WorkoutSetEntry,
 } from "../types";
 import { hexColorOr } from "../../data/color";
-import { DEFAULT_ROUTINE_COLOR } from "./routines";
 
 export type { Row };
 
 export const DEFAULT_REST_SECONDS = 90;
+export const DEFAULT_ROUTINE_COLOR = "#4fd37b";
 
 export const toRoutine = (row: Row): WorkoutRoutine => ({
   id: text(row.id),
