@@ -164,7 +164,11 @@ describe("period figures", () => {
   it("puts on top the habit of the highest rate and keeps as many recent days as asked", () => {
     const { top, completions } = habitAdherence(days, [habit("readBook"), habit("meditation"), habit("didWorkout")]);
     expect(top?.habit.key).toBe("meditation");
-    expect(completions.map((completion) => completion.completed)).toEqual([2, 3, 2]);
+    expect(completions.map((completion) => [completion.completed, completion.rate])).toEqual([
+      [2, 2 / 30],
+      [3, 3 / 30],
+      [2, 2 / 30],
+    ]);
     expect(recentFilledDays(days, 2).map((entry) => entry.date)).toEqual([april(20), april(11)]);
   });
 });
