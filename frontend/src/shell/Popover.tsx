@@ -1,5 +1,6 @@
 import { useEffect, useLayoutEffect, useRef, useState, type ReactNode, type RefObject } from "react";
 import { ModalPortal, isTopmostModal } from "./ModalPortal";
+import { ENTRANCE_SETTLED_EVENT } from "./settleEntrance";
 import { placePopover, type PopoverPlace, type PopoverPlacement } from "./popoverPlace";
 
 export interface PopoverProps {
@@ -40,7 +41,7 @@ export function Popover({ anchor, onClose, placement = "below", className, child
     };
     follow();
     // The anchor moves when the window changes, something scrolls, or a dialog ends its entry animation.
-    const events = ["resize", "scroll", "animationend", "transitionend"] as const;
+    const events = ["resize", "scroll", "animationend", "transitionend", ENTRANCE_SETTLED_EVENT] as const;
     for (const name of events) window.addEventListener(name, follow, true);
     return () => {
       for (const name of events) window.removeEventListener(name, follow, true);
