@@ -1,103 +1,120 @@
 import { useEffect, useRef, useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
+import { useCloseGuard } from "../../shell/useCloseGuard";
+import { useFormDraft } from "../../shell/useFormDraft";
 import { HabitIcon } from "../icons/HabitIcon";
+import type { Habit } from "../model/types";
+import type { HabitPreferenceInput } from "../repository";
 import { TrackerModal } from "../page/TrackerModal";
 import { useTrackerActions } from "../page/trackerActions";
 import { RELOAD_HABIT_PREFERENCES } from "../page/trackerMessages";
 import { useShell } from "../../shell/ShellContext";
-import { trackerStore, useTrackerState } from "../store/trackerStore";
+import { useTrackerState } from "../store/trackerStore";
 import { HabitIconPicker } from "./HabitIconPicker";
-import { draftName, draftsOf, habitsToSave, isCoreHabit, newHabitDraft, type HabitDraft } from "./habitDrafts";
+import { addHabit, habitsForm, habitsToSave, isCoreHabit, listedKeys, lookField, lookIn, nameField, nameIn, removeHabit, type HabitLook } from "./habitDrafts";
 
-/** Names, colours, icons and visibility of the habits; nothing is stored until "save". */
+type HabitsSave = (removed: readonly string[], habits: readonly (HabitPreferenceInput & { iconKey: string })[]) => Promise<unknown>;
+
+/** The habits editor over the tracker's stored habits. */
 export function HabitsDialog({ onClose }: { onClose: () => void }) {
   const { t } = useI18n();
   const shell = useShell();
   const actions = useTrackerActions();
   const { habits } = useTrackerState();
-  const [before, setBefore] = useState(() => draftsOf(habits));
-  const [drafts, setDrafts] = useState(before);
+  const save: HabitsSave = async (removed, listed) => {
+    try {
+      return await actions.saveHabits(removed, listed, t("desktop.habits.error"));
+    } catch (error) {
+      await shell.reload(RELOAD_HABIT_PREFERENCES);
+      throw error;
+    }
+  };
+  return <HabitsEditor habits={habits} onSave={save} onClose={onClose} />;
+}
+
+/**
+ * Names, colours, icons and visibility of the habits; nothing is stored until "save". `habits`
+ * is the list as stored now: what was not changed here follows it.
+ */
+export function HabitsEditor({ habits, onSave, onClose }: { habits: readonly Habit[]; onSave: HabitsSave; onClose: () => void }) {
+  const { t } = useI18n();
+  const draft = useFormDraft(habitsForm(t, habits));
+  const guard = useCloseGuard(draft.hasChanges, onClose);
   const [iconFor, setIconFor] = useState<string | null>(null);
   const [status, setStatus] = useState<{ text: string; failed: boolean } | null>(null);
   const [saving, setSaving] = useState(false);
   const focusKey = useRef<string | null>(null);
   const listRef = useRef<HTMLUListElement>(null);
+  const form = draft.values;
+  const keys = listedKeys(form, habits);
 
   useEffect(() => {
     if (!focusKey.current) return;
     listRef.current?.querySelector<HTMLInputElement>(`[data-habit="${focusKey.current}"] input[type=text]`)?.focus();
     focusKey.current = null;
-  }, [drafts]);
+  }, [form]);
 
-  const patch = (key: string, change: Partial<HabitDraft>) =>
-    setDrafts((list) => list.map((draft) => (draft.key === key ? { ...draft, ...change } : draft)));
+  const setLook = (key: string, change: Partial<HabitLook>) => draft.set((values) => ({ [lookField(key)]: { ...lookIn(values, key), ...change } }));
 
   const save = async () => {
     setSaving(true);
     setStatus(null);
-    const { removed, habits: listed } = habitsToSave(t, before, drafts);
     try {
-      await actions.saveHabits(removed, listed, t("desktop.habits.error"));
+      await draft.save((values) => {
+        const { removed, habits: listed } = habitsToSave(t, habits, values);
+        return onSave(removed, listed);
+      });
       setStatus({ text: t("desktop.habits.saved"), failed: false });
     } catch {
       setStatus({ text: t("desktop.habits.error"), failed: true });
-      await shell.reload(RELOAD_HABIT_PREFERENCES);
     }
-    // The stored list, reloaded after the save or its failure, replaces the edited one.
-    const stored = draftsOf(trackerStore.get().habits);
-    setBefore(stored);
-    setDrafts(stored);
     setSaving(false);
   };
 
-  const picking = drafts.find((draft) => draft.key === iconFor);
+  const picking = iconFor !== null && keys.includes(iconFor) ? iconFor : null;
 
   return (
-    <TrackerModal title={t("desktop.habits.visibility.and.colors")} onClose={onClose} cardClassName="modal-card--wide tracker-habits-editor">
+    <TrackerModal title={t("desktop.habits.visibility.and.colors")} onClose={guard.requestClose} cardClassName="modal-card--wide tracker-habits-editor">
       <button
         type="button"
         className="btn-secondary"
         onClick={() => {
-          const draft = newHabitDraft(t, drafts);
-          focusKey.current = draft.key;
-          setDrafts((list) => [draft, ...list]);
+          const added = addHabit(t, draft.current());
+          focusKey.current = added.key;
+          draft.set(added.patch);
         }}
       >
         {t("desktop.add.habit")}
       </button>
       <ul className="tracker-habits-editor__list" ref={listRef}>
-        {drafts.map((draft) => {
-          const name = draftName(t, draft);
+        {keys.map((key) => {
+          const name = nameIn(form, key);
+          const look = lookIn(form, key);
           return (
-            <li key={draft.key} data-habit={draft.key} className={draft.hidden ? "is-hidden" : undefined}>
-              <button type="button" className="tracker-icon-button" aria-label={t("desktop.choose.an.icon.for", { name })} onClick={() => setIconFor(draft.key)}>
-                <HabitIcon iconKey={draft.iconKey} color={draft.color} size={22} />
+            <li key={key} data-habit={key} className={look.hidden ? "is-hidden" : undefined}>
+              <button type="button" className="tracker-icon-button" aria-label={t("desktop.choose.an.icon.for", { name })} onClick={() => setIconFor(key)}>
+                <HabitIcon iconKey={look.iconKey} color={look.color} size={22} />
               </button>
               <label className="tracker-habits-editor__name">
-                <input
-                  type="text"
-                  value={name}
-                  aria-label={t("desktop.name.of.the.habit")}
-                  onChange={(event) => patch(draft.key, { label: event.target.value, edited: true })}
-                />
-                <span className="tracker-field__hint">{draft.hidden ? t("desktop.hidden.in.tracker") : t("desktop.visible.in.tracker")}</span>
+                <input type="text" value={name} aria-label={t("desktop.name.of.the.habit")} onChange={(event) => draft.set({ [nameField(key)]: event.target.value })} />
+                <span className="tracker-field__hint">{look.hidden ? t("desktop.hidden.in.tracker") : t("desktop.visible.in.tracker")}</span>
               </label>
               <label className="tracker-habits-editor__hide">
-                <input type="checkbox" checked={draft.hidden} onChange={(event) => patch(draft.key, { hidden: event.target.checked })} />
+                <input type="checkbox" checked={look.hidden} onChange={(event) => setLook(key, { hidden: event.target.checked })} />
                 <span>{t("desktop.hide")}</span>
               </label>
               <input
                 type="color"
-                value={/^#[0-9a-f]{6}$/i.test(draft.color) ? draft.color : "#5f72ff"}
+                value={/^#[0-9a-f]{6}$/i.test(look.color) ? look.color : "#5f72ff"}
                 aria-label={t("desktop.color.of", { name })}
-                onChange={(event) => patch(draft.key, { color: event.target.value })}
+                onChange={(event) => setLook(key, { color: event.target.value })}
               />
               <button
                 type="button"
                 className="tracker-icon-button tracker-icon-button--danger"
                 aria-label={t("desktop.delete.habit", { name })}
-                disabled={isCoreHabit(draft.key)}
-                onClick={() => setDrafts((list) => list.filter((other) => other.key !== draft.key))}
+                disabled={isCoreHabit(key)}
+                onClick={() => draft.set((values) => removeHabit(values, key))}
               >
                 ×
               </button>
@@ -111,22 +128,23 @@ export function HabitsDialog({ onClose }: { onClose: () => void }) {
         </p>
       )}
       <div className="modal-actions">
-        <button type="button" className="modal-button modal-button--neutral" onClick={onClose}>
+        <button type="button" className="modal-button modal-button--neutral" onClick={guard.requestClose}>
           {t("common.cancel")}
         </button>
         <button type="button" className="modal-button" disabled={saving} onClick={() => void save()}>
           {saving ? t("common.saving") : t("desktop.habits.save")}
         </button>
       </div>
-      {picking && (
+      {picking !== null && (
         <HabitIconPicker
-          habitName={draftName(t, picking)}
-          color={picking.color}
-          value={picking.iconKey}
-          onChoose={(iconKey) => patch(picking.key, { iconKey })}
+          habitName={nameIn(form, picking)}
+          color={lookIn(form, picking).color}
+          value={lookIn(form, picking).iconKey}
+          onChoose={(iconKey) => setLook(picking, { iconKey })}
           onClose={() => setIconFor(null)}
         />
       )}
+      {guard.prompt}
     </TrackerModal>
   );
 }
