@@ -127,6 +127,8 @@ export function heldSaves<R>() {
     },
     /** The record of the last save ended. */
     last: (): R | undefined => finished.at(-1),
+    /** The records of the saves ended, in order (a form that saves one row at a time). */
+    ended: (): readonly R[] => finished,
   };
 }
 

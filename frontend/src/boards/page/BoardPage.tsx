@@ -256,7 +256,7 @@ export default function BoardPage({ section }: SectionViewProps) {
           onClose={() => setDialog(null)}
           onSaveSettings={(settings) => actions.updateProject({ projectId: selection.project!.id, ...settings })}
           onDelete={() => setDialog("deleteWorkspace")}
-          onSave={(columnId, edit) => void actions.updateColumn({ columnId, ...edit })}
+          onSave={(columnId, edit) => actions.updateColumn({ columnId, ...edit }).then((saved) => saved === true)}
           onIcon={(column, icon) => {
             if (!isArchiveColumn(column)) void actions.setColumnIcon({ columnId: column.id, name: column.name, color: column.color, icon });
           }}

@@ -1,9 +1,10 @@
+import { useState } from "react";
 import { useCloseGuard } from "../../../shell/useCloseGuard";
 import { useFormDraft } from "../../../shell/useFormDraft";
 import type { Translate } from "../../../shell/i18n/translator";
 import type { BoardColumn, Project } from "../../types";
 import { BoardDialog } from "./BoardDialog";
-import { PhaseEditor, type PhaseEditorProps } from "./PhaseEditor";
+import { PhaseEditor, type PhaseEditorProps, type UnsavedRows } from "./PhaseEditor";
 
 export function WorkspaceSettingsDialog({
   project,
@@ -21,7 +22,8 @@ export function WorkspaceSettingsDialog({
 } & PhaseEditorProps) {
   // The project as stored now: a change made elsewhere shows in the settings not typed in.
   const draft = useFormDraft({ name: project.name, showInAll: project.showInAllWorkspaces }, project.id);
-  const guard = useCloseGuard(draft.hasChanges, onClose);
+  const [unsavedRows] = useState<UnsavedRows>(() => new Map());
+  const guard = useCloseGuard(() => draft.hasChanges() || [...unsavedRows.values()].some((unsaved) => unsaved()), onClose);
   const { name, showInAll } = draft.values;
   return (
     <BoardDialog title={t("board.workspaceSettings")} eyebrow={project.name} closeLabel={t("common.close")} onClose={guard.requestClose} wide>
@@ -48,7 +50,7 @@ export function WorkspaceSettingsDialog({
           {t("board.phases.saveWorkspaceSettings")}
         </button>
       </form>
-      <PhaseEditor t={t} {...phaseProps} />
+      <PhaseEditor t={t} unsavedRows={unsavedRows} {...phaseProps} />
       <section className="workspace-danger">
         <h3>{t("board.phases.deleteWorkspaceTitle")}</h3>
         <p>{t("board.phases.deleteWorkspaceDescription")}</p>
