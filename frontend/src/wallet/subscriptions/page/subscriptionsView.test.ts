@@ -1,30 +1,9 @@
 import { describe, expect, it } from "vitest";
+import { testSubscription } from "../../testing";
 import type { Subscription } from "../types";
 import { categoryCosts, monthPayments, subscriptionFigures, subscriptionList } from "./subscriptionsView";
 
-const subscription = (id: string, fields: Partial<Subscription>): Subscription => ({
-  id,
-  status: "attivo",
-  excludedFromTotals: false,
-  name: id,
-  totalPrice: 10,
-  mySharePrice: 10,
-  frequency: "mensile",
-  platform: "",
-  billingSource: "",
-  renewalDate: "2025-03-20",
-  endDate: null,
-  category: "personale",
-  sharing: "individuale",
-  sharedPeople: [],
-  createdAt: "",
-  updatedAt: "",
-  walletAccountId: null,
-  walletAutoAdd: false,
-  walletCategoryId: null,
-  walletLastSyncedDate: null,
-  ...fields,
-});
+const subscription = (id: string, fields: Partial<Subscription>): Subscription => testSubscription({ id, name: id, ...fields });
 
 const list = [
   subscription("musica", { totalPrice: 16, mySharePrice: 4, sharing: "condiviso", renewalDate: "2025-03-20" }),
