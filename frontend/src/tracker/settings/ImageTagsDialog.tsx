@@ -1,4 +1,7 @@
-import { useState } from "react";
+import { useRef, useState } from "react";
+import { anyRowUnsaved, useUnsavedRow, useUnsavedRows, type UnsavedRows } from "../../shell/unsavedRows";
+import { useCloseGuard } from "../../shell/useCloseGuard";
+import { useFormDraft } from "../../shell/useFormDraft";
 import { TrackerModal } from "../page/TrackerModal";
 import { useTrackerActions } from "../page/trackerActions";
 import { useTrackerState } from "../store/trackerStore";
@@ -6,51 +9,84 @@ import type { ImageTag } from "../model/types";
 
 const NEW_TAG_COLOR = "#5e6bff";
 
-function TagRow({ tag }: { tag: ImageTag }) {
-  const actions = useTrackerActions();
-  const [name, setName] = useState(tag.name);
+export interface ImageTagsEditorProps {
+  /** The tags as stored now. */
+  tags: readonly ImageTag[];
+  /** Stores a tag's name and colour; false when it failed (the shell reports it). */
+  onSave: (id: string, name: string, color: string) => Promise<boolean>;
+  onDelete: (id: string) => void;
+  /** Creates a tag; undefined when it failed. */
+  onCreate: (name: string, color: string) => Promise<unknown>;
+  onClose: () => void;
+}
+
+/** One tag: its name is saved on Enter or leaving the field, its colour as it is picked. */
+function TagRow({ tag, unsavedRows, onSave, onDelete }: { tag: ImageTag; unsavedRows: UnsavedRows } & Pick<ImageTagsEditorProps, "onSave" | "onDelete">) {
+  const draft = useFormDraft({ name: tag.name, color: tag.color }, tag.id);
+  useUnsavedRow(unsavedRows, tag.id, draft.hasChanges);
+  // The name a save is storing now: leaving the field after Enter does not send it twice.
+  const sending = useRef<string | null>(null);
+
+  const store = () =>
+    void draft
+      .save((values) => {
+        sending.current = values.name;
+        return onSave(tag.id, values.name, values.color);
+      })
+      .catch(() => false)
+      .finally(() => {
+        sending.current = null;
+      });
+
   const saveName = () => {
-    if (name.trim() !== "" && name.trim() !== tag.name) void actions.updateTag(tag.id, name, tag.color);
-    else setName(tag.name);
+    const { name } = draft.current();
+    if (name.trim() === "") draft.set({ name: tag.name });
+    else if (draft.isTouched("name") && name !== sending.current) store();
   };
+
   return (
-    <li>
+    <li data-tag-id={tag.id}>
       <input
         type="color"
-        value={/^#[0-9a-f]{6}$/i.test(tag.color) ? tag.color : NEW_TAG_COLOR}
+        value={/^#[0-9a-f]{6}$/i.test(draft.values.color) ? draft.values.color : NEW_TAG_COLOR}
         aria-label={`Colore di ${tag.name}`}
-        onChange={(event) => void actions.updateTag(tag.id, name.trim() || tag.name, event.target.value)}
+        onChange={(event) => {
+          // A blank name is not stored with the colour: the stored one stays.
+          if (draft.current().name.trim() === "") draft.set({ name: tag.name });
+          draft.set({ color: event.target.value });
+          store();
+        }}
       />
       <input
         type="text"
-        value={name}
+        value={draft.values.name}
         aria-label={`Nome del tag ${tag.name}`}
-        onChange={(event) => setName(event.target.value)}
+        onChange={(event) => draft.set({ name: event.target.value })}
         onBlur={saveName}
         onKeyDown={(event) => event.key === "Enter" && saveName()}
       />
-      <button type="button" className="btn-danger" onClick={() => void actions.deleteTag(tag.id)}>
+      <button type="button" className="btn-danger" onClick={() => onDelete(tag.id)}>
         Elimina
       </button>
     </li>
   );
 }
 
-/** The photo tags: each name and colour saved as it changes, delete, and a form for a new tag. */
-export function ImageTagsDialog({ onClose }: { onClose: () => void }) {
-  const actions = useTrackerActions();
-  const { imageTags } = useTrackerState();
+/** The photo tags over the stored ones: each name and colour saved as it changes, delete, and a form for a new tag. */
+export function ImageTagsEditor({ tags, onSave, onDelete, onCreate, onClose }: ImageTagsEditorProps) {
   const [name, setName] = useState("");
   const [color, setColor] = useState(NEW_TAG_COLOR);
+  const unsavedRows = useUnsavedRows();
+  const guard = useCloseGuard(() => anyRowUnsaved(unsavedRows) || name.trim() !== "", onClose);
 
   return (
-    <TrackerModal title="Tag immagini" onClose={onClose} cardClassName="tracker-tags">
-      {imageTags.length === 0 ? (
+    <TrackerModal title="Tag immagini" onClose={guard.requestClose} cardClassName="tracker-tags">
+      {tags.length === 0 ? (
         <p className="empty-panel">Nessun tag immagine creato.</p>
       ) : (
         <ul className="tracker-list tracker-tags__list">
-          {imageTags.map((tag) => (
-            <TagRow key={`${tag.id}:${tag.name}`} tag={tag} />
+          {tags.map((tag) => (
+            <TagRow key={tag.id} tag={tag} unsavedRows={unsavedRows} onSave={onSave} onDelete={onDelete} />
           ))}
         </ul>
       )}
@@ -58,7 +94,7 @@ export function ImageTagsDialog({ onClose }: { onClose: () => void }) {
         className="tracker-inline-form"
         onSubmit={(event) => {
           event.preventDefault();
-          void actions.createTag(name, color).then((created) => {
+          void onCreate(name, color).then((created) => {
             if (created === undefined) return;
             setName("");
             setColor(NEW_TAG_COLOR);
@@ -74,6 +110,22 @@ export function ImageTagsDialog({ onClose }: { onClose: () => void }) {
           Aggiungi tag
         </button>
       </form>
+      {guard.prompt}
     </TrackerModal>
+  );
+}
+
+/** The photo tags dialog over the tracker's stored tags. */
+export function ImageTagsDialog({ onClose }: { onClose: () => void }) {
+  const actions = useTrackerActions();
+  const { imageTags } = useTrackerState();
+  return (
+    <ImageTagsEditor
+      tags={imageTags}
+      onSave={(id, name, color) => actions.updateTag(id, name, color).then((done) => done !== undefined)}
+      onDelete={(id) => void actions.deleteTag(id)}
+      onCreate={actions.createTag}
+      onClose={onClose}
+    />
   );
 }

@@ -1,4 +1,5 @@
-import { useEffect, useState } from "react";
+import { useState } from "react";
+import { useUnsavedRow, type UnsavedRows } from "../../../shell/unsavedRows";
 import { useFormDraft } from "../../../shell/useFormDraft";
 import type { Translate } from "../../../shell/i18n/translator";
 import { COLUMN_ICONS, COLUMN_ICON_LABEL_KEYS, ColumnIcon } from "../../board/ColumnIcon";
@@ -45,9 +46,6 @@ function IconChoices({ value, t, onChoose }: { value: string; t: Translate; onCh
 
 const storedEdit = (column: BoardColumn): PhaseEdit => ({ name: column.name, color: column.color, icon: column.icon });
 
-/** Whether each row has unsaved changes, by column id, for the dialog's close guard. */
-export type UnsavedRows = Map<string, () => boolean>;
-
 /** One phase: its name and colour follow the stored column where not changed here. */
 function PhaseRow({
   column,
@@ -62,10 +60,7 @@ function PhaseRow({
 }: { column: BoardColumn; index: number; count: number; unsavedRows?: UnsavedRows } & Omit<PhaseEditorProps, "columns" | "onCreate">) {
   const draft = useFormDraft(storedEdit(column), column.id);
   const edit = draft.values;
-  useEffect(() => {
-    unsavedRows?.set(column.id, draft.hasChanges);
-    return () => void unsavedRows?.delete(column.id);
-  }, [unsavedRows, column.id, draft.hasChanges]);
+  useUnsavedRow(unsavedRows, column.id, draft.hasChanges);
   return (
     <li className={`phase-row${draft.dirty ? " phase-row--unsaved" : ""}`} data-column-id={column.id}>
       <form

@@ -1,10 +1,10 @@
-import { useState } from "react";
+import { anyRowUnsaved, useUnsavedRows } from "../../../shell/unsavedRows";
 import { useCloseGuard } from "../../../shell/useCloseGuard";
 import { useFormDraft } from "../../../shell/useFormDraft";
 import type { Translate } from "../../../shell/i18n/translator";
 import type { BoardColumn, Project } from "../../types";
 import { BoardDialog } from "./BoardDialog";
-import { PhaseEditor, type PhaseEditorProps, type UnsavedRows } from "./PhaseEditor";
+import { PhaseEditor, type PhaseEditorProps } from "./PhaseEditor";
 
 export function WorkspaceSettingsDialog({
   project,
@@ -22,8 +22,8 @@ export function WorkspaceSettingsDialog({
 } & PhaseEditorProps) {
   // The project as stored now: a change made elsewhere shows in the settings not typed in.
   const draft = useFormDraft({ name: project.name, showInAll: project.showInAllWorkspaces }, project.id);
-  const [unsavedRows] = useState<UnsavedRows>(() => new Map());
-  const guard = useCloseGuard(() => draft.hasChanges() || [...unsavedRows.values()].some((unsaved) => unsaved()), onClose);
+  const unsavedRows = useUnsavedRows();
+  const guard = useCloseGuard(() => draft.hasChanges() || anyRowUnsaved(unsavedRows), onClose);
   const { name, showInAll } = draft.values;
   return (
     <BoardDialog title={t("board.workspaceSettings")} eyebrow={project.name} closeLabel={t("common.close")} onClose={guard.requestClose} wide>
