@@ -1,7 +1,9 @@
 import { useEffect, useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
+import { hasUnsavedWork } from "../../shell/leaveGuard";
 import { OverflowMenu } from "../../shell/OverflowMenu";
 import { useShell } from "../../shell/ShellContext";
+import { useDiscardGuard } from "../../shell/useCloseGuard";
 import { HEVY_SYNC_FAILED, syncHevyWorkouts } from "../hevy/syncHevy";
 import { workoutStore } from "../store";
 import { AnalysisTab } from "./analysis/AnalysisTab";
@@ -24,6 +26,8 @@ export default function WorkoutsPage() {
   const [tab, setTab] = useState<Tab>("dashboard");
   const [manualOpen, setManualOpen] = useState(false);
   const [missingKey, setMissingKey] = useState(false);
+  // The routine editor unmounts with its tab: leaving it with unsaved changes asks first.
+  const tabGuard = useDiscardGuard<Tab>(hasUnsavedWork, setTab);
 
   useEffect(() => {
     if (state.hevyKeyConfigured) setMissingKey(false);
@@ -49,7 +53,7 @@ export default function WorkoutsPage() {
                 type="button"
                 className={tab === id ? "workout-tab is-active" : "workout-tab"}
                 aria-current={tab === id ? "page" : undefined}
-                onClick={() => setTab(id)}
+                onClick={() => (id === tab ? undefined : tabGuard.request(id))}
               >
                 {t(`workout.nav.${id}`)}
               </button>
@@ -95,6 +99,7 @@ export default function WorkoutsPage() {
         {tab === "analysis" && <AnalysisTab />}
       </section>
       {manualOpen && <ManualWorkoutDialog onClose={() => setManualOpen(false)} />}
+      {tabGuard.prompt}
     </div>
   );
 }

@@ -1,12 +1,14 @@
-import { useEffect, useState } from "react";
+import { useEffect, useMemo, useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { useShell } from "../../../shell/ShellContext";
-import { deleteWorkoutRoutine, DEFAULT_ROUTINE_COLOR } from "../../repository";
+import { createWorkoutRoutine, deleteWorkoutRoutine, DEFAULT_ROUTINE_COLOR, replaceRoutineExercises } from "../../repository";
 import { RELOAD_WORKOUT_DATA, workoutStore } from "../../store";
+import type { WorkoutData } from "../../types";
 import { catalogStore, reloadCatalog } from "../catalogStore";
 import { WorkoutDialog } from "../WorkoutDialog";
 import { ColorSwatches } from "./ColorSwatches";
-import { RoutineEditor, type RoutineDraft } from "./RoutineEditor";
+import { RoutineEditor } from "./RoutineEditor";
+import type { RoutineDraft } from "./routineForm";
 
 function NewRoutineDialog({ onConfirm, onClose }: { onConfirm: (name: string, color: string) => void; onClose: () => void }) {
   const { t } = useI18n();
@@ -39,6 +41,26 @@ function NewRoutineDialog({ onConfirm, onClose }: { onConfirm: (name: string, co
   );
 }
 
+/** The routine as stored now, its exercises and sets in order. */
+function storedRoutine(data: WorkoutData, routineId: string): RoutineDraft | undefined {
+  const routine = data.routines.find((candidate) => candidate.id === routineId);
+  if (!routine) return undefined;
+  const exercises = data.routineExercises
+    .filter((exercise) => exercise.routineId === routineId)
+    .sort((a, b) => a.position - b.position)
+    .map((exercise) => ({
+      id: exercise.id,
+      catalogKey: exercise.catalogKey,
+      exerciseTitle: exercise.exerciseTitle,
+      position: exercise.position,
+      sets: data.routineSets
+        .filter((set) => set.routineExerciseId === exercise.id)
+        .sort((a, b) => a.setIndex - b.setIndex)
+        .map(({ id, setIndex, targetReps, targetWeightKg, targetDurationSeconds, restSeconds }) => ({ id, setIndex, targetReps, targetWeightKg, targetDurationSeconds, restSeconds })),
+    }));
+  return { id: routine.id, name: routine.name, color: routine.color, exercises };
+}
+
 /** The routines: cards with their counts, the editor, creation and deletion. */
 export function RoutinesTab() {
   const { t } = useI18n();
@@ -46,7 +68,8 @@ export function RoutinesTab() {
   const { data } = workoutStore.use();
   const catalog = catalogStore.use();
   const [creating, setCreating] = useState(false);
-  const [draft, setDraft] = useState<RoutineDraft | null>(null);
+  // The routine being edited; its last stored form stays shown if it goes from the store meanwhile.
+  const [editing, setEditing] = useState<{ id: string; fallback: RoutineDraft } | null>(null);
   const [deleting, setDeleting] = useState<{ id: string; name: string } | null>(null);
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState("");
@@ -55,24 +78,26 @@ export function RoutinesTab() {
     void reloadCatalog();
   }, []);
 
+  const storedNow = useMemo(() => (editing ? storedRoutine(data, editing.id) : undefined), [data, editing]);
+
   const edit = (routineId: string) => {
-    const routine = data.routines.find((candidate) => candidate.id === routineId);
-    if (!routine) return;
-    const exercises = data.routineExercises
-      .filter((exercise) => exercise.routineId === routineId)
-      .sort((a, b) => a.position - b.position)
-      .map((exercise) => ({
-        id: exercise.id,
-        catalogKey: exercise.catalogKey,
-        exerciseTitle: exercise.exerciseTitle,
-        position: exercise.position,
-        sets: data.routineSets
-          .filter((set) => set.routineExerciseId === exercise.id)
-          .sort((a, b) => a.setIndex - b.setIndex)
-          .map(({ id, setIndex, targetReps, targetWeightKg, targetDurationSeconds, restSeconds }) => ({ id, setIndex, targetReps, targetWeightKg, targetDurationSeconds, restSeconds })),
-      }));
-    setDraft({ id: routine.id, name: routine.name, color: routine.color, exercises });
+    const routine = storedRoutine(data, routineId);
+    if (routine) setEditing({ id: routineId, fallback: routine });
   };
+
+  const save = (routine: RoutineDraft) =>
+    shell
+      .runWrite({
+        write: async () => {
+          await createWorkoutRoutine({ id: routine.id, name: routine.name, color: routine.color });
+          await replaceRoutineExercises(routine.id, routine.exercises);
+          return true;
+        },
+        syncModule: "workout",
+        after: () => shell.reload(RELOAD_WORKOUT_DATA),
+        failureMessage: t("desktop.error.while.saving"),
+      })
+      .then((done) => done === true);
 
   const remove = async () => {
     if (!deleting) return;
@@ -89,11 +114,12 @@ export function RoutinesTab() {
       setError(t("workout.routines.deleteError"));
       return;
     }
-    if (draft?.id === deleting.id) setDraft(null);
+    if (editing?.id === deleting.id) setEditing(null);
     setDeleting(null);
   };
 
-  if (draft) return <RoutineEditor draft={draft} catalog={catalog.rows} onClose={() => setDraft(null)} />;
+  if (editing)
+    return <RoutineEditor routine={storedNow ?? editing.fallback} stored={storedNow !== undefined} catalog={catalog.rows} onSave={save} onClose={() => setEditing(null)} />;
 
   return (
     <div className="workout-routines">
@@ -143,7 +169,8 @@ export function RoutinesTab() {
           onClose={() => setCreating(false)}
           onConfirm={(name, color) => {
             setCreating(false);
-            setDraft({ id: crypto.randomUUID(), name, color, exercises: [] });
+            const id = crypto.randomUUID();
+            setEditing({ id, fallback: { id, name, color, exercises: [] } });
           }}
         />
       )}
