@@ -179,10 +179,16 @@ export class App {
   }
 
   // Waits until no animation runs (ignoring those that never end): a dialog that is still
-  // scaling in moves under the pointer.
+  // scaling in moves under the pointer. Asked from inside a frame: the engine brings an
+  // animation's styles up to date only when it draws, so between frames a fade that has ended
+  // by the clock can still read as half-way.
   still() {
     return eventually(
-      () => this.script("return document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity)"),
+      () =>
+        this.driver.executeAsyncScript(
+          `const done = arguments[arguments.length - 1];
+           requestAnimationFrame(() => done(document.getAnimations().every((a) => a.playState !== "running" || a.effect?.getTiming().iterations === Infinity)));`,
+        ),
       { message: "animations to end" },
     );
   }

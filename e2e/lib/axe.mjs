@@ -21,8 +21,7 @@ export const THEME_COLOUR_PAIRS = new Set([
 const SERIOUS = new Set(["critical", "serious"]);
 
 function pairOf(node) {
-  const data = node.any?.find((check) => check.id === "color-contrast")?.data ?? {};
-  return `${String(data.fgColor).toLowerCase()} on ${String(data.bgColor).toLowerCase()}`;
+  return `${node.fgColor.toLowerCase()} on ${node.bgColor.toLowerCase()}`;
 }
 
 /**
@@ -34,16 +33,22 @@ export async function seriousViolations(app, context = null) {
   await app.driver.manage().setTimeouts({ script: 180000 });
   const loaded = await app.script("return typeof window.axe === 'object';");
   if (!loaded) await app.script(`${AXE_SOURCE}\n;return true;`);
-  const violations = await app.driver.executeAsyncScript(
+  const answer = await app.driver.executeAsyncScript(
     `const done = arguments[arguments.length - 1];
      const context = arguments[0] ? document.querySelector(arguments[0]) : document;
      window.axe
        .run(context, { resultTypes: ["violations"] })
-       .then((result) => done(result.violations.map((v) => ({ id: v.id, impact: v.impact, help: v.help,
-          nodes: v.nodes.map((n) => ({ target: n.target.join(" "), html: n.html.slice(0, 160), any: n.any.map((c) => ({ id: c.id, data: c.data })) })) }))))
-       .catch((error) => done({ error: String(error) }));`,
+       .then((result) => done(JSON.stringify(result.violations.map((v) => ({ id: v.id, impact: v.impact, help: v.help,
+          nodes: v.nodes.map((n) => {
+            const colours = n.any.find((c) => c.id === "color-contrast")?.data ?? {};
+            return { target: n.target.join(" "), html: Array.from(n.html).slice(0, 160).join(""), fgColor: String(colours.fgColor), bgColor: String(colours.bgColor) };
+          }) })))))
+       .catch((error) => done(JSON.stringify({ error: String(error) })));`,
     context,
   );
+  // Handed over as one JSON text: what the engine's checks attach to a node is not always
+  // something the driver can carry.
+  const violations = JSON.parse(answer);
   if (violations.error) throw new Error(`axe failed: ${violations.error}`);
   const found = [];
   for (const violation of violations) {
