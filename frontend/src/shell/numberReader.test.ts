@@ -36,6 +36,9 @@ describe("number reader", () => {
     ["1..2", UNREADABLE, UNREADABLE],
     ["1.2,3.4", UNREADABLE, UNREADABLE],
     ["12.34,5", UNREADABLE, UNREADABLE],
+    ["12345.678,9", UNREADABLE, UNREADABLE],
+    ["12345,678.9", UNREADABLE, UNREADABLE],
+    ["1" + "0".repeat(400), UNREADABLE, UNREADABLE],
     ["1e5", UNREADABLE, UNREADABLE],
     ["Infinity", UNREADABLE, UNREADABLE],
     ["0x10", UNREADABLE, UNREADABLE],
@@ -78,6 +81,8 @@ describe("number reader", () => {
     [2000, "2000", "2000"],
     [-0.25, "-0,25", "-0.25"],
     [1e-7, "0,0000001", "0.0000001"],
+    [2.5e21, "2500000000000000000000", "2500000000000000000000"],
+    [0.000012345678901234568, "0,000012345678901234568", "0.000012345678901234568"],
   ])("writes %s back into a field as %s in Italian and %s in English, and reads it back unchanged", (value, italian, english) => {
     expect(numberText(value, "it")).toBe(italian);
     expect(numberText(value, "en")).toBe(english);
