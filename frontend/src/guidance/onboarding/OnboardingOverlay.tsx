@@ -1,6 +1,8 @@
 // First-run presentation: the language step, then one slide per section.
 import { useEffect, useLayoutEffect, useRef, useState, type CSSProperties, type RefObject } from "react";
-import appIcon from "../../assets/kelvara-app-icon-padded.png";
+// Twice its drawn size: an image this small is decoded as the page paints, a much larger one may
+// be decoded only after the step is on screen.
+import appIcon from "../../assets/kelvara-app-icon-176.png";
 import { announceTakeOver, continueAnimations, PRERENDERED_ONBOARDING_ID, SHOWN_AT_ATTRIBUTE } from "../../shell/firstFrame/firstFrame";
 import { ModalPortal } from "../../shell/ModalPortal";
 import { useShell } from "../../shell/ShellContext";
