@@ -201,7 +201,14 @@ export async function startHarness(options: StartOptions = {}): Promise<Harness>
       if (!alive) return Promise.reject(`kelvara-harness is not running: ${stderr.trim()}`);
       const id = nextRequest++;
       const text = JSON.stringify({ id, cmd, args });
-      calls.push({ cmd, args: (JSON.parse(text) as RecordedCall).args });
+      // Read back from the text sent only when a test looks at it (bulk calls carry megabytes).
+      let sent: Record<string, unknown> | undefined;
+      calls.push({
+        cmd,
+        get args() {
+          return (sent ??= (JSON.parse(text) as RecordedCall).args);
+        },
+      });
       const answer = new Promise<unknown>((resolve, reject) => pending.set(id, { resolve, reject }));
       child.stdin.write(`${text}\n`);
       if (cmd === "plugin:event|listen") {

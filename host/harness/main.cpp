@@ -93,6 +93,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   core->app.events.attach(std::make_shared<StdoutSink>());
   core->app.restart = [] { return std::optional<std::string>("restart is not available in the harness"); };
 
+  // Lines are read from cin's own buffer, not a character at a time through stdio.
+  std::ios::sync_with_stdio(false);
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.empty()) continue;

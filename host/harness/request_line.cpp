@@ -11,7 +11,8 @@ std::variant<Request, std::string> read_request_line(std::string_view line) {
       !parsed->value("window", Json("main")).is_string())
     return std::string("harness: malformed request line");
   Json& request = *parsed;
-  return Request{std::move(request["id"]), request["cmd"].get<std::string>(), request.value("args", Json::object()),
+  Json args = request.contains("args") ? std::move(request["args"]) : Json::object();
+  return Request{std::move(request["id"]), request["cmd"].get<std::string>(), std::move(args),
                  request.value("window", std::string("main"))};
 }
 

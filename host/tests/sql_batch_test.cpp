@@ -45,6 +45,30 @@ TEST_F(SqlBatchTest, AnswersEachStatementInOrder) {
   EXPECT_EQ(names(), Json::array({{{"name", "kept"}}, {{"name", "A"}}, {{"name", "B"}}}));
 }
 
+TEST_F(SqlBatchTest, ARepeatedManyRowStatementTakesEachOfItsOwnValues) {
+  // 500 rows a statement, each tuple naming its values out of order: ($2, $1), ($4, $3), ...
+  constexpr int kRows = 500;
+  std::string query = "insert into t (name, id) values ";
+  for (int r = 0; r < kRows; ++r)
+    query += (r ? ", ($" : "($") + std::to_string(2 * r + 2) + ", $" + std::to_string(2 * r + 1) + ")";
+  Json statements = Json::array();
+  for (int s = 0; s < 3; ++s) {
+    Json values = Json::array();
+    for (int r = 0; r < kRows; ++r) {
+      const int id = 10 + s * kRows + r;
+      values.push_back(id);
+      values.push_back("n" + std::to_string(id));
+    }
+    statements.push_back(statement(query, std::move(values)));
+  }
+  Outcome o = batch(statements);
+  ASSERT_TRUE(o.is_ok()) << o.error();
+  EXPECT_EQ(rows(kDb, "select count(*) as n from t where name = 'n' || id"), Json::parse(R"([{"n":1500}])"));
+  EXPECT_EQ(rows(kDb, "select id, name from t where id in (10, 509, 510, 1509) order by id"),
+            Json::parse(R"([{"id":10,"name":"n10"},{"id":509,"name":"n509"},{"id":510,"name":"n510"},
+                            {"id":1509,"name":"n1509"}])"));
+}
+
 TEST_F(SqlBatchTest, AFailingStatementMidwayLeavesTheDatabaseUnchanged) {
   const Json failing = {statement("insert into t (name) values ('first')"), statement("update t set name = 'changed'"),
                         statement("insert into t (name) values (NULL)"),

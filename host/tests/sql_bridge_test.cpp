@@ -27,6 +27,10 @@ TEST_F(SqlBridgeTest, BindsValuesByTheirNumberAndKind) {
       {"select $2 as a, $1 as b", Json::array({1, "x"}), {{"a", "x"}, {"b", 1.0}}},
       {"select $1 as a, $1 || '-' || $1 as b", Json::array({"r"}), {{"a", "r"}, {"b", "r-r"}}},
       {"select $3 as c, $1 as a", Json::array({"one", "two", "three"}), {{"c", "three"}, {"a", "one"}}},
+      // "?N", ":N" and "@N" take the N-th value as "$N" does; another name takes none.
+      {"select ?2 as a, ?1 as b", Json::array({"p", "q"}), {{"a", "q"}, {"b", "p"}}},
+      {"select :2 as a, @1 as b", Json::array({"p", "q"}), {{"a", "q"}, {"b", "p"}}},
+      {"select :name as a, $1 as b", Json::array({"p"}), {{"a", nullptr}, {"b", "p"}}},
       // "?" is positional.
       {"select ? as a, ? as b", Json::array({"p", "q"}), {{"a", "p"}, {"b", "q"}}},
       // Every number is a REAL; null is NULL; anything else is its JSON text.
@@ -40,10 +44,13 @@ TEST_F(SqlBridgeTest, BindsValuesByTheirNumberAndKind) {
       // A placeholder without a value stays NULL.
       {"select $2 as v", Json::array({1}), {{"v", nullptr}}},
   };
-  for (const auto& c : cases) {
-    Json got = rows(kDb, c.query, c.values);
-    ASSERT_EQ(got.size(), 1u) << c.query;
-    EXPECT_EQ(got[0], c.expected_row) << c.query << " " << c.values.dump();
+  // The second pass runs each statement from the connection's cache of compiled statements.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& c : cases) {
+      Json got = rows(kDb, c.query, c.values);
+      ASSERT_EQ(got.size(), 1u) << c.query;
+      EXPECT_EQ(got[0], c.expected_row) << c.query << " " << c.values.dump() << " pass " << pass;
+    }
   }
 }
 

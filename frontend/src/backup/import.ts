@@ -45,9 +45,9 @@ export async function upsertBackupRow(
 // Rows are written many to a statement and many statements to one batch (one message, all or
 // nothing). A batch that fails on a row's own constraint is written again statement by
 // statement, and a failing statement row by row, so only the rows that fail are lost. The
-// limits keep the bridge's messages small and its binding quick (it looks each numbered
-// parameter up by name, which grows with their count).
-const MAX_PARAMETERS = 200;
+// limits keep the bridge's messages small and a failing statement's retry short; larger
+// statements were measured no faster.
+const MAX_PARAMETERS = 1000;
 const MAX_BATCH_CHARS = 4 * 1024 * 1024;
 
 /** A row's own failure: one of its constraints (NOT NULL, UNIQUE, CHECK, FOREIGN KEY). */

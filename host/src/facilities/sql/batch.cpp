@@ -41,7 +41,7 @@ void run_each(Connection& connection, const Json& statements, BindRules rules, c
       continue;
     }
     StatementUse use(stmt);
-    bind_values(stmt, statement.at("values"), rules);
+    bind_values(stmt, connection.prepared_value_numbers(), statement.at("values"), rules);
     if (out && sqlite3_column_count(stmt) > 0) {
       write_rows(connection, stmt, *out, max_bytes, out->size());
       continue;

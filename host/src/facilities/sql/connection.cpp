@@ -1,5 +1,7 @@
 #include "facilities/sql/connection.h"
 
+#include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "facilities/sql/confinement.h"
@@ -32,7 +34,31 @@ bool only_blanks(std::string_view text) {
   return true;
 }
 
+// The value number parameter `parameter` takes: N for "$N", "?N", ":N" or "@N", its
+// position for a plain "?", 0 (none) for any other name.
+std::size_t value_number(sqlite3_stmt* stmt, int parameter) {
+  const char* name = sqlite3_bind_parameter_name(stmt, parameter);
+  if (!name) return static_cast<std::size_t>(parameter);
+  const char* digits = name + 1;
+  const char* end = name + std::strlen(name);
+  std::size_t n = 0;
+  auto [ptr, ec] = std::from_chars(digits, end, n);
+  if (ec != std::errc() || ptr != end || digits == end) return 0;
+  return n;
+}
+
+// Looking a name up walks the statement's list of names, so this is done once per compiled
+// statement, not on every binding.
+std::vector<std::size_t> value_numbers(sqlite3_stmt* stmt) {
+  const int count = sqlite3_bind_parameter_count(stmt);
+  std::vector<std::size_t> numbers(static_cast<std::size_t>(count));
+  for (int p = 1; p <= count; ++p) numbers[static_cast<std::size_t>(p - 1)] = value_number(stmt, p);
+  return numbers;
+}
+
 }  // namespace
+
+const std::vector<std::size_t> Connection::kNoValueNumbers;
 
 std::string database_error(int code, const char* message) {
   return "error returned from database: (code: " + std::to_string(code) + ") " + (message ? message : "unknown error");
@@ -118,11 +144,13 @@ sqlite3_stmt* Connection::prepare(const std::string& query) {
   if (auto it = cache_.find(query); it != cache_.end()) {
     ages_.splice(ages_.begin(), ages_, it->second.age);
     prepared_controls_transaction_ = it->second.controls_transaction;
+    prepared_value_numbers_ = &it->second.value_numbers;
     return it->second.stmt.get();
   }
   sqlite3_stmt* raw = nullptr;
   const char* tail = nullptr;
   prepared_controls_transaction_ = false;
+  prepared_value_numbers_ = &kNoValueNumbers;
   compiling_ = true;
   const int rc =
       sqlite3_prepare_v3(db_, query.data(), static_cast<int>(query.size()), SQLITE_PREPARE_PERSISTENT, &raw, &tail);
@@ -141,6 +169,8 @@ sqlite3_stmt* Connection::prepare(const std::string& query) {
   entry.stmt = std::move(stmt);
   entry.age = ages_.begin();
   entry.controls_transaction = prepared_controls_transaction_;
+  entry.value_numbers = value_numbers(entry.stmt.get());
+  prepared_value_numbers_ = &entry.value_numbers;
   return entry.stmt.get();
 }
 

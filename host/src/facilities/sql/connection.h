@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "facilities/sql/statement_limit.h"
 
@@ -45,6 +46,9 @@ class Connection {
   // Whether the statement last returned by prepare begins, ends or marks a transaction
   // (BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE).
   bool prepared_controls_transaction() const { return prepared_controls_transaction_; }
+  // For each parameter of the statement last returned by prepare, in index order, the value
+  // it takes (see bind_values); read once when the statement is compiled.
+  const std::vector<std::size_t>& prepared_value_numbers() const { return *prepared_value_numbers_; }
   // Runs every statement of `script` (migrations, transaction control).
   void exec(const std::string& script);
   bool in_transaction() const { return sqlite3_get_autocommit(db_) == 0; }
@@ -72,8 +76,10 @@ class Connection {
     StatementPtr stmt;
     std::list<std::string>::iterator age;
     bool controls_transaction = false;
+    std::vector<std::size_t> value_numbers;
   };
   static constexpr std::size_t kCacheSize = 128;
+  static const std::vector<std::size_t> kNoValueNumbers;
 
   static int authorize(void* self, int action, const char* arg1, const char* arg2, const char*, const char*);
   static int on_progress(void* self);
@@ -81,6 +87,7 @@ class Connection {
   sqlite3* db_ = nullptr;
   bool compiling_ = false;  // a statement is being compiled, not run
   bool prepared_controls_transaction_ = false;
+  const std::vector<std::size_t>* prepared_value_numbers_ = &kNoValueNumbers;
   std::string refusal_;  // why the engine's last "not authorized" came
   const StatementLimit* limit_ = nullptr;
   std::chrono::steady_clock::time_point deadline_;

@@ -1,25 +1,11 @@
 #include "facilities/sql/queries.h"
 
-#include <charconv>
-#include <cstring>
 #include <vector>
 
 #include "platform/json_writer.h"
 
 namespace kelvara::sql {
 namespace {
-
-// The value number a parameter takes, or 0 when it takes none.
-std::size_t value_number(sqlite3_stmt* stmt, int parameter) {
-  const char* name = sqlite3_bind_parameter_name(stmt, parameter);
-  if (!name) return static_cast<std::size_t>(parameter);  // plain "?"
-  const char* digits = name + 1;
-  const char* end = name + std::strlen(name);
-  std::size_t n = 0;
-  auto [ptr, ec] = std::from_chars(digits, end, n);
-  if (ec != std::errc() || ptr != end || digits == end) return 0;
-  return n;
-}
 
 int bind_one(sqlite3_stmt* stmt, int parameter, const Json& value, BindRules rules) {
   switch (value.type()) {
@@ -51,13 +37,16 @@ std::string too_large_text(std::size_t max_bytes) {
 
 }  // namespace
 
-void bind_values(sqlite3_stmt* stmt, const Json& values, BindRules rules) {
+void bind_values(sqlite3_stmt* stmt, const std::vector<std::size_t>& value_numbers, const Json& values,
+                 BindRules rules) {
   if (rules == BindRules::Batch)
     for (const auto& v : values)
       if (v.is_array() || v.is_object()) throw SqlError("Unsupported SQL value");
   const int count = sqlite3_bind_parameter_count(stmt);
+  if (value_numbers.size() != static_cast<std::size_t>(count))
+    throw SqlError("the statement's parameters do not match its compiled form");
   for (int p = 1; p <= count; ++p) {
-    const std::size_t n = value_number(stmt, p);
+    const std::size_t n = value_numbers[static_cast<std::size_t>(p - 1)];
     if (n == 0 || n > values.size()) continue;  // left NULL
     if (bind_one(stmt, p, values[n - 1], rules) != SQLITE_OK)
       throw SqlError(
@@ -137,7 +126,7 @@ Executed execute(Connection& connection, const std::string& query, const Json& v
   sqlite3_stmt* stmt = connection.prepare(query);
   if (!stmt) return Executed{0, sqlite3_last_insert_rowid(connection.handle())};
   StatementUse use(stmt);
-  bind_values(stmt, values, rules);
+  bind_values(stmt, connection.prepared_value_numbers(), values, rules);
   return step_to_end(connection, stmt);
 }
 
@@ -152,7 +141,7 @@ std::string select_json(Connection& connection, const std::string& query, const 
     return text;
   }
   StatementUse use(stmt);
-  bind_values(stmt, values, BindRules::Page);
+  bind_values(stmt, connection.prepared_value_numbers(), values, BindRules::Page);
   write_rows(connection, stmt, out, limit ? limit->answer_bytes : kMaxAnswerBytes);
   return text;
 }

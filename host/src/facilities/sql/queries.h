@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "facilities/sql/connection.h"
 #include "platform/json.h"
@@ -16,8 +17,10 @@ namespace kelvara::sql {
 enum class BindRules { Page, Batch };
 
 // "$N" (also "?N", ":N", "@N") takes the N-th value; a plain "?" takes the value at its
-// position. Throws SqlError.
-void bind_values(sqlite3_stmt* stmt, const Json& values, BindRules rules);
+// position. `value_numbers` is the statement's Connection::prepared_value_numbers(): each
+// parameter is bound by its index. Throws SqlError.
+void bind_values(sqlite3_stmt* stmt, const std::vector<std::size_t>& value_numbers, const Json& values,
+                 BindRules rules);
 
 struct Executed {
   std::int64_t rows_affected = 0;
