@@ -2,19 +2,40 @@
 // The sync state's rules that need no service: the token cache, the error codes, the module
 // switches and their full uploads, and the two-factor pause.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { clearDiagnosticEvents, getDiagnosticEvents } from "../../shell/diagnostics";
 import { SYNC_UPDATE_REQUESTED_AT_KEY, isSyncUpdateRequested, markSyncUpdateRequested } from "../../shell/syncRequests";
 import { pauseSyncForTwoFactor } from "./deviceTrust";
 import { loadEnabledModules, saveEnabledModules } from "./modules";
 import { handleSyncServerError, syncErrorMessage } from "./syncErrors";
-import { ensureAccessToken, getAccessToken, getSyncState, setAccessToken, setSyncState } from "./syncState";
+import type { KeyState } from "./keys/keyState";
+import {
+  currentAccessToken,
+  ensureAccessToken,
+  getAccessToken,
+  getSyncState,
+  onSyncStateChange,
+  setAccessToken,
+  setKeyState,
+  setSyncState,
+} from "./syncState";
 import { loadModulesNeedingBootstrap } from "./syncStorage";
 import { flushRequestedSync } from "./triggers";
 
 beforeEach(() => {
   localStorage.clear();
-  setSyncState({ status: "disabled", lastError: null, keyState: null });
+  // The diagnostics log records only in debug mode (read once, on the first event).
+  localStorage.setItem("kelvara.debugMode", "true");
+  setAccessToken(null);
+  setSyncState({ status: "disabled", lastError: null, keyState: null, updateRequested: false });
+  clearDiagnosticEvents();
 });
 afterEach(() => vi.useRealTimers());
+
+const ACCOUNT_TOKEN_KEY = "kelvara.authState";
+const signIn = (accessToken: string) => localStorage.setItem(ACCOUNT_TOKEN_KEY, JSON.stringify({ accessToken, userId: "u", accountEmail: "" }));
+/** An unsigned token whose `exp` claim is `expSeconds`. */
+const tokenExpiringAt = (expSeconds: number) => `h.${btoa(JSON.stringify({ exp: expSeconds })).replace(/=+$/, "")}.s`;
+const events = () => getDiagnosticEvents().map(({ level, title, detail }) => [level, title, detail]);
 
 describe("token cache", () => {
   it("hands out a token for 840 seconds and then asks the account for a fresh one", async () => {
@@ -34,6 +55,126 @@ describe("token cache", () => {
     setAccessToken("short", 1_000);
     vi.setSystemTime(Date.now() + 5_000);
     expect(getAccessToken()).toBeNull();
+  });
+});
+
+describe("token lifetime", () => {
+  it.each([
+    ["a token expiring in a minute: until then", 60, 60_000],
+    ["a token expiring in an hour: the cache's own 840 seconds", 3_600, 840_000],
+    ["a token without a readable expiry: 840 seconds", null, 840_000],
+  ])("caches %s", (_case, expiresIn, lifetime) => {
+    vi.useFakeTimers();
+    const now = Date.now();
+    const token = expiresIn === null ? "opaque-token" : tokenExpiringAt(Math.floor(now / 1000) + expiresIn);
+    vi.setSystemTime(Math.floor(now / 1000) * 1000);
+    setAccessToken(token);
+    expect(getSyncState().accessTokenExpiresAt).toBe(Date.now() + lifetime);
+    vi.advanceTimersByTime(lifetime - 1);
+    expect(getAccessToken()).toBe(token);
+    vi.advanceTimersByTime(1);
+    expect(getSyncState().accessToken).toBeNull();
+  });
+
+  it.each([
+    ["expired a minute ago", -60],
+    ["expiring this very second", 0],
+  ])("never caches a token %s", (_case, expiresIn) => {
+    vi.useFakeTimers({ now: 1_800_000_000_000 });
+    setAccessToken(tokenExpiringAt(1_800_000_000 + expiresIn));
+    expect(getSyncState()).toMatchObject({ accessToken: null, accessTokenExpiresAt: null });
+    expect(getAccessToken()).toBeNull();
+  });
+
+  it("treats a token as gone at its expiry instant, and forgets it when told to", () => {
+    vi.useFakeTimers({ now: 1_800_000_000_000 });
+    setAccessToken("short", 1_000);
+    vi.setSystemTime(1_800_000_000_999);
+    expect(getAccessToken()).toBe("short");
+    vi.setSystemTime(1_800_000_001_000);
+    expect(getAccessToken()).toBeNull();
+    expect(getSyncState().accessToken).toBeNull();
+    setAccessToken("again", 1_000);
+    setAccessToken(null);
+    expect(getAccessToken()).toBeNull();
+  });
+
+  it("keeps a newer token for its own lifetime when the older one's would have ended", () => {
+    vi.useFakeTimers();
+    setAccessToken("older", 1_000);
+    setAccessToken("newer", 5_000);
+    vi.advanceTimersByTime(1_000);
+    expect(getAccessToken()).toBe("newer");
+    vi.advanceTimersByTime(4_000);
+    expect(getAccessToken()).toBeNull();
+  });
+
+  it("leaves in the diagnostics when a token was cached, when it ran out and when an expired one was asked for", () => {
+    vi.useFakeTimers({ now: 1_800_000_000_000 });
+    setAccessToken("long");
+    setAccessToken("brief", 30_000);
+    vi.advanceTimersByTime(30_000);
+    setAccessToken("unchecked", 90_000);
+    vi.setSystemTime(1_800_000_200_000);
+    expect(getAccessToken()).toBeNull();
+    expect(events().reverse()).toEqual([
+      ["info", "Token sync aggiornato", "Scadenza tra 14 minuti."],
+      ["info", "Token sync aggiornato", "Scadenza tra 1 minuti."],
+      ["warning", "Token sync scaduto", "Il token in memoria e stato azzerato alla scadenza prevista."],
+      ["info", "Token sync aggiornato", "Scadenza tra 1 minuti."],
+      ["warning", "Token sync non valido", "Il token in memoria era scaduto quando e stato richiesto."],
+    ]);
+  });
+
+  it("gives a view the account's token first, else the sync's own; with neither, nothing", async () => {
+    setAccessToken("sync-token");
+    signIn("account-token");
+    expect(await currentAccessToken()).toBe("account-token");
+    expect(await ensureAccessToken()).toBe("sync-token");
+    localStorage.removeItem(ACCOUNT_TOKEN_KEY);
+    expect(await currentAccessToken()).toBe("sync-token");
+    setAccessToken(null);
+    expect(await currentAccessToken()).toBeNull();
+    expect(getSyncState().accessToken).toBeNull();
+  });
+});
+
+describe("sync state", () => {
+  it("tells each listener of every change until it stops listening", () => {
+    const seen: string[] = [];
+    const stop = onSyncStateChange((state) => seen.push(state.status));
+    setSyncState({ status: "syncing" });
+    setSyncState({ status: "ok" });
+    stop();
+    setSyncState({ status: "error" });
+    expect(seen).toEqual(["syncing", "ok"]);
+    expect(getSyncState().status).toBe("error");
+  });
+
+  it("logs an error only when the state becomes an error with its text", () => {
+    setSyncState({ status: "ok", lastError: "ancora da mostrare" });
+    setSyncState({ status: "error" });
+    setSyncState({ status: "error", lastError: "Connessione rifiutata" });
+    expect(events()).toEqual([["error", "Errore sync", "Connessione rifiutata"]]);
+  });
+
+  it.each<[string, KeyState | null, Record<string, unknown>]>([
+    ["a usable key keeps the status and its text", { kind: "keyed", keyId: "k", needsDeviceRegistration: false }, { status: "ok", lastError: null }],
+    ["no key state keeps them too", null, { status: "ok", lastError: null, keyState: null }],
+    [
+      "a device to confirm is an error saying so",
+      { kind: "untrusted" },
+      { status: "error", lastError: "dispositivo da verificare: riattiva la sincronizzazione per completare la verifica" },
+    ],
+  ])("key state: %s", (_case, keyState, expected) => {
+    setSyncState({ status: "ok", lastError: null });
+    setKeyState(keyState);
+    expect(getSyncState()).toMatchObject({ keyState, ...expected });
+  });
+
+  it("shows that a change waits to be synced as soon as one is made", () => {
+    markSyncUpdateRequested();
+    expect(getSyncState().updateRequested).toBe(true);
   });
 });
 
