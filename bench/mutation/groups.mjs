@@ -13,6 +13,15 @@ export const GROUPS = {
     "src/account/sync/engine/cutoff.ts",
     "src/account/sync/syncState.ts",
   ],
+  // What a pull or a push answer writes beside the rows: the change log, the rows to send again
+  // or to read again, the deletion records; reached through the host (integration tests).
+  "sync engine": [
+    "src/account/sync/engine/applyRemote.ts",
+    "src/account/sync/engine/pushAnswer.ts",
+    "src/account/sync/engine/changeLog.ts",
+    "src/account/sync/engine/remoteRetries.ts",
+    "src/account/sync/engine/syncBookkeeping.ts",
+  ],
   backup: ["src/backup/validate.ts", "src/backup/values.ts", "src/backup/export.ts"],
   "number reader": ["src/shell/numberReader.ts"],
   wallet: ["src/wallet/money.ts", "src/wallet/tax.ts", "src/wallet/forecast.ts", "src/wallet/cards.ts", "src/wallet/investments.ts"],
@@ -28,4 +37,6 @@ export const GROUPS = {
 // unit tests in the run (the run then needs the test build's kelvara-harness).
 export const INTEGRATION_TESTS = {
   backup: ["tests/integration/backup.test.ts"],
+  sync: ["tests/integration/sync-key-store.test.ts"],
+  "sync engine": ["tests/integration/sync-store.test.ts", "tests/integration/all-or-nothing.test.ts"],
 };
