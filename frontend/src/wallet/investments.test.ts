@@ -1,36 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { filterInvestments, forecastInvestmentValue, investmentDetailStats, investmentFigures, investmentSummary, investmentTimeline, type InvestmentGroup, type InvestmentSort } from "./investments";
-import type { InvestmentSnapshot, WalletInvestment } from "./types";
-
-const snapshot = (month: string, totalValue: number, fields: Partial<InvestmentSnapshot> = {}): InvestmentSnapshot => ({
-  id: `${fields.investmentId ?? "etf"}-${month}`,
-  investmentId: "etf",
-  referenceMonth: month,
-  totalValue,
-  contributions: 0,
-  withdrawals: 0,
-  notes: "",
-  source: "manual",
-  isEstimated: false,
-  createdAt: "2025-01-01T00:00:00.000Z",
-  updatedAt: `${month}-01T00:00:00.000Z`,
-  ...fields,
-});
-
-const investment = (id: string, fields: Partial<WalletInvestment> = {}): WalletInvestment => ({
-  id,
-  name: id,
-  type: "stock_etf",
-  platform: "",
-  withdrawalAccountId: null,
-  notes: "",
-  targetAmount: null,
-  currency: "EUR",
-  createdOn: "2025-01-01",
-  createdAt: "2025-01-01T00:00:00.000Z",
-  updatedAt: "2025-01-01T00:00:00.000Z",
-  ...fields,
-});
+import { testInvestment as investment, testSnapshot as snapshot } from "./testing";
+import type { WalletInvestment } from "./types";
 
 describe("investment timeline", () => {
   it("estimates months without a valuation from the last one and computes returns on the real ones", () => {

@@ -1,6 +1,6 @@
 // Small record builders for the wallet's tests.
 import type { Subscription } from "./subscriptions/types";
-import type { ForecastEntry, TaxRecord, WalletAccount, WalletCreditCard, WalletTransaction } from "./types";
+import type { ForecastEntry, InvestmentSnapshot, TaxRecord, WalletAccount, WalletCreditCard, WalletInvestment, WalletTransaction } from "./types";
 
 let sequence = 0;
 
@@ -96,5 +96,35 @@ export const testSubscription = (fields: Partial<Subscription>): Subscription =>
   walletAutoAdd: false,
   walletCategoryId: null,
   walletLastSyncedDate: null,
+  ...fields,
+});
+
+export const testSnapshot = (month: string, totalValue: number, fields: Partial<InvestmentSnapshot> = {}): InvestmentSnapshot => ({
+  id: `${fields.investmentId ?? "etf"}-${month}`,
+  investmentId: "etf",
+  referenceMonth: month,
+  totalValue,
+  contributions: 0,
+  withdrawals: 0,
+  notes: "",
+  source: "manual",
+  isEstimated: false,
+  createdAt: "2025-01-01T00:00:00.000Z",
+  updatedAt: `${month}-01T00:00:00.000Z`,
+  ...fields,
+});
+
+export const testInvestment = (id: string, fields: Partial<WalletInvestment> = {}): WalletInvestment => ({
+  id,
+  name: id,
+  type: "stock_etf",
+  platform: "",
+  withdrawalAccountId: null,
+  notes: "",
+  targetAmount: null,
+  currency: "EUR",
+  createdOn: "2025-01-01",
+  createdAt: "2025-01-01T00:00:00.000Z",
+  updatedAt: "2025-01-01T00:00:00.000Z",
   ...fields,
 });

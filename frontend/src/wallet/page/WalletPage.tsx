@@ -398,7 +398,7 @@ export default function WalletPage() {
       {dialog?.kind === "investment" && (
         <InvestmentDialog
           data={data}
-          investment={dialog.investment}
+          investment={dialog.investment && (data.investments.find((entry) => entry.id === dialog.investment?.id) ?? dialog.investment)}
           currentMonth={today.slice(0, 7)}
           onSave={async (input, first) => {
             if (!first) {
@@ -419,7 +419,7 @@ export default function WalletPage() {
         <ValuationDialog
           data={data}
           investmentId={dialog.investmentId}
-          snapshot={dialog.snapshot}
+          snapshot={dialog.snapshot && (data.investmentSnapshots.find((entry) => entry.id === dialog.snapshot?.id) ?? dialog.snapshot)}
           currentMonth={selectedMonth ?? today.slice(0, 7)}
           onSave={actions.saveValuation}
           onDelete={actions.deleteValuation}

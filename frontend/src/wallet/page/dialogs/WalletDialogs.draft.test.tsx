@@ -2,13 +2,14 @@
 import type { ReactNode } from "react";
 import { describeDraftForm, dialogUnderTest, fieldValue, labelledFields, typeText, type DraftForm, type FieldName } from "../../../testing/draftTable";
 import { click } from "../../../testing/render";
-import type { AccountInput, ForecastEntryInput, TaxSettingInput, TransactionInput } from "../../repository";
+import type { AccountInput, ForecastEntryInput, InvestmentInput, SnapshotInput, TaxSettingInput, TransactionInput } from "../../repository";
 import { accountTaxRecordId } from "../../tax";
-import { taxRecord, testAccount, testForecastEntry, testMovement } from "../../testing";
+import { taxRecord, testAccount, testForecastEntry, testInvestment, testMovement, testSnapshot } from "../../testing";
 import { EMPTY_WALLET_DATA, type WalletData } from "../../types";
 import { createMoneyFormat } from "../labels";
 import { AccountDialog } from "./AccountDialog";
 import { ForecastEntryDialog } from "./ForecastEntryDialog";
+import { InvestmentDialog, ValuationDialog } from "./InvestmentDialogs";
 import { MovementDialog } from "./MovementDialog";
 import { TaxDialog } from "./TaxDialog";
 
@@ -31,6 +32,8 @@ function walletRow<S>(
   texts: Record<FieldName, readonly [string, string, string]>,
   dialog: (data: WalletData, save: (sent: S) => Promise<void>, close: () => void) => ReactNode,
   parts: {
+    /** The records the dialog starts from (by default the accounts, movements, forecast and tax records above). */
+    data?: WalletData;
     field: (root: ParentNode, name: FieldName) => Element | null;
     change: (data: WalletData, name: FieldName, text: string) => WalletData;
     land: (data: WalletData, sent: S) => WalletData;
@@ -42,7 +45,7 @@ function walletRow<S>(
     texts,
     closing: "asks" as const,
     create: (): DraftForm => {
-      const { stored, saves, ...view } = dialogUnderTest<WalletData, S>(DATA, dialog);
+      const { stored, saves, ...view } = dialogUnderTest<WalletData, S>(parts.data ?? DATA, dialog);
       const root = () => document.querySelector(".wallet-dialog")!;
       return {
         ...view,
@@ -154,6 +157,49 @@ describeDraftForm(
         const reserve = reserveOf(sent, account) ?? storedReserve(stored, account);
         return reserve === undefined ? undefined : String(reserve);
       },
+    },
+  ),
+);
+
+const INVESTING: WalletData = {
+  ...DATA,
+  investments: [testInvestment("etf", { name: "ETF mondo", platform: "Banca" })],
+  investmentSnapshots: [testSnapshot("2026-01", 1000, { notes: "Gennaio" })],
+};
+
+describeDraftForm(
+  walletRow<InvestmentInput>(
+    "the investment dialog on a stored investment (name and platform)",
+    { a: ["ETF mondo accumulo", "ETF mondo accumulo 2", "ETF globale"], b: ["", "", "Broker"] },
+    (data, save, close) => (
+      <InvestmentDialog data={data} investment={data.investments[0]} currentMonth="2026-01" onSave={save} onDelete={() => Promise.resolve()} onClose={close} />
+    ),
+    {
+      data: INVESTING,
+      field: (root, name) => labelledFields(root, name === "a" ? "Nome" : "Piattaforma")[0] ?? null,
+      change: (data, name, text) => ({ ...data, investments: replaceById(data.investments, "etf", (entry) => (name === "a" ? { ...entry, name: text } : { ...entry, platform: text })) }),
+      land: (data, sent) => ({ ...data, investments: replaceById(data.investments, "etf", (entry) => ({ ...entry, name: sent.name, platform: sent.platform ?? "" })) }),
+      written: (sent, name) => (name === "a" ? sent.name : sent.platform),
+    },
+  ),
+);
+
+describeDraftForm(
+  walletRow<SnapshotInput>(
+    "the valuation dialog on a stored valuation (notes and total value)",
+    { a: ["Gennaio, dopo il versamento", "Gennaio, dopo il versamento di 200", "Inizio anno"], b: ["", "", "1250,5"] },
+    (data, save, close) => (
+      <ValuationDialog data={data} investmentId="etf" snapshot={data.investmentSnapshots[0]} currentMonth="2026-01" onSave={save} onDelete={() => Promise.resolve()} onClose={close} />
+    ),
+    {
+      data: INVESTING,
+      field: (root, name) => labelledFields(root, name === "a" ? "Note" : "Valore totale")[0] ?? null,
+      change: (data, name, text) => ({
+        ...data,
+        investmentSnapshots: replaceById(data.investmentSnapshots, "etf-2026-01", (entry) => (name === "a" ? { ...entry, notes: text } : { ...entry, totalValue: Number(text.replace(",", ".")) })),
+      }),
+      land: (data, sent) => ({ ...data, investmentSnapshots: replaceById(data.investmentSnapshots, "etf-2026-01", (entry) => ({ ...entry, notes: sent.notes ?? "", totalValue: sent.totalValue })) }),
+      written: (sent, name) => (name === "a" ? sent.notes : String(sent.totalValue).replace(".", ",")),
     },
   ),
 );
