@@ -371,8 +371,19 @@ TEST(ScanJson, StoredFormKeepsKeyOrderAndLeavesOutEmptyFields) {
       R"("modified":9},{"present":0,"missing":0,"outdated":0,"extra":0}]}]}})";
   EXPECT_EQ(scan_result_json(r), expected);
   EXPECT_EQ(scan_result_value(r), Json::parse(expected));
+
+  // The compact tree: the same record with the root's own extras after its children, each
+  // file's copies as [size, modified] or 0.
+  const std::string compact =
+      expected.substr(0, expected.find(R"("root":)")) + R"("root":["",[["x\n",3,9,[4,9],0]],2,0]})";
+  EXPECT_EQ(scan_result_compact_json(r), compact);
+  r.root->dest[0].extra = 0;
+  EXPECT_EQ(Json::parse(scan_result_compact_json(r))["root"], Json::parse(R"(["",[["x\n",3,9,[4,9],0]]])"))
+      << "no extras: none written";
+
   r.root.reset();
   EXPECT_EQ(scan_result_value(r), Json::parse(scan_result_json(r)));
+  EXPECT_EQ(Json::parse(scan_result_compact_json(r)), Json::parse(scan_result_json(r)));
 }
 
 // A large answer is wrapped for the page in its own buffer: the text must keep that room
@@ -390,15 +401,19 @@ TEST(ScanJson, TheTextKeepsRoomForItsWrapper) {
         {name, name + "/" + name, false, kMax, kMin, kMax, {{kMax, kMax, kMax, kMax, kMax, kMin}}, {}});
   }
   r.root = root;
-  std::string text = scan_result_json(r, Outcome::kTextRoom);
-  const std::string plain = text;
-  const char* buffer = text.data();
-  text.insert(0, R"({"ok":)");
-  text += '}';
-  EXPECT_EQ(text.data(), buffer) << "wrapped without a new buffer";
-  EXPECT_EQ(text.substr(6, text.size() - 7), plain);
-  EXPECT_EQ(plain, scan_result_json(r)) << "the room does not change the text";
-  EXPECT_EQ(Json::parse(plain)["root"]["children"].size(), 200u);
+  for (auto* write : {&scan_result_json, &scan_result_compact_json}) {
+    std::string text = write(r, Outcome::kTextRoom);
+    const std::string plain = text;
+    const char* buffer = text.data();
+    text.insert(0, R"({"ok":)");
+    text += '}';
+    EXPECT_EQ(text.data(), buffer) << "wrapped without a new buffer";
+    EXPECT_EQ(text.substr(6, text.size() - 7), plain);
+    EXPECT_EQ(plain, write(r, 0)) << "the room does not change the text";
+    EXPECT_TRUE(Json::accept(plain));
+  }
+  EXPECT_EQ(Json::parse(scan_result_json(r))["root"]["children"].size(), 200u);
+  EXPECT_EQ(Json::parse(scan_result_compact_json(r))["root"][1].size(), 200u);
 }
 
 }  // namespace

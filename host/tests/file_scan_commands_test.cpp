@@ -79,6 +79,29 @@ TEST_F(FileScanCommands, ScanAnswersAndStoresTheResult) {
   EXPECT_EQ(loaded.value(), Json::array({o.value()}));
 }
 
+TEST_F(FileScanCommands, ACompactAnswerStoresTheFullResult) {
+  make_file(dir / "src/a.txt", 3, kT);
+  make_file(dir / "src/d/b.txt", 4, kT);
+  make_file(dir / "dst/a.txt", 3, kT - 5000);
+  make_file(dir / "dst/d/x.txt", 1, kT);
+  const Json copies = destinations({(dir / "dst").string(), (dir / "absent").string()});
+  Outcome full = scan_backup_folder(app, "f", (dir / "src").string(), copies);
+  ASSERT_TRUE(full.is_ok()) << full.error();
+  Outcome compact = scan_backup_folder(app, "f", (dir / "src").string(), copies, true);
+  ASSERT_TRUE(compact.is_ok()) << compact.error();
+
+  Json stored_result = Json::parse(read_file(stored("f.json")));
+  ASSERT_TRUE(stored_result["root"].is_object()) << "the store keeps the full form";
+  EXPECT_EQ(stored_result["root"], full.value()["root"]);
+  Json answer = compact.value();
+  EXPECT_EQ(answer["root"],
+            Json::parse(R"(["",[["d",[["b.txt",4,)" + std::to_string(kT) + R"(,0,0]],1,0],)" + R"(["a.txt",3,)" +
+                        std::to_string(kT) + ",[3," + std::to_string(kT - 5000) + "],0]]]"));
+  answer.erase("root");
+  stored_result.erase("root");
+  EXPECT_EQ(answer, stored_result);
+}
+
 TEST_F(FileScanCommands, WithTheKnownStampsALoadReadsOnlyWhatChangedOnDisk) {
   make_file(dir / "src/a.txt", 3, kT);
   const std::string src = (dir / "src").string();
@@ -310,6 +333,8 @@ TEST(FileScanDispatch, RunsAsATaskAndReadsDestinationsInBothForms) {
   EXPECT_EQ(both.value()["destinations"][0]["backupId"], "b1");
   EXPECT_EQ(both.value()["destinations"][1]["backupId"], "b2");
   EXPECT_EQ(both.value()["root"]["dest"][1]["present"], 1);
+  const Json compact = {{"folderId", "f"}, {"sourcePath", src}, {"destinations", Json::array()}, {"compact", true}};
+  EXPECT_EQ(call(compact).value()["root"], Json::parse(R"(["",[["a.txt",1,)" + std::to_string(kT) + "]]]"));
 
   Outcome bad = call({{"folderId", "f"}, {"sourcePath", src}, {"destinations", Json::array({Json::array({"b1"})})}});
   ASSERT_FALSE(bad.is_ok());

@@ -1,5 +1,6 @@
 // The host's scan commands, folder picker and file manager as the files module uses them.
 import { hasHostBridge, invokeCommand, listenEvent, openDialog, revealItemInDir, type Unlisten } from "../host";
+import { expandCompactScan, type CompactScanAnswer } from "./compactScan";
 import { resolvedPath } from "./coverage";
 import type { FileBackup, FileFolder, FileScanProgress, FileScanResult } from "./types";
 
@@ -8,12 +9,15 @@ export function isDesktopHost(): boolean {
   return hasHostBridge();
 }
 
+/** Scans a folder against its backups; the host answers in compact form, expanded here. */
 export async function scanBackupFolder(folder: FileFolder, backups: readonly FileBackup[]): Promise<FileScanResult> {
-  return invokeCommand<FileScanResult>("scan_backup_folder", {
+  const answer = await invokeCommand<CompactScanAnswer>("scan_backup_folder", {
     folderId: folder.id,
     sourcePath: folder.path,
     destinations: backups.map((backup) => ({ backupId: backup.id, path: backup.path })),
+    compact: true,
   });
+  return expandCompactScan(answer);
 }
 
 export async function cancelFileScan(): Promise<void> {

@@ -69,9 +69,13 @@ const std::array<Command, 20> kCommands{{
      [](const Json& a, AppHandle& app) { return delete_file_scan(app, text(a, "folderId")); }},
     {"scan_backup_folder",
      CommandKind::Async,
-     {{"folderId", K::Text}, {"sourcePath", K::Text}, {"destinations", K::Records, false, &kScanDestinationInput}},
+     {{"folderId", K::Text},
+      {"sourcePath", K::Text},
+      {"destinations", K::Records, false, &kScanDestinationInput},
+      {"compact", K::Any, true}},
      [](const Json& a, AppHandle& app) {
-       return scan_backup_folder(app, text(a, "folderId"), text(a, "sourcePath"), a.at("destinations"));
+       return scan_backup_folder(app, text(a, "folderId"), text(a, "sourcePath"), a.at("destinations"),
+                                 a.at("compact") == true);
      }},
     {"post_sync_request",
      CommandKind::Async,

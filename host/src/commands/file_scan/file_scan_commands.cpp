@@ -1,5 +1,7 @@
 #include "commands/file_scan/file_scan_commands.h"
 
+#include <thread>
+
 #include "commands/file_scan/backup_scan.h"
 #include "commands/file_scan/home_prefix.h"
 #include "commands/file_scan/scan_cancel.h"
@@ -27,7 +29,7 @@ Outcome delete_file_scan(AppHandle& app, const std::string& folder_id) {
 }
 
 Outcome scan_backup_folder(AppHandle& app, const std::string& folder_id, const std::string& source_path,
-                           const Json& destinations) {
+                           const Json& destinations, bool compact) {
   // An id whose result could not be stored as its own is refused before anything is walked.
   if (auto name = scan_file_name(folder_id); name.index() == 1) return Outcome::error(std::get<1>(name));
   scan_cancel_flag().store(false, std::memory_order_relaxed);
@@ -51,9 +53,22 @@ Outcome scan_backup_folder(AppHandle& app, const std::string& folder_id, const s
   for (const auto& d : result.destinations) cancelled = cancelled || d.error == "cancelled";
   if (cancelled) return Outcome::error("cancelled");
 
-  // The stored text is the answer; it is stored before the answer leaves.
-  std::string answer = scan_result_json(result, Outcome::kTextRoom);
-  save_scan_result(app.paths.data_dir, folder_id, answer);
+  // The result is stored before the answer leaves.
+  if (!compact) {
+    std::string answer = scan_result_json(result, Outcome::kTextRoom);
+    save_scan_result(app.paths.data_dir, folder_id, answer);
+    return Outcome::ok_json_text(std::move(answer));
+  }
+  std::string answer;
+  {
+    std::jthread store([&] {
+      try {
+        save_scan_result(app.paths.data_dir, folder_id, scan_result_json(result));
+      } catch (const std::exception&) {  // out of memory: not stored, still answered
+      }
+    });
+    answer = scan_result_compact_json(result, Outcome::kTextRoom);
+  }
   return Outcome::ok_json_text(std::move(answer));
 }
 

@@ -14,8 +14,9 @@ namespace kelvara::commands {
 Outcome load_file_scans(AppHandle& app, const Json& known = nullptr);
 Outcome cancel_file_scan();
 Outcome delete_file_scan(AppHandle& app, const std::string& folder_id);
-// `destinations`: records of ScanDestinationInput. Runs on the calling (worker) thread.
+// `destinations`: records of ScanDestinationInput. Runs on the calling (worker) thread. The
+// result is stored in full; with `compact` the answer is its compact form (scan_json.h).
 Outcome scan_backup_folder(AppHandle& app, const std::string& folder_id, const std::string& source_path,
-                           const Json& destinations);
+                           const Json& destinations, bool compact = false);
 
 }  // namespace kelvara::commands

@@ -79,6 +79,39 @@ std::size_t tree_text_bound(const ScanTreeNode& root) {
   return bound;
 }
 
+// The compact node: a file as [name, size, modified, copy...] with each copy 0 (none there)
+// or [size, modified]; a folder as [name, [children...]] followed, when any is not 0, by its
+// own extra count for each destination (before the children's are added).
+void write_compact_node(Writer& w, const ScanTreeNode& n) {
+  w.put('['), w.string(n.name), w.put(',');
+  if (!n.is_dir) {
+    w.number(n.size), w.put(',');
+    w.optional(n.modified, [&](auto v) { w.number(v); });
+    for (const auto& s : n.dest) {
+      w.put(',');
+      if (s.size && s.modified)
+        w.put('['), w.number(*s.size), w.put(','), w.number(*s.modified), w.put(']');
+      else
+        w.put('0');
+    }
+    w.put(']');
+    return;
+  }
+  w.put('[');
+  std::vector<std::uint64_t> own;
+  own.reserve(n.dest.size());
+  for (const auto& s : n.dest) own.push_back(s.extra);
+  for (std::size_t i = 0; i < n.children.size(); ++i) {
+    if (i) w.put(',');
+    write_compact_node(w, n.children[i]);
+    for (std::size_t d = 0; d < own.size(); ++d) own[d] -= n.children[i].dest[d].extra;
+  }
+  w.put(']');
+  if (std::any_of(own.begin(), own.end(), [](auto e) { return e != 0; }))
+    for (auto e : own) w.put(','), w.number(e);
+  w.put(']');
+}
+
 void write_summary(Writer& w, const ScanDestinationSummary& s) {
   w.put('{');
   w.key("backupId"), w.string(s.backup_id), w.put(',');
@@ -180,12 +213,7 @@ Json tree_value(const ScanTreeNode& root) {
   return place(place, root);
 }
 
-}  // namespace
-
-std::string scan_result_json(const FileScanResult& r, std::size_t room) {
-  std::string out;
-  out.reserve(1024 + room + (r.root ? tree_text_bound(*r.root) : 0));
-  Writer w(out);
+void write_result(Writer& w, const FileScanResult& r, void (*write_root)(Writer&, const ScanTreeNode&)) {
   w.put('{');
   w.key("folderId"), w.string(r.folder_id), w.put(',');
   w.key("sourcePath"), w.string(r.source_path), w.put(',');
@@ -202,10 +230,28 @@ std::string scan_result_json(const FileScanResult& r, std::size_t room) {
   w.put(']'), w.put(',');
   w.key("root");
   if (r.root)
-    write_node(w, *r.root);
+    write_root(w, *r.root);
   else
     w.null();
   w.put('}');
+}
+
+}  // namespace
+
+std::string scan_result_json(const FileScanResult& r, std::size_t room) {
+  std::string out;
+  out.reserve(1024 + room + (r.root ? tree_text_bound(*r.root) : 0));
+  Writer w(out);
+  write_result(w, r, write_node);
+  return out;
+}
+
+std::string scan_result_compact_json(const FileScanResult& r, std::size_t room) {
+  std::string out;
+  // The compact tree is well under half the full one.
+  out.reserve(1024 + room + (r.root ? tree_text_bound(*r.root) / 2 : 0));
+  Writer w(out);
+  write_result(w, r, write_compact_node);
   return out;
 }
 

@@ -12,6 +12,10 @@ namespace kelvara::commands {
 // has `room` bytes to spare beyond it (for a transport's wrapping without a copy).
 std::string scan_result_json(const FileScanResult& result, std::size_t room = 0);
 
+// The page's form: the same record with `root` in a compact tree (see write_compact_node),
+// from which every field of the stored form follows.
+std::string scan_result_compact_json(const FileScanResult& result, std::size_t room = 0);
+
 // The same content as a JSON value (the command's answer).
 Json scan_result_value(const FileScanResult& result);
 
