@@ -16,47 +16,57 @@ export interface CompactScanAnswer extends Omit<FileScanResult, "root"> {
 /** A copy this much older than the source still counts as up to date (coarse file-system clocks). */
 const MODIFIED_TOLERANCE_MS = 2000;
 
-const emptyStatus = (extra = 0): ScanDestinationStatus => ({ present: 0, missing: 0, outdated: 0, extra });
-
 function fileNode(node: CompactFile, path: string, reachable: readonly boolean[]): ScanTreeNode {
-  const [name, size, modified] = node;
-  const dest = reachable.map((walked, i): ScanDestinationStatus => {
+  const size = node[1];
+  const modified = node[2];
+  const sourceModified = modified ?? 0;
+  const dest: ScanDestinationStatus[] = new Array<ScanDestinationStatus>(reachable.length);
+  for (let i = 0; i < reachable.length; i++) {
     const copy = node[3 + i] as CompactCopy | undefined;
-    if (!walked) return emptyStatus();
-    if (!copy) return { present: 0, missing: 1, outdated: 0, extra: 0 };
-    const [copySize, copyModified] = copy;
-    const outdated = copySize !== size || (modified ?? 0) > copyModified + MODIFIED_TOLERANCE_MS ? 1 : 0;
-    return { present: 1, missing: 0, outdated, extra: 0, size: copySize, modified: copyModified };
-  });
-  return { name, path, isDir: false, size, modified, fileCount: 1, dest };
+    if (!reachable[i]) dest[i] = { present: 0, missing: 0, outdated: 0, extra: 0 };
+    else if (!copy) dest[i] = { present: 0, missing: 1, outdated: 0, extra: 0 };
+    else {
+      const copySize = copy[0];
+      const copyModified = copy[1];
+      const outdated = copySize !== size || sourceModified > copyModified + MODIFIED_TOLERANCE_MS ? 1 : 0;
+      dest[i] = { present: 1, missing: 0, outdated, extra: 0, size: copySize, modified: copyModified };
+    }
+  }
+  return { name: node[0], path, isDir: false, size, modified, fileCount: 1, dest };
 }
 
 function folderNode(node: CompactFolder, path: string, reachable: readonly boolean[]): ScanTreeNode {
-  const [name, compactChildren] = node;
-  const dest = reachable.map((_, i) => emptyStatus((node[2 + i] as number | undefined) ?? 0));
+  const compactChildren = node[1];
+  const dest: ScanDestinationStatus[] = new Array<ScanDestinationStatus>(reachable.length);
+  for (let i = 0; i < reachable.length; i++) dest[i] = { present: 0, missing: 0, outdated: 0, extra: (node[2 + i] as number | undefined) ?? 0 };
   let size = 0;
   let fileCount = 0;
   let modified: number | null = null;
-  const children = compactChildren.map((child) => {
-    const expanded = expandNode(child, path === "" ? child[0] : `${path}/${child[0]}`, reachable);
+  const children: ScanTreeNode[] = new Array<ScanTreeNode>(compactChildren.length);
+  const prefix = path === "" ? "" : path + "/";
+  for (let c = 0; c < compactChildren.length; c++) {
+    const child = compactChildren[c];
+    const expanded = expandNode(child, prefix + child[0], reachable);
+    children[c] = expanded;
     size += expanded.size;
     fileCount += expanded.fileCount;
     if (expanded.modified !== null && (modified === null || expanded.modified > modified)) modified = expanded.modified;
-    expanded.dest.forEach((status, i) => {
-      dest[i].present += status.present;
-      dest[i].missing += status.missing;
-      dest[i].outdated += status.outdated;
-      dest[i].extra += status.extra;
-    });
-    return expanded;
-  });
-  const folder: ScanTreeNode = { name, path, isDir: true, size, modified, fileCount, dest };
+    for (let i = 0; i < dest.length; i++) {
+      const from = expanded.dest[i];
+      const to = dest[i];
+      to.present += from.present;
+      to.missing += from.missing;
+      to.outdated += from.outdated;
+      to.extra += from.extra;
+    }
+  }
+  const folder: ScanTreeNode = { name: node[0], path, isDir: true, size, modified, fileCount, dest };
   if (children.length > 0) folder.children = children;
   return folder;
 }
 
 function expandNode(node: CompactNode, path: string, reachable: readonly boolean[]): ScanTreeNode {
-  return Array.isArray(node[1]) ? folderNode(node as CompactFolder, path, reachable) : fileNode(node as CompactFile, path, reachable);
+  return typeof node[1] === "object" ? folderNode(node as CompactFolder, path, reachable) : fileNode(node as CompactFile, path, reachable);
 }
 
 /** The full result of a compact answer; an answer already in full form is kept as it is. */
