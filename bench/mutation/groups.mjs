@@ -37,6 +37,6 @@ export const GROUPS = {
 // unit tests in the run (the run then needs the test build's kelvara-harness).
 export const INTEGRATION_TESTS = {
   backup: ["tests/integration/backup.test.ts"],
-  sync: ["tests/integration/sync-key-store.test.ts"],
+  sync: ["tests/integration/sync-key-store.test.ts", "tests/integration/sync-session-refresh.test.ts"],
   "sync engine": ["tests/integration/sync-store.test.ts", "tests/integration/all-or-nothing.test.ts"],
 };
