@@ -8,7 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 
-import { By, clickText, eventually, selectRows as select, startApp } from "./lib/app.mjs";
+import { By, Key, clickText, eventually, selectRows as select, startApp } from "./lib/app.mjs";
 
 const DB = "sqlite:quorvel.db";
 const SIZES = [
@@ -246,6 +246,49 @@ describe("tracker", () => {
       assert.deepEqual(await select(app, "SELECT id FROM tracker_images WHERE date = $1", [date]), []);
       assert.equal(await app.script("return document.querySelector('.error-banner')"), null);
       await app.screenshot("tracker-photo-deleted-1480x920");
+    } finally {
+      await app.stop();
+    }
+  });
+
+  test("a photo tag renamed in its dialog: Enter stores the name, closing after typing stores it too, reopened it shows", async () => {
+    const app = await startApp();
+    const name = `Viaggi ${Date.now().toString(36)}`;
+    const tags = ".tracker-tags";
+    const openTags = async () => {
+      await app.find(".top-header__settings").click();
+      await app.waitFor('.settings-window [data-settings-section="tracker"]', 20000);
+      await app.find('.settings-window [data-settings-section="tracker"]').click();
+      await clickText(app, '.settings-window [data-settings-panel="tracker"] .tracker-settings button', "Gestisci tag");
+      await app.waitFor(tags, 20000);
+    };
+    const storedName = async (id) => (await select(app, "SELECT name FROM tracker_image_tags WHERE id = $1", [id]))[0]?.name;
+    try {
+      await app.driver.manage().window().setRect({ width: 1480, height: 920 });
+      await openTags();
+      await typeInto(app, "//*[contains(@class, 'tracker-tags')]", "Nuovo tag", name);
+      await clickText(app, ".tracker-tags button", "Aggiungi tag");
+      const id = await eventually(async () => (await select(app, "SELECT id FROM tracker_image_tags WHERE name = $1", [name]))[0]?.id, { message: "the new tag stored" });
+      const field = async () => app.find(`.tracker-tags [data-tag-id="${id}"] input[type=text]`);
+      await app.waitFor(`.tracker-tags [data-tag-id="${id}"] input[type=text]`);
+
+      await (await field()).sendKeys(" estate", Key.ENTER);
+      await eventually(async () => (await storedName(id)) === `${name} estate`, { message: "the name stored on Enter" });
+      assert.equal(await (await field()).getAttribute("value"), `${name} estate`);
+
+      // Typed and closed at once: leaving the field stores it, and the dialog closes without a question.
+      await (await field()).sendKeys(" 2026");
+      await app.find(".tracker-tags .modal-close").click();
+      await eventually(async () => app.script("return document.querySelector('.tracker-tags') === null"), { message: "the tags dialog to close" });
+      assert.equal(await app.script("return document.querySelector('.unsaved-prompt')"), null);
+      await eventually(async () => (await storedName(id)) === `${name} estate 2026`, { message: "the name stored on closing" });
+      assert.equal(await app.script("return document.querySelector('.error-banner')"), null);
+
+      await app.find(".settings-window .modal-close").click();
+      await noDialog(app);
+      await openTags();
+      assert.equal(await (await field()).getAttribute("value"), `${name} estate 2026`);
+      await app.screenshot("tracker-photo-tags-1480x920");
     } finally {
       await app.stop();
     }

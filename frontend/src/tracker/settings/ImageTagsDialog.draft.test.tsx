@@ -48,37 +48,44 @@ describeDraftForm({
 describe("the photo tags' saves", () => {
   beforeAll(() => loadTexts("it"));
 
-  it("keep a name whose save failed, and the colour goes with the name as shown", async () => {
+  it("keep a name whose save failed, close without asking while a save runs, and send the colour with the name as shown", async () => {
     const sent: Sent[] = [];
-    let answer = false;
+    const answers: ((done: boolean) => void)[] = [];
+    let closed = false;
     const view = await render(
       <LanguageProvider language="it">
         <ImageTagsEditor
           tags={[tag(ids.a, "Cibo", 0)]}
           onSave={(id, name, color) => {
             sent.push({ id, name, color });
-            return Promise.resolve(answer);
+            return new Promise((resolve) => answers.push(resolve));
           }}
           onDelete={() => {}}
           onCreate={() => Promise.resolve(true)}
-          onClose={() => {}}
+          onClose={() => {
+            closed = true;
+          }}
         />
       </LanguageProvider>,
     );
+    const closeButton = () => document.querySelector(".tracker-tags .modal-close");
     await typeText(nameField(ids.a), "Colazione");
     await pressEnter(nameField(ids.a));
+    await interact(() => answers.shift()?.(false));
     expect(fieldValue(nameField(ids.a))).toBe("Colazione");
     // Still unsaved: closing asks.
-    await click(document.querySelector(".tracker-tags .modal-close"));
+    await click(closeButton());
     expect(unsavedPrompt()).not.toBeNull();
     await click([...unsavedPrompt()!.querySelectorAll("button")].find((button) => button.textContent === "Continua a modificare")!);
 
-    answer = true;
     await typeText(document.querySelector(`[data-tag-id="${ids.a}"] input[type=color]`), "#aa0000");
     expect(sent).toEqual([
       { id: ids.a, name: "Colazione", color: "#336699" },
       { id: ids.a, name: "Colazione", color: "#aa0000" },
     ]);
+    // That save is running: closing does not ask.
+    await click(closeButton());
+    expect([unsavedPrompt(), closed]).toEqual([null, true]);
     await view.unmount();
   });
 });

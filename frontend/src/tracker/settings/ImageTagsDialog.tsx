@@ -23,25 +23,26 @@ export interface ImageTagsEditorProps {
 /** One tag: its name is saved on Enter or leaving the field, its colour as it is picked. */
 function TagRow({ tag, unsavedRows, onSave, onDelete }: { tag: ImageTag; unsavedRows: UnsavedRows } & Pick<ImageTagsEditorProps, "onSave" | "onDelete">) {
   const draft = useFormDraft({ name: tag.name, color: tag.color }, tag.id);
-  useUnsavedRow(unsavedRows, tag.id, draft.hasChanges);
-  // The name a save is storing now: leaving the field after Enter does not send it twice.
-  const sending = useRef<string | null>(null);
+  // What a save is storing now: leaving the field after Enter does not send it twice, and
+  // closing while it runs does not ask (leaving the field saves; the shell reports a failure).
+  const sending = useRef<object | null>(null);
+  useUnsavedRow(unsavedRows, tag.id, () => draft.hasChanges() && draft.current() !== sending.current);
 
-  const store = () =>
+  const store = () => {
+    const values = draft.current();
+    sending.current = values;
     void draft
-      .save((values) => {
-        sending.current = values.name;
-        return onSave(tag.id, values.name, values.color);
-      })
+      .save((sent) => onSave(tag.id, sent.name, sent.color))
       .catch(() => false)
       .finally(() => {
-        sending.current = null;
+        if (sending.current === values) sending.current = null;
       });
+  };
 
   const saveName = () => {
     const { name } = draft.current();
     if (name.trim() === "") draft.set({ name: tag.name });
-    else if (draft.isTouched("name") && name !== sending.current) store();
+    else if (draft.isTouched("name") && draft.current() !== sending.current) store();
   };
 
   return (
