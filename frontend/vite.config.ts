@@ -2,6 +2,7 @@ import { readFileSync } from "node:fs";
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import { firstFramePlugin } from "./vite/firstFrame.ts";
+import { MODULE_FACE } from "./vite/moduleFaces.ts";
 
 // Deployment values come from the build's settings file (CMake writes it).
 function buildSettings(): Record<string, string> {
@@ -20,7 +21,10 @@ export default defineConfig({
     assetsInlineLimit: 0,
     chunkSizeWarningLimit: 8192,
     // The first frame's prerender takes most of the build's plugin time, by design.
-    rolldownOptions: { checks: { bundlerTimings: false } },
+    rolldownOptions: {
+      checks: { bundlerTimings: false },
+      treeshake: { moduleSideEffects: [{ test: MODULE_FACE, sideEffects: false }] },
+    },
   },
   test: {
     include: ["src/**/*.test.ts", "src/**/*.test.tsx", "tests/**/*.test.ts", "../fakes/**/*.test.ts"],

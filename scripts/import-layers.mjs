@@ -1,6 +1,6 @@
 // Reads the front end's import graph (src/, tests excluded) and prints the imports that
-// run up a layer, the module-to-module imports that bypass a module's face (index.ts)
-// and the import cycles. Run by hand: `node scripts/import-layers.mjs [--list]`.
+// run up a layer, the imports of another module that bypass its face (index.ts; stylesheets
+// aside) and the import cycles. Run by hand: `node scripts/import-layers.mjs [--list]`.
 import { readFileSync, readdirSync, statSync, existsSync } from "node:fs";
 import { dirname, join, relative, resolve } from "node:path";
 
@@ -61,7 +61,7 @@ for (const [from, tos] of edges) {
     if (rank(b) > rank(a)) {
       const key = `${rank(a) === 1 ? folderOf(from).split("/").slice(0, 2).join("/") : a} → ${b}`;
       back.set(key, [...(back.get(key) ?? []), `${relative(src, from)} → ${relative(src, to)}`]);
-    } else if (modules.includes(b) && relative(src, to) !== `${b}/index.ts`) {
+    } else if (modules.includes(b) && relative(src, to) !== `${b}/index.ts` && !to.endsWith(".css")) {
       faceless.push(`${relative(src, from)} → ${relative(src, to)}`);
     }
   }

@@ -4,9 +4,8 @@ import { AppRoot } from "./app/AppRoot";
 import { AppShell } from "./app/AppShell";
 import "./styles/index.css";
 import { registerExerciseCatalogSync } from "./data";
-import { catalogSchemaStep } from "./workouts/catalog/schemaStep";
-import { ensureAgePolicy, installAgePolicy } from "./account/agePolicy";
-import { loadAuthState } from "./account/authState";
+import { catalogSchemaStep } from "./workouts";
+import { ensureAgePolicy, installAgePolicy, loadAuthState } from "./account";
 
 // The schema routine brings the exercise catalogue table up to date through this step.
 registerExerciseCatalogSync(catalogSchemaStep);

@@ -1,7 +1,5 @@
 import { useEffect, type ReactNode } from "react";
-import { AGE_POLICY_CHANGED_EVENT, AGE_POLICY_KEY, isOnlineFeatureAllowed } from "../account/agePolicy";
-import { serverRequest } from "../account/serverRequest";
-import { getValidAccessToken } from "../account/session";
+import { AGE_POLICY_CHANGED_EVENT, AGE_POLICY_KEY, isOnlineFeatureAllowed, serverRequest, getValidAccessToken } from "../account";
 import { FONT_HOST } from "../build-settings";
 const FONT_QUERY = "family=Sora:wght@400;500;600;700&display=swap";
 const FONT_LINK_ID = "kelvara-web-font";

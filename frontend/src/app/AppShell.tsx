@@ -1,5 +1,5 @@
 import { Suspense, useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
-import type { SignInOptions } from "../account/signIn/LoginDialog";
+import { loadApprovalPrompt, loadDeviceTrust, loadLoginDialog, loadSyncFooter, type SignInOptions } from "../account";
 import { isDebugModeEnabled } from "../shell/diagnostics";
 import { ErrorBanner, ErrorLayer } from "../shell/ErrorBanner";
 import { GuidanceLayers } from "../guidance/GuidanceLayers";
@@ -29,7 +29,7 @@ import { ModuleLayerFrame, ModuleViewFrame } from "../shell/ModuleViewFrame";
 import type { ModuleLoader, SettingsSectionId, ShellDialogId } from "../shell/moduleTypes";
 import { ShellContext, type ShellApi, type SignInFollowUp } from "../shell/ShellContext";
 import { ShellFrame } from "../shell/ShellFrame";
-import { AI_BUTTON_SECTIONS, type AiAssistantKind } from "../assistant/scope";
+import { AI_BUTTON_SECTIONS, loadAiAssistantHost, loadAiFloatingButton, type AiAssistantKind } from "../assistant";
 import { START_SECTION, type HeaderSectionId, type SectionId } from "../shell/sections";
 import { removeStored } from "../shell/storage";
 import { useDayChange } from "../shell/dayChange";
@@ -44,14 +44,14 @@ import { useSyncSession } from "./useSyncSession";
 import { performWrite, type WriteRequest } from "../shell/writeHandler";
 import { moduleCodeLoads, runWhenIdle } from "../shell/prefetch";
 
-const LoginDialog = lazyView(() => import("../account/signIn/LoginDialog").then((module) => ({ default: module.LoginDialog })));
+const LoginDialog = lazyView(() => loadLoginDialog().then((module) => ({ default: module.LoginDialog })));
 const SettingsPanel = lazyView(() => import("../shell/settings/SettingsPanel").then((module) => ({ default: module.SettingsPanel })));
 const UpdateDialog = lazyView(() => import("../shell/updates/UpdateDialog").then((module) => ({ default: module.UpdateDialog })));
 const UpdateBanner = lazyView(() => import("../shell/updates/UpdateBanner").then((module) => ({ default: module.UpdateBanner })));
-const SyncFooter = lazyView(() => import("../account/sync/views/ShellSyncFooter"));
-const ApprovalPromptDialog = lazyView(() => import("../account/sync/views/ApprovalPromptDialog"));
-const AiFloatingButton = lazyView(() => import("../assistant/AiFloatingButton"));
-const AiAssistantHost = lazyView(() => import("../assistant/AiAssistantHost"));
+const SyncFooter = lazyView(() => loadSyncFooter());
+const ApprovalPromptDialog = lazyView(() => loadApprovalPrompt());
+const AiFloatingButton = lazyView(() => loadAiFloatingButton());
+const AiAssistantHost = lazyView(() => loadAiAssistantHost());
 const DebugOverlay = lazyView(() => import("../shell/debug/DebugOverlay").then((module) => ({ default: module.DebugOverlay })));
 
 export { SYNC_APPLIED_EVENT } from "../shell/syncRequests";
@@ -107,7 +107,7 @@ export function AppShell({ registry = MODULE_REGISTRY, updates: givenUpdates }: 
       setSignInOpen(false);
       // A two-factor code entered just now lifts the sync's two-factor pause.
       if (options.syncMfaVerified)
-        void import("../account/sync/deviceTrust").then((trust) => trust.markSyncTwoFactorVerifiedForSession(accessToken));
+        void loadDeviceTrust().then((trust) => trust.markSyncTwoFactorVerifiedForSession(accessToken));
       signedInAs({ userId, email, accessToken });
       const followUp = signInFollowUp.current;
       signInFollowUp.current = null;

@@ -1,5 +1,5 @@
 // The update controller wired to the host: the updater facility, restart_app and the age band.
-import { assertOnlineFeatureAllowed, isOnlineFeatureAllowed } from "../account/agePolicy";
+import { assertOnlineFeatureAllowed, isOnlineFeatureAllowed } from "../account";
 import { invokeCommand } from "../host/invoke";
 import { checkForUpdate } from "../host/updater";
 import { createUpdateController, type UpdateController } from "../shell/updates/updateController";

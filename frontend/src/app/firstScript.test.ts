@@ -1,6 +1,7 @@
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { dirname, join, relative } from "node:path";
 import { describe, expect, it } from "vitest";
+import { MODULE_FACE } from "../../vite/moduleFaces";
 import { SHELL_TEXT_PREFIXES } from "../shell/i18n/dictionaries";
 
 // The first script is what main.tsx reaches through static imports (and eager globs);
@@ -52,7 +53,33 @@ function eagerGlobMatches(from: string, text: string): string[] {
   return found;
 }
 
-const STATIC_IMPORT = /^\s*(?:import|export)\s+(?!type\b)(?:[^'"]*?\sfrom\s+)?["']([^"']+)["']/gm;
+const STATIC_IMPORT = /^\s*(?:import|export)\s+(?!type\b)(?:([^'"]*?)\sfrom\s+)?["']([^"']+)["']/gm;
+
+// The names an import clause takes as values (`{ a, type B, c as d }` takes a and c), or null
+// for a default or namespace import.
+function valueNames(clause: string | undefined): string[] | null {
+  const braces = clause?.trim().match(/^\{([^}]*)\}$/);
+  if (!braces) return null;
+  return braces[1]
+    .split(",")
+    .map((part) => part.trim())
+    .filter((part) => part !== "" && !part.startsWith("type "))
+    .map((part) => part.split(/\s+as\s+/)[0]);
+}
+
+// An import of a module's face reaches only the files that define the names it takes (the
+// build treats faces as free of side effects); other imports reach the file imported.
+function reachedFiles(from: string, clause: string | undefined, specifier: string): string[] {
+  const target = resolveImport(from, specifier);
+  if (!target || !MODULE_FACE.test(target)) return target ? [target] : [];
+  const names = valueNames(clause);
+  const files = new Set<string>();
+  for (const [, exported, faceSpecifier] of readFileSync(target, "utf8").matchAll(/^export\s+\{([^}]*)\}\s+from\s+["']([^"']+)["']/gm)) {
+    const defined = exported.split(",").map((part) => part.trim().split(/\s+as\s+/).pop());
+    if (names === null || names.some((name) => defined.includes(name))) files.add(resolveImport(target, faceSpecifier)!);
+  }
+  return [...files];
+}
 
 function firstScriptFiles(): Set<string> {
   const seen = new Set<string>();
@@ -63,10 +90,7 @@ function firstScriptFiles(): Set<string> {
     seen.add(file);
     if (!/\.tsx?$/.test(file)) continue;
     const text = readFileSync(file, "utf8");
-    for (const [, specifier] of text.matchAll(STATIC_IMPORT)) {
-      const target = resolveImport(file, specifier);
-      if (target) queue.push(target);
-    }
+    for (const [, clause, specifier] of text.matchAll(STATIC_IMPORT)) queue.push(...reachedFiles(file, clause, specifier));
     queue.push(...eagerGlobMatches(file, text));
   }
   return seen;

@@ -2,11 +2,7 @@
 // 720 seconds (so the copy the shell hands out lasts until the next refresh), and the service's
 // reachability with a 5-second probe while it is unreachable.
 import { useCallback, useEffect, useRef, useState } from "react";
-import { logout } from "../account/accountApi";
-import { loadAuthState } from "../account/authState";
-import { KEYCHAIN_KEYS, keychainDelete } from "../account/keychain";
-import { serverRequest, setServerReachabilityHandlers } from "../account/serverRequest";
-import { ACCOUNT_ID_KEY, getValidAccessToken, REFRESH_THRESHOLD_SECONDS } from "../account/session";
+import { logout, loadAuthState, KEYCHAIN_KEYS, keychainDelete, serverRequest, setServerReachabilityHandlers, ACCOUNT_ID_KEY, getValidAccessToken, REFRESH_THRESHOLD_SECONDS } from "../account";
 import type { ShellAccount } from "../shell/ShellContext";
 import { writeStoredText } from "../shell/storage";
 

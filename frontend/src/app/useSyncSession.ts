@@ -2,12 +2,11 @@
 // signed-in account and stopped at sign-out, and, while sync runs here, the pending device
 // approval asked for every 5 s.
 import { useCallback, useEffect, useRef, useState } from "react";
-import type { Approval } from "../account/sync/approval/approvalApi";
+import { loadSyncSessionControl, type Approval } from "../account";
 import type { ShellAccount } from "../shell/ShellContext";
 
 export const APPROVAL_POLL_INTERVAL_MS = 5_000;
 
-const loadSyncControl = () => import("../account/sync/sessionControl");
 
 const isProtocol2 = (approval: Approval | null) => approval !== null && (approval.protocol ?? 1) >= 2;
 
@@ -21,19 +20,19 @@ export function useSyncSession(account: ShellAccount | null) {
   tokenRef.current = token;
 
   useEffect(() => {
-    if (token) void loadSyncControl().then((control) => control.handTokenToSync(token));
+    if (token) void loadSyncSessionControl().then((control) => control.handTokenToSync(token));
   }, [token]);
 
   const started = useRef(false);
   useEffect(() => {
     if (!signedIn) {
       setApproval(null);
-      if (started.current) void loadSyncControl().then((control) => control.stopSyncForSignOut());
+      if (started.current) void loadSyncSessionControl().then((control) => control.stopSyncForSignOut());
       started.current = false;
       return;
     }
     started.current = true;
-    void loadSyncControl()
+    void loadSyncSessionControl()
       .then((control) => (tokenRef.current ? control.startSyncForSession(tokenRef.current) : false))
       .catch((error: unknown) => console.error("Starting sync failed", error));
   }, [signedIn]);
@@ -46,7 +45,7 @@ export function useSyncSession(account: ShellAccount | null) {
     }
     let live = true;
     let stopListening = () => {};
-    void loadSyncControl().then((control) => {
+    void loadSyncSessionControl().then((control) => {
       if (!live) return;
       setSyncActive(control.isSyncActive());
       stopListening = control.onSyncActiveChange(setSyncActive);
@@ -65,7 +64,7 @@ export function useSyncSession(account: ShellAccount | null) {
       // A protocol-2 approval in progress keeps its dialog until the person ends it.
       if (running || isProtocol2(shown.current)) return;
       running = true;
-      void loadSyncControl()
+      void loadSyncSessionControl()
         .then((control) => control.pendingApproval())
         .then((next) => {
           if (!stopped && !isProtocol2(shown.current)) setApproval((current) => (current && next && current.id === next.id ? current : next));

@@ -1,9 +1,8 @@
 // Opening the assistant: a valid token (signing in first when there is none), the consent
 // once, the context of the section, then the panel. Closing it forgets the context.
 import { lazy, Suspense, useCallback, useEffect, useRef, useState } from "react";
-import { getValidAccessToken } from "../account/session";
-import { RELOAD_BOARDS } from "../boards/page/boardMessages";
-import { getBoardState } from "../boards/page/boardStore";
+import { getValidAccessToken } from "../account";
+import { RELOAD_BOARDS, getBoardState } from "../boards";
 import { useI18n } from "../shell/i18n/LanguageProvider";
 import type { ModuleRegistry } from "../shell/moduleRegistry";
 import { useShell } from "../shell/ShellContext";

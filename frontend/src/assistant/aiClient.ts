@@ -4,7 +4,7 @@
 // The host's events name no request, so every listener hears every running stream. Streams
 // therefore take turns: one runs at a time and the next starts when it has ended, so two
 // callers (the chat and a recipe helper) never receive each other's text.
-import { assertAdultFeatureAllowed } from "../account/agePolicy";
+import { assertAdultFeatureAllowed } from "../account";
 import { nowIso } from "../data";
 import { invokeCommand, listenEvent, type Unlisten } from "../host";
 import { recordDiagnosticEvent } from "../shell/diagnostics";

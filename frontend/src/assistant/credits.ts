@@ -1,5 +1,5 @@
 // The account's assistant credits, asked of the service one query at a time.
-import { serverRequest } from "../account/serverRequest";
+import { serverRequest } from "../account";
 import { describeError, recordDiagnosticEvent } from "../shell/diagnostics";
 
 let running: Promise<number> | null = null;

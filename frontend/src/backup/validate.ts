@@ -1,6 +1,6 @@
 // Checks a parsed backup before anything is written: the format and version, the shape of
 // every table and row, the type and size of every field, and what pictures may hold.
-import { isAcceptedPictureAddress } from "../collections/wardrobe/pictureUrl";
+import { isAcceptedPictureAddress } from "../collections";
 import { isBackupSection, BACKUP_FORMAT, BACKUP_VERSION, type BackupRow } from "../data/backupSections";
 import { BACKUP_TABLE_BY_KEY, type BackupTable } from "./tables";
 

@@ -1,9 +1,9 @@
 // What an imported row writes: the file's fields with the per-table defaults and
 // normalisations, and the INSERT and upsert statements that write them.
 import type { SqlValue } from "../host";
-import { BACKUP_TYPES, DEVICE_TYPES } from "../files/types";
-import { parseCustomHabits, serializeCustomHabits } from "../tracker/model/habits";
-import { INVESTMENT_CURRENCIES, INVESTMENT_TYPES } from "../wallet/types";
+import { BACKUP_TYPES, DEVICE_TYPES } from "../files";
+import { parseCustomHabits, serializeCustomHabits } from "../tracker";
+import { INVESTMENT_CURRENCIES, INVESTMENT_TYPES } from "../wallet";
 import type { BackupRow } from "../data/backupSections";
 import type { BackupTable } from "./tables";
 

@@ -1,7 +1,7 @@
 import { useEffect } from "react";
 import { useShell } from "../shell/ShellContext";
 import { dateText } from "../shell/dates";
-import { RELOAD_RECENT_DAYS } from "../tracker/page/trackerMessages";
+import { RELOAD_RECENT_DAYS } from "../tracker";
 import { TodayTracker } from "./today/TodayTracker";
 import { HomeWidgets } from "./widgets/HomeWidgets";
 import "../tracker/styles/tracker.css";

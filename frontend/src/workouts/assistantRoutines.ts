@@ -1,6 +1,5 @@
 // How a routine the assistant proposes is stored, and the catalogue it chooses from.
-import type { AiCatalogItem } from "../assistant/context/workoutTypes";
-import type { ResolvedAiRoutine } from "../assistant/proposals/routineProposal";
+import type { AiCatalogItem, ResolvedAiRoutine } from "../assistant";
 import { createWorkoutRoutine, loadExerciseCatalog, replaceRoutineExercises } from "./repository";
 
 export async function loadAiCatalog(): Promise<AiCatalogItem[]> {

@@ -1,6 +1,4 @@
-import { AccountSettingsPanel } from "../../account/panel/AccountSettingsPanel";
-import type { KeyUpdateFor } from "../../account/panel/PasswordChangeForm";
-import { EmailVerificationBanner } from "../../account/panel/EmailVerificationBanner";
+import { AccountSettingsPanel, EmailVerificationBanner, loadPasswordKeyUpdate, type KeyUpdateFor } from "../../account";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { useShell } from "../../shell/ShellContext";
 import { DatabaseCard } from "../../shell/settings/general/DatabaseCard";
@@ -11,7 +9,7 @@ import { WelcomeCard } from "../../shell/settings/general/WelcomeCard";
 import { SettingsSectionHeader } from "../../shell/settings/SettingsCard";
 
 const keyUpdateFor: KeyUpdateFor = (oldPassword, newPassword, profile) =>
-  import("../../account/sync/passwordKeyUpdate").then((update) => update.syncKeyUpdateFor(oldPassword, newPassword, profile));
+  loadPasswordKeyUpdate().then((update) => update.syncKeyUpdateFor(oldPassword, newPassword, profile));
 
 /** The general section's cards, in order: e-mail banner, account, language, sync, updates, welcome, database. */
 export function GeneralSection() {

@@ -1,4 +1,4 @@
-import { TwoFactorSettingsPanel } from "../../account/panel/TwoFactorSettingsPanel";
+import { TwoFactorSettingsPanel } from "../../account";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { useShell } from "../../shell/ShellContext";
 import { SettingsCard, SettingsSectionHeader } from "../../shell/settings/SettingsCard";

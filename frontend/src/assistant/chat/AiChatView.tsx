@@ -2,7 +2,7 @@
 // attachments, the cards of proposed tasks, routines and recipes, and the credits left.
 import { useCallback, useEffect, useRef, useState, type KeyboardEvent, type RefObject } from "react";
 import { flushSync } from "react-dom";
-import { createAgeRestrictionError, isAdultAccount } from "../../account/agePolicy";
+import { createAgeRestrictionError, isAdultAccount } from "../../account";
 import { nowIso } from "../../data";
 import { errorText } from "../../shell/errorText";
 import { useI18n } from "../../shell/i18n/LanguageProvider";

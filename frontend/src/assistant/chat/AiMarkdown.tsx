@@ -5,7 +5,7 @@
 // MAX_ANSWER_NODES elements, or read more than MAX_ANSWER_READ characters, shows the rest
 // from there as one plain text, so no answer can hold the window for long.
 import { memo, useRef, type MouseEvent, type ReactNode } from "react";
-import { ageSafeUrl } from "../../account/agePolicy";
+import { ageSafeUrl } from "../../account";
 import { openUrl } from "../../host";
 import { readBlocks } from "./markdown/blocks";
 import type { Block, References } from "./markdown/nodes";

@@ -1,7 +1,6 @@
 // The board's records as the assistant's context: tasks sorted into overdue, due within a
 // week, high priority and the rest, with the columns and workspaces they name.
-import { ARCHIVE_COLUMN_NAME } from "../../boards/constants";
-import type { BoardData } from "../../boards/types";
+import { ARCHIVE_COLUMN_NAME, type BoardData } from "../../boards";
 
 const HORIZON_MS = 10080 * 60 * 1000;
 const NOTES_LENGTH = 300;

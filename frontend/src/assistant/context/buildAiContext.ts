@@ -1,7 +1,7 @@
 // The context of the section the assistant is opened from, with the personal profile.
-import { getBoardState } from "../../boards/page/boardStore";
+import { getBoardState } from "../../boards";
 import type { ModuleRegistry } from "../../shell/moduleRegistry";
-import { subscriptionsStore } from "../../wallet/subscriptions/store";
+import { subscriptionsStore } from "../../wallet";
 import type { AssistantIntegration } from "../integrations";
 import { aiProfileStore, requestProfile } from "../profile";
 import { buildBoardAiContext } from "./boardContext";

@@ -1,6 +1,6 @@
 // The subscriptions as the assistant's context: totals of what the person pays, spending
 // by category, the renewals of the next 30 days and every subscription.
-import type { Subscription } from "../../wallet/subscriptions/types";
+import type { Subscription } from "../../wallet";
 import { round2 } from "../../shell/rounding";
 
 const RENEWAL_WINDOW_MS = 720 * 3600 * 1000;

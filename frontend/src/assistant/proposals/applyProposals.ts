@@ -1,8 +1,7 @@
 // Applying the proposals the user approves: tasks on the board, a workout routine, a recipe.
 // Each stores through the owning module, asks for that module's sync and reloads it.
 import { markSyncUpdateRequested } from "../../shell/syncRequests";
-import { createTask } from "../../boards/repository";
-import type { BoardData } from "../../boards/types";
+import { createTask, type BoardData } from "../../boards";
 import type { AiRecipesIntegration, AiWorkoutIntegration } from "../integrations";
 import type { AiRecipeProposal } from "./recipeProposal";
 import { resolveAiRoutine, type AiRoutineProposal } from "./routineProposal";

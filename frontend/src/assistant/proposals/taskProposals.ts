@@ -1,9 +1,6 @@
 // Task proposals: the first "task-proposal" block of an answer (a JSON list of tasks), and
 // creating them on the board once each has been checked and placed.
-import { ARCHIVE_COLUMN_NAME } from "../../boards/constants";
-import { PRIORITY_LABELS } from "../../boards/priority";
-import type { BoardData, BoardColumn } from "../../boards/types";
-import { columnOwnerId } from "../../boards/workspaces";
+import { ARCHIVE_COLUMN_NAME, PRIORITY_LABELS, type BoardData, type BoardColumn, columnOwnerId } from "../../boards";
 import { displayText, findProposalBlock, parseBlock, withoutBlock } from "./blocks";
 import { isPlainObject } from "../../shell/isPlainObject";
 

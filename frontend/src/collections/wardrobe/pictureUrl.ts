@@ -1,5 +1,5 @@
 // Which stored pictures the page may load: embedded images, or web addresses that are not this machine.
-import { ageSafeUrl } from "../../account/agePolicy";
+import { ageSafeUrl } from "../../account";
 import { remoteWebAddress } from "../../shell/ownMachine";
 
 /** Whether a typed address is one the picture rule accepts: `data:image/…`, or http(s) to a host that is not this machine. */

@@ -2,9 +2,7 @@
 import { useMemo, useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { errorText } from "../../shell/errorText";
-import { HabitIcon } from "../../tracker/icons/HabitIcon";
-import { useTrackerActions } from "../../tracker/page/trackerActions";
-import { useTrackerState } from "../../tracker/store/trackerStore";
+import { HabitIcon, useTrackerActions, useTrackerState } from "../../tracker";
 import { habitPickerOptions, habitPickerSaveList, initialHabitSelection } from "./habitPicker";
 
 export function HabitPicker({ onSaved }: { onSaved: () => void }) {

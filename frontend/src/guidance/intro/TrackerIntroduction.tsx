@@ -5,7 +5,7 @@ import { ABOVE_MODALS_ATTRIBUTE } from "../../shell/ModalPortal";
 import { useShell } from "../../shell/ShellContext";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import type { HeaderSectionId } from "../../shell/sections";
-import { showPeriod, trackerStore } from "../../tracker/store/trackerStore";
+import { showPeriod, trackerStore } from "../../tracker";
 import { isHomeStep, isTrackerQuestion, nextTrackerStep, trackerIntroProgress, type TrackerIntroStep, type TrackerQuestion } from "../guidanceRules";
 import { IntroCard } from "../spotlight/IntroCard";
 import { SpotlightLayer } from "../spotlight/SpotlightLayer";

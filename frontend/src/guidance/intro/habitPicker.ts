@@ -1,8 +1,6 @@
 // The habit picker's options and what saving them stores.
 import type { Translate } from "../../shell/i18n/translator";
-import { habitLabel, newCustomHabitKey } from "../../tracker/model/habits";
-import type { Habit } from "../../tracker/model/types";
-import type { HabitPreferenceInput } from "../../tracker/repository";
+import { habitLabel, newCustomHabitKey, type Habit, type HabitPreferenceInput } from "../../tracker";
 
 export interface HabitSuggestion {
   id: string;

@@ -2,9 +2,8 @@
 import { useEffect, useMemo, useRef } from "react";
 import { useShell } from "../../shell/ShellContext";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
-import { AI_BUTTON_SECTIONS } from "../../assistant/scope";
-import { selectBoard } from "../../boards/page/boardSelection";
-import { getBoardState, updateBoardState, useBoardState } from "../../boards/page/boardStore";
+import { AI_BUTTON_SECTIONS } from "../../assistant";
+import { selectBoard, getBoardState, updateBoardState, useBoardState } from "../../boards";
 import { IntroCard } from "../spotlight/IntroCard";
 import { SpotlightLayer } from "../spotlight/SpotlightLayer";
 import { firstTaskId, tutorialPhases } from "./boardTutorialSteps";

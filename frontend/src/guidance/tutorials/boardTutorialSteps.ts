@@ -1,5 +1,5 @@
 import type { Translate } from "../../shell/i18n/translator";
-import type { BoardSelection } from "../../boards/page/boardSelection";
+import type { BoardSelection } from "../../boards";
 
 export const DEFAULT_TUTORIAL_PHASES = [
   { key: "intro.board.phase.todo", color: "#6B7280" },

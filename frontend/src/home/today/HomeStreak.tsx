@@ -1,7 +1,6 @@
 import { dateText } from "../../shell/dates";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
-import { HabitIcon } from "../../tracker/icons/HabitIcon";
-import { useTrackerState } from "../../tracker/store/trackerStore";
+import { HabitIcon, useTrackerState } from "../../tracker";
 import { streakCount } from "./todayRules";
 
 /** "{count} days in a row" with a flame, from two days on. */

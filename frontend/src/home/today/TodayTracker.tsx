@@ -1,16 +1,8 @@
 import { useCallback } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { typedNumber } from "../../shell/numberReader";
-import type { DayForm, NumberField as NumberFieldName } from "../../tracker/days/dayForm";
-import { DayPhotos } from "../../tracker/day/DayPhotos";
-import { NumberField } from "../../tracker/day/NumberField";
-import { ActivityPicker } from "../../tracker/day/SportSection";
-import { HabitIcon } from "../../tracker/icons/HabitIcon";
-import { habitLabel, habitTicked, isBuiltInHabitKey } from "../../tracker/model/habits";
+import { type DayForm, type DayFormNumberField as NumberFieldName, DayPhotos, NumberField, ActivityPicker, HabitIcon, habitLabel, habitTicked, isBuiltInHabitKey, useTrackerActions, NOTES_MAX_LENGTH, useTrackerState } from "../../tracker";
 import { readableInk } from "../../shell/readableInk";
-import { useTrackerActions } from "../../tracker/page/trackerActions";
-import { NOTES_MAX_LENGTH } from "../../tracker/repository/entries";
-import { useTrackerState } from "../../tracker/store/trackerStore";
 import { SPARKLINE_HEIGHT, SPARKLINE_WIDTH, weightDifference, weightDifferenceText, weightSparkline } from "./todayRules";
 import { useTodayForm } from "./useTodayForm";
 

@@ -1,7 +1,6 @@
 // What home's today part derives from the loaded days: the streak and the weight's trend.
 import { addDays, dateText, parseDateText } from "../../shell/dates";
-import { lineChart, slotPosition } from "../../tracker/charts/lineChart";
-import type { TrackerEntry } from "../../tracker/model/types";
+import { lineChart, slotPosition, type TrackerEntry } from "../../tracker";
 
 export const SPARKLINE_POINTS = 14;
 export const SPARKLINE_WIDTH = 120;

@@ -1,8 +1,5 @@
 import { useEffect, useMemo, useRef } from "react";
-import { emptyTrackerEntry } from "../../tracker/days/buildTrackerDays";
-import { formFromEntry, sameDayField, unreadableFields, type DayForm } from "../../tracker/days/dayForm";
-import type { TrackerEntry } from "../../tracker/model/types";
-import { AUTOSAVE_DELAY_MS } from "../../tracker/page/useDebouncedSaves";
+import { emptyTrackerEntry, formFromEntry, sameDayField, unreadableFields, type DayForm, type TrackerEntry, AUTOSAVE_DELAY_MS } from "../../tracker";
 import type { AppLanguage } from "../../shell/i18n/language";
 import { useFormDraft } from "../../shell/useFormDraft";
 

@@ -4,17 +4,12 @@ import { dateText } from "../../shell/dates";
 import { minutesOfDay } from "../../shell/dates";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import type { HeaderSectionId } from "../../shell/sections";
-import { goalsStore } from "../../collections/goals/store";
-import { readingStore } from "../../collections/reading/store";
-import { nutritionStore } from "../../nutrition/store";
-import { loadNutritionFoods } from "../../nutrition/repository/foods";
-import { loadPlannerEntries } from "../../nutrition/repository/planner";
-import type { NutritionFood, PlannerEntry } from "../../nutrition/types";
-import { measurementsStore } from "../../tracker/measurements/measurementsStore";
+import { goalsStore, readingStore } from "../../collections";
+import { nutritionStore, loadNutritionFoods, loadPlannerEntries, type NutritionFood, type PlannerEntry } from "../../nutrition";
+import { measurementsStore } from "../../tracker";
 import { dateWith } from "../../shell/format";
-import { walletStore } from "../../wallet/store";
-import { subscriptionsStore } from "../../wallet/subscriptions/store";
-import { workoutStore } from "../../workouts/store";
+import { walletStore, subscriptionsStore } from "../../wallet";
+import { workoutStore } from "../../workouts";
 import {
   bookInProgress,
   currentOrNextMeal,

@@ -1,12 +1,10 @@
 // What each home widget picks from its module's loaded records.
 import { dateText, daysBetween, parseDateText, startOfDay } from "../../shell/dates";
-import type { QuarterGoal } from "../../collections/goals/types";
-import type { ReadingItem } from "../../collections/reading/types";
-import type { MeasurementEntry } from "../../tracker/measurements/metrics";
-import type { PlannerMealSlot, PlannerMealTimes } from "../../nutrition/constants";
-import type { Subscription } from "../../wallet/subscriptions/types";
-import type { WalletTransaction } from "../../wallet/types";
-import type { WorkoutExercise, WorkoutSession, WorkoutSetEntry } from "../../workouts/types";
+import type { QuarterGoal, ReadingItem } from "../../collections";
+import type { MeasurementEntry } from "../../tracker";
+import type { PlannerMealSlot, PlannerMealTimes } from "../../nutrition";
+import type { Subscription, WalletTransaction } from "../../wallet";
+import type { WorkoutExercise, WorkoutSession, WorkoutSetEntry } from "../../workouts";
 
 export const MEAL_WINDOW_MINUTES = 60;
 export const RENEWAL_DAYS_AHEAD = 14;

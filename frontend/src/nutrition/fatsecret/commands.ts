@@ -1,5 +1,5 @@
 // The native FatSecret commands, behind the age rule for online features.
-import { assertOnlineFeatureAllowed } from "../../account/agePolicy";
+import { assertOnlineFeatureAllowed } from "../../account";
 import { invokeCommand } from "../../host";
 
 export interface FatSecretOAuthStart {

@@ -1,5 +1,5 @@
 // The service's food catalogue: text search and barcode lookup.
-import { createServerError, serverRequest } from "../../account/serverRequest";
+import { createServerError, serverRequest } from "../../account";
 import { numberOrNull } from "../../data/rows";
 import { UNCATEGORIZED } from "../constants";
 import type { NutrientAmounts, NutritionFoodInput } from "../types";

@@ -1,5 +1,5 @@
 // What the nutrition page computes from its records: amounts, totals, matches, the current slot.
-import type { Recipe } from "../../recipes/types";
+import type { Recipe } from "../../recipes";
 import { formatNumber } from "../../shell/format";
 import { PLANNER_MEAL_SLOTS, RECIPE_CATEGORY, RECIPE_FOOD_PREFIX, RECIPE_SERVING_GRAMS, type PlannerMealSlot, type PlannerMealTimes } from "../constants";
 import type { NutrientAmounts, NutritionFood } from "../types";

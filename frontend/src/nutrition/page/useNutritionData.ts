@@ -1,8 +1,7 @@
 // The records the nutrition page shows, loaded on mount and reloaded piece by piece after changes.
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { useSyncApplied } from "../../shell/useSyncApplied";
-import { loadRecipes } from "../../recipes/repository";
-import type { Recipe } from "../../recipes/types";
+import { loadRecipes, type Recipe } from "../../recipes";
 import { FATSECRET_LIBRARY_DATE } from "../constants";
 import {
   loadFavoriteFoodIds,

@@ -1,6 +1,6 @@
 // The FatSecret credentials of the active profile, kept in the credential store. Values an
 // older database holds in app_settings are moved there once per page load and erased.
-import { keychainGet, keychainSet } from "../../account/keychain";
+import { keychainGet, keychainSet } from "../../account";
 import { getActiveDatabaseProfileId, openRepositoryDatabase, readAppSettingOn } from "../../data";
 import { nutritionSettingKey } from "../constants";
 

@@ -1,6 +1,5 @@
 // The service's public recipe library: the list, one recipe, and the reading of its records.
-import { ageSafeUrl } from "../../account/agePolicy";
-import { API_BASE_URL, serverRequest } from "../../account/serverRequest";
+import { ageSafeUrl, API_BASE_URL, serverRequest } from "../../account";
 import { remoteWebAddress } from "../../shell/ownMachine";
 import {
   RECIPE_MEAL_SERVER_NAMES,

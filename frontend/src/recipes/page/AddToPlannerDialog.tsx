@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { DialogFrame } from "../../shell/DialogFrame";
-import { PLANNER_MEAL_SLOTS, type PlannerMealSlot } from "../../nutrition/constants";
+import { PLANNER_MEAL_SLOTS, type PlannerMealSlot } from "../../nutrition";
 import type { Recipe } from "../types";
 
 /** The planner slot a recipe goes to by default, from its meal category. */

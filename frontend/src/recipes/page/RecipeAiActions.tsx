@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { getValidAccessToken } from "../../account/session";
-import { draftRecipeWithAi, estimateRecipeMacrosWithAi } from "../../assistant/recipeHelpers";
+import { getValidAccessToken } from "../../account";
+import { draftRecipeWithAi, estimateRecipeMacrosWithAi } from "../../assistant";
 import type { AppLanguage } from "../../shell/i18n/language";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { numberText, typedNumber } from "../../shell/numberReader";

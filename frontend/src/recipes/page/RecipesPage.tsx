@@ -1,6 +1,5 @@
 import { useCallback, useEffect, useMemo, useState } from "react";
-import { addPlannerEntry, saveRecipeAsFood, servingsToGrams } from "../../nutrition/repository";
-import type { PlannerMealSlot } from "../../nutrition/constants";
+import { addPlannerEntry, saveRecipeAsFood, servingsToGrams, type PlannerMealSlot } from "../../nutrition";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { imageFileToDataUrl } from "../../shell/imageFileToDataUrl";
 import { useShell } from "../../shell/ShellContext";

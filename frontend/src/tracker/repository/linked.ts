@@ -1,7 +1,7 @@
 // What the tracker reads from the workout log and the food diary (their tables as the
 // schema routine defines them; those modules own the writes).
 import { openRepositoryDatabase } from "../../data";
-import { loadDailyNutritionTotals as loadDiaryTotals } from "../../nutrition/repository/diary";
+import { loadDailyNutritionTotals as loadDiaryTotals } from "../../nutrition";
 import type { NutritionTotals, WorkoutSessionLine } from "../model/types";
 import { numberOrNull, text, type Row } from "./rows";
 

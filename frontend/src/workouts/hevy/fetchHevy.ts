@@ -1,5 +1,5 @@
 // The whole Hevy log through the native command, mapped to import records.
-import { assertOnlineFeatureAllowed } from "../../account/agePolicy";
+import { assertOnlineFeatureAllowed } from "../../account";
 import { invokeCommand } from "../../host";
 import { mapHevyWorkout, type HevyWorkoutRecord } from "./mapHevy";
 

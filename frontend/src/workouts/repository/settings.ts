@@ -1,5 +1,5 @@
 // The module's settings: favourites, weights entered by hand, the Hevy key and start-up import.
-import { keychainDelete, keychainRead, keychainSet } from "../../account/keychain";
+import { keychainDelete, keychainRead, keychainSet } from "../../account";
 import { nowIso, openRepositoryDatabase, readAppSetting, writeAppSetting } from "../../data";
 import type { ManualProgressEntry } from "../types";
 

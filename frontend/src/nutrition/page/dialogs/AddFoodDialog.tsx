@@ -2,7 +2,7 @@ import { useMemo, useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { NumberInput } from "../../../shell/NumberInput";
 import { useNumberReader } from "../../../shell/useNumberReader";
-import type { Recipe } from "../../../recipes/types";
+import type { Recipe } from "../../../recipes";
 import { RECIPE_SERVING_GRAMS } from "../../constants";
 import { lookupFoodBarcode, onlineAmounts, onlineDefaultGrams, onlineErrorKey, type OnlineFood } from "../../online/onlineFoods";
 import type { NutrientAmounts, NutritionFood } from "../../types";
