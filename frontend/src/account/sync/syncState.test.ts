@@ -14,6 +14,7 @@ import {
   getAccessToken,
   getSyncState,
   onSyncStateChange,
+  primeSyncWithAccountToken,
   setAccessToken,
   setKeyState,
   setSyncState,
@@ -126,8 +127,8 @@ describe("token lifetime", () => {
     ]);
   });
 
-  it("gives a view the account's token first, else the sync's own; with neither, nothing", async () => {
-    setAccessToken("sync-token");
+  it("gives a view the account's token first, else the sync's own (primed at sign-in); with neither, nothing", async () => {
+    primeSyncWithAccountToken("sync-token");
     signIn("account-token");
     expect(await currentAccessToken()).toBe("account-token");
     expect(await ensureAccessToken()).toBe("sync-token");

@@ -29,6 +29,8 @@ describe("sync window", () => {
     ["a goal of an unknown quarter, at the year's end", "quarter_goals", { year: 2026, quarter: 7 }, "2026-12-31"],
     ["another table with a year column, undated", "reading_items", { year: 2020, quarter: 1 }, null],
     ["a workout day that is not text, undated", "workout_sessions", { performed_on: 20260103 }, null],
+    ["a date that is not text, undated", "tracker_entries", { date: 20260102 }, null],
+    ["a goal whose year is not a number, undated", "quarter_goals", { year: "2026", quarter: 1 }, null],
     ["an empty date, by its workout day", "workout_sessions", { date: "", performed_on: "2026-01-03" }, "2026-01-03"],
   ])("dates %s", (_case, table, row, expected) => {
     expect(rowDate(table, row)).toBe(expected);

@@ -1,6 +1,6 @@
 // The key material against Node's own cryptography, and the rules of recovery codes,
 // records and key states.
-import { createDecipheriv, hkdfSync } from "node:crypto";
+import { createCipheriv, createDecipheriv, hkdfSync } from "node:crypto";
 import { describe, expect, it } from "vitest";
 import { constantTimeEqual, fromBase64, fromHex, fromUtf8, toBase64, toHex, utf8 } from "./bytes";
 import { matchingKeyBytes, makeDataKeyRecord, parseDataKeyRecord } from "./dataKeyRecord";
@@ -73,13 +73,24 @@ describe("row cipher", () => {
 
   it("uses a fresh IV each time and refuses changed text, another key and non-objects", async () => {
     const key = await importAesKey(KEY);
+    // The data key in memory cannot be read back out of its key object.
+    expect(key.extractable).toBe(false);
     const [a, b] = [await encryptRow(key, { id: 1 }), await encryptRow(key, { id: 1 })];
     expect(a).not.toBe(b);
     const tampered = fromBase64(a)!;
     tampered[20] ^= 1;
     const otherKey = await importAesKey(bytes(32, (i) => 255 - i));
     const [list, nothing, number, text] = await Promise.all([[1, 2], null, 3, "riga"].map((value) => encryptRow(key, value)));
-    const attempts = [toBase64(tampered), "not base64!", toBase64(fromBase64(a)!.slice(0, 27)), list, nothing, number, text].map((sealed) => () => decryptRow(key, sealed));
+    // Sealed right, but what opens is not JSON, or not UTF-8.
+    const sealedBytes = (plain: Buffer) => {
+      const cipher = createCipheriv("aes-256-gcm", KEY, Buffer.alloc(12, 7));
+      const body = Buffer.concat([cipher.update(plain), cipher.final()]);
+      return toBase64(Buffer.concat([Buffer.alloc(12, 7), body, cipher.getAuthTag()]));
+    };
+    const [notJson, notUtf8] = [sealedBytes(Buffer.from("{riga")), sealedBytes(Buffer.from([0x7b, 0xff, 0x7d]))];
+    const attempts = [toBase64(tampered), "not base64!", toBase64(fromBase64(a)!.slice(0, 27)), list, nothing, number, text, notJson, notUtf8].map(
+      (sealed) => () => decryptRow(key, sealed),
+    );
     for (const attempt of [...attempts, () => decryptRow(otherKey, a)])
       await expect(attempt()).rejects.toMatchObject({ name: "SyncKeyExchangeError", code: "DECRYPTION_FAILED" });
   });
@@ -141,13 +152,15 @@ describe("data-key record", () => {
       { ...record, dek: toBase64(KEY.slice(0, 31)) },
       { ...record, keyId: "0".repeat(32) },
       { ...record, dek: "%%%" },
+      // A short key with its own key id: still not a data key.
+      { ...record, dek: toBase64(KEY.slice(0, 16)), keyId: await computeKeyId(KEY.slice(0, 16)) },
     ];
     for (const candidate of [...cases, null]) expect(await matchingKeyBytes(candidate, "acc")).toBeNull();
   });
 
   it("reads stored text leniently but refuses wrong types", () => {
     expect(parseDataKeyRecord('{"storageVersion":1,"accountId":"a","keyId":"k","dek":"d","extra":true}')).toEqual({ storageVersion: 1, accountId: "a", keyId: "k", dek: "d" });
-    for (const text of ["{", "null", '{"storageVersion":"1","accountId":"a","keyId":"k","dek":"d"}', '{"storageVersion":1,"accountId":"a","keyId":"k"}'])
+    for (const text of ["{", "null", '{"storageVersion":"1","accountId":"a","keyId":"k","dek":"d"}', '{"storageVersion":1,"accountId":"a","keyId":"k"}', '{"storageVersion":1,"accountId":7,"keyId":"k","dek":"d"}', '{"storageVersion":1,"accountId":"a","dek":"d"}'])
       expect(parseDataKeyRecord(text)).toBeNull();
   });
 });
