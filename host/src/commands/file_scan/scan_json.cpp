@@ -38,7 +38,9 @@ void write_status(Writer& w, const ScanDestinationStatus& s) {
   w.put('}');
 }
 
-void write_node(Writer& w, const ScanTreeNode& n) {
+// A node whose children are written by `child(w, node)`.
+template <class Child>
+void write_node(Writer& w, const ScanTreeNode& n, Child&& child) {
   w.raw(R"({"name":)"), w.string(n.name);
   w.raw(R"(,"path":)"), w.string(n.path);
   w.raw(R"(,"isDir":)"), w.boolean(n.is_dir);
@@ -55,12 +57,14 @@ void write_node(Writer& w, const ScanTreeNode& n) {
     w.raw(R"(,"children":[)");
     for (std::size_t i = 0; i < n.children.size(); ++i) {
       if (i) w.put(',');
-      write_node(w, n.children[i]);
+      child(w, n.children[i]);
     }
     w.put(']');
   }
   w.put('}');
 }
+
+void write_subtree(Writer& w, const ScanTreeNode& n) { write_node(w, n, write_subtree); }
 
 // A bound on the tree's text, so that the answer is written into one allocation instead of
 // being copied each time the text outgrows its buffer.
@@ -82,7 +86,8 @@ std::size_t tree_text_bound(const ScanTreeNode& root) {
 // The compact node: a file as [name, size, modified, copy...] with each copy 0 (none there)
 // or [size, modified]; a folder as [name, [children...]] followed, when any is not 0, by its
 // own extra count for each destination (before the children's are added).
-void write_compact_node(Writer& w, const ScanTreeNode& n) {
+template <class Child>
+void write_compact_node(Writer& w, const ScanTreeNode& n, Child&& child) {
   w.put('['), w.string(n.name), w.put(',');
   if (!n.is_dir) {
     w.number(n.size), w.put(',');
@@ -103,7 +108,7 @@ void write_compact_node(Writer& w, const ScanTreeNode& n) {
   for (const auto& s : n.dest) own.push_back(s.extra);
   for (std::size_t i = 0; i < n.children.size(); ++i) {
     if (i) w.put(',');
-    write_compact_node(w, n.children[i]);
+    child(w, n.children[i]);
     for (std::size_t d = 0; d < own.size(); ++d) own[d] -= n.children[i].dest[d].extra;
   }
   w.put(']');
@@ -111,6 +116,8 @@ void write_compact_node(Writer& w, const ScanTreeNode& n) {
     for (auto e : own) w.put(','), w.number(e);
   w.put(']');
 }
+
+void write_compact_subtree(Writer& w, const ScanTreeNode& n) { write_compact_node(w, n, write_compact_subtree); }
 
 void write_summary(Writer& w, const ScanDestinationSummary& s) {
   w.put('{');
@@ -175,45 +182,62 @@ Json subtree_value(const ScanTreeNode& n) {
   return node_value(n, [](const ScanTreeNode& c) { return subtree_value(c); });
 }
 
-// Builds the tree's value with several threads: the top of the tree is cut into subtrees,
-// which are built side by side and then put in their places.
-Json tree_value(const ScanTreeNode& root) {
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-  std::unordered_map<const ScanTreeNode*, std::size_t> unit_index;
+// The top of a tree cut into subtrees (units) for several threads to work on side by side;
+// `split` holds the nodes above them.
+struct TreeCut {
   std::vector<const ScanTreeNode*> units;
-  std::deque<const ScanTreeNode*> frontier{&root};
+  std::unordered_map<const ScanTreeNode*, std::size_t> unit_index;
   std::unordered_set<const ScanTreeNode*> split;
-  while (!frontier.empty() && units.size() + frontier.size() < std::size_t{16} * threads) {
+};
+
+unsigned work_threads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
+
+TreeCut cut_tree(const ScanTreeNode& root, unsigned threads) {
+  TreeCut cut;
+  std::deque<const ScanTreeNode*> frontier{&root};
+  while (!frontier.empty() && cut.units.size() + frontier.size() < std::size_t{16} * threads) {
     const ScanTreeNode* n = frontier.front();
     frontier.pop_front();
     if (n->children.empty()) {
-      units.push_back(n);
+      cut.units.push_back(n);
       continue;
     }
-    split.insert(n);
+    cut.split.insert(n);
     for (const auto& c : n->children) frontier.push_back(&c);
   }
-  units.insert(units.end(), frontier.begin(), frontier.end());
-  for (std::size_t i = 0; i < units.size(); ++i) unit_index.emplace(units[i], i);
+  cut.units.insert(cut.units.end(), frontier.begin(), frontier.end());
+  for (std::size_t i = 0; i < cut.units.size(); ++i) cut.unit_index.emplace(cut.units[i], i);
+  return cut;
+}
 
-  std::vector<Json> values(units.size());
+// Runs `work(i)` for every unit index, on up to `threads` threads.
+template <class Work>
+void for_each_unit(std::size_t count, unsigned threads, Work work) {
   std::atomic<std::size_t> next{0};
-  auto build = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < units.size();) values[i] = subtree_value(*units[i]);
+  auto run = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < count;) work(i);
   };
-  {
-    std::vector<std::jthread> helpers;
-    for (unsigned t = 1; t < threads && t < units.size(); ++t) helpers.emplace_back(build);
-    build();
-  }
+  std::vector<std::jthread> helpers;
+  for (unsigned t = 1; t < threads && t < count; ++t) helpers.emplace_back(run);
+  run();
+}
+
+// Builds the tree's value with several threads: the units are built side by side and then put
+// in their places.
+Json tree_value(const ScanTreeNode& root) {
+  const unsigned threads = work_threads();
+  const TreeCut cut = cut_tree(root, threads);
+  std::vector<Json> values(cut.units.size());
+  for_each_unit(cut.units.size(), threads, [&](std::size_t i) { values[i] = subtree_value(*cut.units[i]); });
   auto place = [&](auto& self, const ScanTreeNode& n) -> Json {
-    if (!split.contains(&n)) return std::move(values[unit_index.at(&n)]);
+    if (!cut.split.contains(&n)) return std::move(values[cut.unit_index.at(&n)]);
     return node_value(n, [&](const ScanTreeNode& c) { return self(self, c); });
   };
   return place(place, root);
 }
 
-void write_result(Writer& w, const FileScanResult& r, void (*write_root)(Writer&, const ScanTreeNode&)) {
+template <class WriteRoot>
+void write_result(Writer& w, const FileScanResult& r, WriteRoot&& write_root) {
   w.put('{');
   w.key("folderId"), w.string(r.folder_id), w.put(',');
   w.key("sourcePath"), w.string(r.source_path), w.put(',');
@@ -236,23 +260,66 @@ void write_result(Writer& w, const FileScanResult& r, void (*write_root)(Writer&
   w.put('}');
 }
 
-}  // namespace
+// The result's text written with several threads: each unit of the tree into a text of its
+// own (reserved from `bound`), the rest around them, then all put together into one buffer
+// with `room` bytes to spare. `node(w, n, child)` writes one node with `child` for its
+// children; `subtree(w, n)` writes a whole subtree.
+template <class Node, class Subtree, class Bound>
+std::string result_text(const FileScanResult& r, std::size_t room, Node node, Subtree subtree, Bound bound) {
+  std::string frame;
+  Writer w(frame);
+  if (!r.root) {
+    frame.reserve(1024 + room);
+    write_result(w, r, subtree);
+    return frame;
+  }
+  const unsigned threads = work_threads();
+  const TreeCut cut = cut_tree(*r.root, threads);
+  std::vector<std::string> texts(cut.units.size());
+  for_each_unit(cut.units.size(), threads, [&](std::size_t i) {
+    texts[i].reserve(bound(*cut.units[i]));
+    Writer unit(texts[i]);
+    subtree(unit, *cut.units[i]);
+  });
 
-std::string scan_result_json(const FileScanResult& r, std::size_t room) {
+  std::vector<std::pair<std::size_t, std::size_t>> holes;  // (offset in the frame, unit)
+  auto place = [&](auto& self, Writer& pw, const ScanTreeNode& n) -> void {
+    if (!cut.split.contains(&n)) {
+      holes.emplace_back(frame.size(), cut.unit_index.at(&n));
+      return;
+    }
+    node(pw, n, [&](Writer& cw, const ScanTreeNode& c) { self(self, cw, c); });
+  };
+  write_result(w, r, [&](Writer& rw, const ScanTreeNode& root) { place(place, rw, root); });
+
+  std::size_t total = frame.size();
+  for (const auto& t : texts) total += t.size();
   std::string out;
-  out.reserve(1024 + room + (r.root ? tree_text_bound(*r.root) : 0));
-  Writer w(out);
-  write_result(w, r, write_node);
+  out.reserve(total + room);
+  std::size_t at = 0;
+  for (auto [offset, unit] : holes) {
+    out.append(frame, at, offset - at);
+    out += texts[unit];
+    std::string().swap(texts[unit]);
+    at = offset;
+  }
+  out.append(frame, at);
   return out;
 }
 
+}  // namespace
+
+std::string scan_result_json(const FileScanResult& r, std::size_t room) {
+  return result_text(
+      r, room, [](Writer& w, const ScanTreeNode& n, auto&& child) { write_node(w, n, child); }, write_subtree,
+      tree_text_bound);
+}
+
 std::string scan_result_compact_json(const FileScanResult& r, std::size_t room) {
-  std::string out;
   // The compact tree is well under half the full one.
-  out.reserve(1024 + room + (r.root ? tree_text_bound(*r.root) / 2 : 0));
-  Writer w(out);
-  write_result(w, r, write_compact_node);
-  return out;
+  return result_text(
+      r, room, [](Writer& w, const ScanTreeNode& n, auto&& child) { write_compact_node(w, n, child); },
+      write_compact_subtree, [](const ScanTreeNode& n) { return tree_text_bound(n) / 2; });
 }
 
 Json scan_result_value(const FileScanResult& r) {
