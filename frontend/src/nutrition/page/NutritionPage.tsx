@@ -240,7 +240,7 @@ export default function NutritionPage() {
       {dialog?.kind === "mealQuantity" && (
         <QuantityDialog
           foodName={foodName(dialog.entry.foodId)}
-          grams={dialog.entry.grams}
+          grams={(data.dayEntries.find((entry) => entry.id === dialog.entry.id) ?? dialog.entry).grams}
           onSave={(grams) => write(() => repository.updateMealEntryGrams({ entryId: dialog.entry.id, grams }), "nutrition.status.quantityUpdated", [() => reload.day(date)])}
           onClose={closeDialog}
         />
@@ -248,7 +248,7 @@ export default function NutritionPage() {
       {dialog?.kind === "plannerQuantity" && (
         <QuantityDialog
           foodName={foodName(dialog.entry.foodId)}
-          grams={dialog.entry.grams}
+          grams={(data.planner.find((entry) => entry.id === dialog.entry.id) ?? dialog.entry).grams}
           onSave={(grams) => write(() => repository.updatePlannerEntryGrams({ entryId: dialog.entry.id, grams }), "nutrition.status.quantityUpdated", [reload.planner])}
           onDelete={() => write(() => repository.deletePlannerEntry(dialog.entry.id), "nutrition.status.plannerRemoved", [reload.planner])}
           onClose={closeDialog}
