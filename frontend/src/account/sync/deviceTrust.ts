@@ -1,11 +1,13 @@
 // This device's standing for sync: activated, trusted by the service, paused for two-factor.
 import { fetchAccountProfile } from "../profile";
 import { KEYCHAIN_KEYS, keychainGet } from "../keychain";
-import { clearSyncUpdateRequest } from "../../shell/syncRequests";
-import { SESSION_EXPIRED_MESSAGE, SYNC_DEVICE_NOT_TRUSTED_MESSAGE } from "./syncMessages";
+import { SESSION_EXPIRED_MESSAGE } from "./syncMessages";
 import { readFlag, readStoredText, removeStored, SYNC_KEYS, writeFlag, writeStoredText } from "./syncStorage";
 import { ensureAccessToken, primeSyncWithAccountToken, setSyncState } from "./syncState";
 import { handleSyncServerError, syncErrorMessage } from "./syncErrors";
+import { markDeviceUntrusted } from "./trustMarks";
+
+export { markDeviceUntrusted, pauseSyncForTwoFactor } from "./trustMarks";
 
 export const isSyncDeviceActivated = () => readFlag(SYNC_KEYS.deviceActivated);
 export const clearSyncDeviceActivated = () => removeStored(SYNC_KEYS.deviceActivated);
@@ -14,19 +16,6 @@ export const isSyncPausedForTwoFactor = () => readFlag(SYNC_KEYS.twoFactorPaused
 /** Activated here, or an older installation's sync refresh token is stored. */
 export async function isSyncConfigured(): Promise<boolean> {
   return isSyncDeviceActivated() || (await keychainGet(KEYCHAIN_KEYS.refreshToken)) !== null;
-}
-
-export function markDeviceUntrusted(): void {
-  removeStored(SYNC_KEYS.deviceActivated);
-  writeFlag(SYNC_KEYS.twoFactorPaused, false);
-  writeStoredText(SYNC_KEYS.deviceTrusted, "false");
-  setSyncState({ status: "error", lastError: SYNC_DEVICE_NOT_TRUSTED_MESSAGE });
-}
-
-export function pauseSyncForTwoFactor(): void {
-  writeFlag(SYNC_KEYS.twoFactorPaused, true);
-  clearSyncUpdateRequest();
-  setSyncState({ status: "disabled", lastError: null, updateRequested: false });
 }
 
 export function markSyncTwoFactorVerifiedForSession(token: string): void {

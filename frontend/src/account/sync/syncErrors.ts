@@ -1,6 +1,6 @@
 // The service's sync error codes: the state each one sets, and the message the person sees.
 import { forgetProtocol1Key } from "./keys/protocol1Cache";
-import { markDeviceUntrusted, pauseSyncForTwoFactor } from "./deviceTrust";
+import { markDeviceUntrusted, pauseSyncForTwoFactor } from "./trustMarks";
 import { setKeyState, setSyncState } from "./syncState";
 import {
   CLIENT_UPGRADE_MESSAGE,

@@ -3,16 +3,10 @@
 // between edits (the service then keeps the one that reaches it last, and every device takes
 // what the service keeps). Change times are compared as texts.
 import type { SyncTable } from "./descriptors";
+import type { LocalState } from "./localState";
 import { asText } from "./syncStore";
 
-/** What this device holds of a row a remote change names. */
-export interface LocalState {
-  row: Record<string, unknown> | null;
-  /** The time of this device's deletion record, when the row was deleted here. */
-  deletedAt: string | null;
-  /** This device changed or deleted the row and the service has not confirmed it yet. */
-  pending: boolean;
-}
+export type { LocalState } from "./localState";
 
 /**
  * "take": apply the remote change (a pending local change is dropped); "keep": the local

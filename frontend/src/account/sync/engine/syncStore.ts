@@ -2,7 +2,7 @@
 // tombstones to apply, and the sync history. Table and column names come only from the
 // descriptors and the tables' own column lists; values are always bound.
 import type { SqlDatabase, SqlStatement, SqlValue } from "../../../host";
-import type { LocalState } from "./conflicts";
+import type { LocalState } from "./localState";
 import type { SyncTable } from "./descriptors";
 
 export interface SyncDeletion {

@@ -1,5 +1,5 @@
 // The errors of the key layer: each carries a `code`, and its class name as `name`.
-import type { KeyState } from "./keyState";
+import type { KeyState } from "./keyStateTypes";
 
 export type SyncKeyExchangeCode = "INVALID_PUBLIC_KEY" | "INVALID_COMMITMENT" | "INVALID_RECOVERY_CODE" | "DECRYPTION_FAILED";
 

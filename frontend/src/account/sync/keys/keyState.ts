@@ -7,24 +7,9 @@ import {
   SYNC_UNLOCK_REQUIRED_MESSAGE,
 } from "../syncMessages";
 import { matchingKeyBytes, type RecordReading } from "./dataKeyRecord";
+import type { KeyState, UnlockOptions } from "./keyStateTypes";
 
-export interface UnlockOptions {
-  approveFromDevice: boolean;
-  recoveryCode: boolean;
-  password: boolean;
-}
-
-export type KeyState =
-  | { kind: "serverLegacy" }
-  | { kind: "keychainLocked" }
-  | { kind: "suspended"; reason: string }
-  | { kind: "untrusted" }
-  | { kind: "legacyMigration"; keyId: string }
-  // The stored key is another than the account's; it is kept until a new one is stored.
-  | { kind: "mismatch"; options: UnlockOptions }
-  | { kind: "keyed"; keyId: string; needsDeviceRegistration: boolean }
-  | { kind: "keyless"; options: UnlockOptions }
-  | { kind: "noAccountKey" };
+export type { KeyState, UnlockOptions } from "./keyStateTypes";
 
 export type KeyProfile = Pick<
   AccountProfile,
