@@ -12,7 +12,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { eventually, startApp } from "./lib/app.mjs";
-import { clickText, openSection, screenshots, select } from "./lib/page.mjs";
+import { clickText, openSection, screenshots, select, typeInto } from "./lib/page.mjs";
 
 const ROOT = new URL("..", import.meta.url).pathname;
 const HEVY_PORT = Number(process.env.KELVARA_TEST_PORT_BASE ?? 27810) + 5;
@@ -35,21 +35,6 @@ const clickLabel = (app, label) =>
       ),
     { message: `a control named "${label}"`, timeout: 15000 },
   );
-
-// Types into an input as a user would (React sees the change).
-async function type(app, css, value, index = 0) {
-  const done = await app.script(
-    `const field = document.querySelectorAll(arguments[0])[arguments[2]];
-     if (!field) return false;
-     Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(field, arguments[1]);
-     field.dispatchEvent(new Event("input", { bubbles: true }));
-     return true;`,
-    css,
-    value,
-    index,
-  );
-  assert.ok(done, `no field ${css} #${index}`);
-}
 
 async function openWorkouts(app) {
   await clickText(app, ".top-header button", "Workout");
@@ -91,10 +76,10 @@ describe("workouts", () => {
       // Compose the routine from the catalogue: bench press with a target of 80 kg, three sets.
       await tab(app, "Schede");
       await clickText(app, ".workout-routines button", "Nuova scheda");
-      await type(app, "[role=dialog] input", ROUTINE);
+      await typeInto(app, "[role=dialog] input", ROUTINE);
       await clickText(app, "[role=dialog] button", "Continua");
       await clickText(app, ".workout-editor button", "Aggiungi esercizio");
-      await type(app, "[role=dialog] input[type=search]", "panca piana bilanciere");
+      await typeInto(app, "[role=dialog] input[type=search]", "panca piana bilanciere");
       await eventually(() => app.script("return document.querySelectorAll('.workout-pick-list img').length > 0"), { message: "the chooser's pictures" });
       await eventually(
         () => app.script("const img = document.querySelector('.workout-pick-list img'); return img.complete && img.naturalWidth > 0;"),
@@ -102,7 +87,7 @@ describe("workouts", () => {
       );
       await app.screenshot("workouts-routine-chooser");
       await clickText(app, ".workout-pick-list button > span", "Panca piana con bilanciere");
-      await type(app, ".workout-editor .workout-set input", "80", 0);
+      await typeInto(app, ".workout-editor .workout-set input", "80", 0);
       await clickText(app, ".workout-editor button", "Aggiungi serie");
       await clickText(app, ".workout-editor button", "Aggiungi serie");
       assert.equal(await app.script("return document.querySelectorAll('.workout-editor .workout-set').length"), 3);
@@ -137,7 +122,7 @@ describe("workouts", () => {
       );
       await app.waitFor(".workout-live .workout-set", 15000);
       assert.equal(await liveCount(app), "0/3");
-      await type(app, ".workout-live .workout-set input", "82,5", 0);
+      await typeInto(app, ".workout-live .workout-set input", "82,5", 0);
       await clickLabel(app, "Serie 1 completata");
       await eventually(async () => (await liveCount(app)) === "1/3", { message: "one set done" });
       const firstRest = await eventually(() => restLeft(app), { message: "the rest countdown" });
@@ -228,7 +213,7 @@ describe("workouts", () => {
       await app.waitFor(".settings-window", 20000);
       await (await app.waitFor('[data-settings-section="workout"]', 10000)).click();
       await app.waitFor(".workout-settings input[type=password]", 10000);
-      await type(app, ".workout-settings input[type=password]", HEVY_KEY);
+      await typeInto(app, ".workout-settings input[type=password]", HEVY_KEY);
       await clickText(app, ".workout-settings button", "Salva impostazioni Hevy");
       await eventually(async () => (await text(app, ".workout-settings .workout-status")) === "Impostazioni Hevy salvate.", { message: "the key to be saved" });
       await app.screenshot("workouts-settings");

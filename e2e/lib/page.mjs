@@ -33,40 +33,58 @@ export async function clickText(app, css, text) {
 }
 
 /**
- * Sets the field of a label (its first text is `label`) inside `scope` (default: the topmost
- * dialog), as typing or choosing would.
+ * Waits until the field `name` holds `value`, reading it again through `read` (a page script
+ * that finds the field anew, so one drawn again in its place is what is read, and returns its
+ * value or null when there is none): a keystroke or value lost on its way into a form fails
+ * here, naming the field and what it holds, rather than later as an empty saved record.
  */
-export async function setField(app, label, value, scope = null) {
-  const done = await app.script(
-    `const dialogs = [...document.querySelectorAll("[role=dialog]")];
-     const root = arguments[2] ? document.querySelector(arguments[2]) : dialogs[dialogs.length - 1];
-     const owner = root && [...root.querySelectorAll("label")].find((el) => el.firstChild && el.firstChild.textContent.trim() === arguments[0]);
-     const field = owner && owner.querySelector("input, select, textarea");
-     if (!field) return false;
-     const proto = field instanceof HTMLSelectElement ? HTMLSelectElement.prototype : field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
-     Object.getOwnPropertyDescriptor(proto, "value").set.call(field, arguments[1]);
-     field.dispatchEvent(new Event(field instanceof HTMLSelectElement ? "change" : "input", { bubbles: true }));
-     return true;`,
-    label,
-    value,
-    scope,
-  );
-  assert.ok(done, `no field "${label}" in ${scope ?? "the dialog"}`);
+async function holds(app, name, value, read) {
+  let held = null;
+  try {
+    await eventually(
+      async () => {
+        held = await read();
+        return held === value;
+      },
+      { message: `${name} to hold ${JSON.stringify(value)}`, timeout: 5000 },
+    );
+  } catch {
+    await app.diagnose(`typing into ${name}`);
+    assert.fail(held === null ? `${name} is gone after typing into it` : `${name} holds ${JSON.stringify(held)} instead of the typed ${JSON.stringify(value)}`);
+  }
 }
 
-/** Sets an input or textarea found by a selector, as typing would. */
-export async function typeInto(app, css, value) {
-  const done = await app.script(
-    `const field = document.querySelector(arguments[0]);
-     if (!field) return false;
-     const proto = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
-     Object.getOwnPropertyDescriptor(proto, "value").set.call(field, arguments[1]);
-     field.dispatchEvent(new Event("input", { bubbles: true }));
-     return true;`,
-    css,
-    value,
-  );
-  assert.ok(done, `no field ${css}`);
+// The field of a label (its first text is arguments[0]) inside the element arguments[2] names, or the topmost dialog.
+const LABELLED_FIELD = `const dialogs = [...document.querySelectorAll("[role=dialog]")];
+  const root = arguments[2] ? document.querySelector(arguments[2]) : dialogs[dialogs.length - 1];
+  const owner = root && [...root.querySelectorAll("label")].find((el) => el.firstChild && el.firstChild.textContent.trim() === arguments[0]);
+  const field = owner && owner.querySelector("input, select, textarea");`;
+
+// Sets `field` to arguments[1] through its own value setter and tells the page, as typing or choosing would.
+const SET_VALUE = `const proto = field instanceof HTMLSelectElement ? HTMLSelectElement.prototype : field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
+  Object.getOwnPropertyDescriptor(proto, "value").set.call(field, arguments[1]);
+  field.dispatchEvent(new Event(field instanceof HTMLSelectElement ? "change" : "input", { bubbles: true }));`;
+
+/**
+ * Sets the field of a label (its first text is `label`) inside `scope` (default: the topmost
+ * dialog), as typing or choosing would, and waits until it holds `value`.
+ */
+export async function setField(app, label, value, scope = null) {
+  const done = await app.script(`${LABELLED_FIELD}\n if (!field) return false;\n ${SET_VALUE}\n return true;`, label, value, scope);
+  const name = `the field "${label}" in ${scope ?? "the dialog"}`;
+  assert.ok(done, `no ${name}`);
+  await holds(app, name, value, () => app.script(`${LABELLED_FIELD}\n return field ? field.value : null;`, label, value, scope));
+}
+
+// The input or textarea arguments[0] selects, the arguments[2]-th of them.
+const SELECTED_FIELD = "const field = document.querySelectorAll(arguments[0])[arguments[2]];";
+
+/** Sets the input or textarea found by a selector (the `index`-th it matches), as typing would, and waits until it holds `value`. */
+export async function typeInto(app, css, value, index = 0) {
+  const done = await app.script(`${SELECTED_FIELD}\n if (!field) return false;\n ${SET_VALUE}\n return true;`, css, value, index);
+  const name = `the field ${css} #${index}`;
+  assert.ok(done, `no ${name}`);
+  await holds(app, name, value, () => app.script(`${SELECTED_FIELD}\n return field ? field.value : null;`, css, value, index));
 }
 
 export const noDialog = (app) =>
@@ -120,20 +138,22 @@ export async function fieldOf(app, label, scope = null) {
   );
 }
 
-/** Clicks into the labelled field, selects what it holds and types `text` over it. */
+/** Clicks into the labelled field, selects what it holds and types `text` over it; waits until it holds `text`. */
 export async function typeField(app, label, text, scope = null) {
   const field = await fieldOf(app, label, scope);
   await field.click();
   await app.script("arguments[0].select();", field);
   await field.sendKeys(text === "" ? Key.BACK_SPACE : text);
+  await holds(app, `the field "${label}" in ${scope ?? "the dialog"}`, text, async () => app.script("return arguments[0].value;", await fieldOf(app, label, scope)));
 }
 
-/** Types `text` over what the field found by `css` holds. */
+/** Types `text` over what the field found by `css` holds; waits until it holds `text`. */
 export async function typeOver(app, css, text) {
   const field = await app.waitFor(css);
   await field.click();
   await app.script("arguments[0].select();", field);
   await field.sendKeys(text);
+  await holds(app, `the field ${css}`, text, () => app.script("return document.querySelector(arguments[0])?.value ?? null;", css));
 }
 
 /** Picks the option shown as `text` in the labelled select, with the keyboard as a user would. */
