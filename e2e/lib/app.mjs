@@ -9,7 +9,7 @@ import net from "node:net";
 import path from "node:path";
 
 const require = createRequire(new URL("../../frontend/package.json", import.meta.url));
-const { Builder, By, Key, until } = require("selenium-webdriver");
+const { Builder, By, Key, until, error: driverErrors } = require("selenium-webdriver");
 export { By, Key, until };
 
 export const binary = process.env.KELVARA_BIN;
@@ -135,9 +135,22 @@ export class App {
     return this.driver.findElement(By.css(css));
   }
 
+  // An element removed while the driver finds it (the page's drawn copy of a part, taken over by
+  // the script) is waited past: the part the script draws in its place is found next.
   async waitFor(css, timeout = 10000) {
     try {
-      return await this.driver.wait(until.elementLocated(By.css(css)), timeout);
+      return await this.driver.wait(
+        async () => {
+          try {
+            return (await this.driver.findElements(By.css(css)))[0] ?? null;
+          } catch (error) {
+            if (error instanceof driverErrors.StaleElementReferenceError) return null;
+            throw error;
+          }
+        },
+        timeout,
+        `Waiting for element to be located By(css selector, ${css})`,
+      );
     } catch (error) {
       await this.diagnose(`waiting for ${css}`);
       throw error;
