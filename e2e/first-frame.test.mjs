@@ -10,6 +10,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { eventually, outDir, startApp } from "./lib/app.mjs";
+import { onboardingReady } from "./lib/guidance.mjs";
 
 const require = createRequire(new URL("../frontend/package.json", import.meta.url));
 const { PNG } = require("pngjs");
@@ -157,8 +158,7 @@ describe("the first frame", () => {
     const app = await startApp({ firstRun: true });
     try {
       await app.driver.manage().window().setRect({ width: 1480, height: 920 });
-      await app.waitFor(".onboarding .onboarding__language", 20000);
-      await eventually(() => app.script("return document.querySelector('[data-first-frame]') === null"), { message: "the script's onboarding" });
+      await onboardingReady(app);
       const scripted = await picture(app, "first-frame-onboarding-script");
       const window = await rectOf(app, ".onboarding__window");
       const text = await textOf(app, ".onboarding__window");

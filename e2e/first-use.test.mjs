@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { Key, clickText, eventually, startApp } from "./lib/app.mjs";
+import { onboardingReady } from "./lib/guidance.mjs";
 import { chooseOption, typeField } from "./lib/page.mjs";
 import { startService } from "./lib/service.mjs";
 
@@ -47,7 +48,7 @@ describe("first use with the keyboard", () => {
   });
 
   test("the onboarding keeps Tab inside, and Enter never reaches the header behind it", async () => {
-    await app.waitFor(".onboarding .onboarding__language", 20000);
+    await onboardingReady(app);
     await app.still();
     const start = await focusState(app);
     assert.equal(start.section, "home");

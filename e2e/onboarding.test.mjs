@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { clickText, eventually, startApp } from "./lib/app.mjs";
-import { shot, stored, text, waitForCard } from "./lib/guidance.mjs";
+import { onboardingReady, shot, stored, text, waitForCard } from "./lib/guidance.mjs";
 
 describe("first run", () => {
   let app;
@@ -22,7 +22,7 @@ describe("first run", () => {
 
   test("the onboarding: the language step, the slides, then the sign-in dialog", async () => {
     // The language step: choosing English switches the interface at once.
-    await app.waitFor(".onboarding .onboarding__language", 20000);
+    await onboardingReady(app);
     assert.equal(await app.script("return document.querySelectorAll('.onboarding__progress li.is-active').length"), 1);
     await shot(app, "onboarding-01-language", { small: true });
     await clickText(app, ".onboarding__language-option", "Inglese");

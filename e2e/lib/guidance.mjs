@@ -26,5 +26,14 @@ export async function waitForCard(app, title) {
   await eventually(async () => (await cardTitle(app)) === title, { timeout: 20000, message: `the card "${title}"` });
 }
 
+/**
+ * Waits for the onboarding's language step as the script draws it: the page's own drawn copy,
+ * shown before the script runs, takes no keys of its own and leaves the header as it is.
+ */
+export async function onboardingReady(app) {
+  await app.waitFor(".onboarding .onboarding__language", 20000);
+  await eventually(() => app.script("return document.querySelector('[data-first-frame]') === null"), { timeout: 20000, message: "the script's onboarding" });
+}
+
 /** Moves a guidance card on with its "Avanti" button. */
 export const next = (app) => clickText(app, ".intro-card__actions button", "Avanti");
