@@ -279,6 +279,47 @@ TEST_F(FileScanCommands, LoadSkipsWhatIsNotAStoredResult) {
   EXPECT_EQ(load_file_scans(app).value(), Json::array({{{"folderId", "good"}}}));
 }
 
+TEST_F(FileScanCommands, LoadAnswersEachStoredTextAsItIs) {
+  const struct {
+    const char* id;
+    std::string content;
+    bool kept;
+  } cases[] = {
+      {"plain", R"({"folderId":"plain","root":null})", true},
+      {"spaced", " \n{ \"folderId\" : \"spaced\" , \"n\" : 1.50 }\n", true},
+      {"bom", "\xEF\xBB\xBF{\"folderId\":\"bom\"}", true},
+      {"other", R"({"folderId":"someone-else"})", false},
+      {"last-wins", R"({"folderId":"x","folderId":"last-wins"})", true},
+      {"last-differs", R"({"folderId":"last-differs","folderId":"x"})", false},
+      {"not-text", R"({"folderId":5})", true},
+      {"nested", R"({"a":{"folderId":"x"},"b":[{"folderId":"y"}],"folderId":"nested"})", true},
+      {"array", R"([{"folderId":"x"}])", true},
+      {"trailing", R"({"folderId":"trailing"} x)", false},
+      {"two", "{} {}", false},
+      {"bad-utf8", "{\"folderId\":\"bad-utf8\",\"n\":\"\xff\"}", false},
+      {"empty", "", false},
+  };
+  Json expected = Json::array();
+  for (const auto& c : cases) {
+    write_file(stored(std::string(c.id) + ".json"), c.content);
+    if (c.kept) expected.push_back(Json::parse(c.content));
+  }
+  Outcome loaded = load_file_scans(app);
+  ASSERT_TRUE(loaded.is_ok()) << loaded.error();
+  ASSERT_NE(loaded.json_text(), nullptr);
+  const std::string& text = *loaded.json_text();
+  for (const auto& c : cases) {
+    const std::string as_stored = c.content.starts_with("\xEF\xBB\xBF") ? c.content.substr(3) : c.content;
+    if (!as_stored.empty()) EXPECT_EQ(text.find(as_stored) != std::string::npos, c.kept) << c.id;
+  }
+  auto sorted = [](Json list) {
+    std::sort(list.begin(), list.end(), [](const Json& a, const Json& b) { return a.dump() < b.dump(); });
+    return list;
+  };
+  EXPECT_EQ(sorted(loaded.value()), sorted(expected));
+  EXPECT_EQ(sorted(load_file_scans(app, Json::object()).value()["results"]), sorted(expected));
+}
+
 TEST_F(FileScanCommands, DeleteTakesAFolderIdNeverAPath) {
   write_file(stored("abc.json"), "{}");
   write_file(dir / "data/outside.json", "{}");
@@ -366,7 +407,7 @@ TEST(ScanStore, CrashDuringAWriteKeepsAWholeResult) {
     EXPECT_TRUE(writing);
     const std::string content = read_file(target);
     EXPECT_TRUE(content == old_result || content == new_result) << "a torn file of " << content.size() << " bytes";
-    Json loaded = std::get<Json>(load_scan_results(dir.path()));
+    Json loaded = Json::parse(std::get<StoredScansText>(load_scan_results(dir.path())).json);
     ASSERT_EQ(loaded.size(), 1u) << "a left-over temporary file is never loaded";
     EXPECT_EQ(loaded[0]["folderId"], "f");
     for (const auto& e : std::filesystem::directory_iterator(dir / "file-scans"))

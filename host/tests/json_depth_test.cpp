@@ -74,7 +74,7 @@ TEST(JsonDepth, AStoredScanResultNestedTooDeepIsLeftOut) {
   testing::write_file(store / "kept.json", R"({"folderId":"kept"})");
   auto loaded = commands::load_scan_results(dir.path());
   ASSERT_EQ(loaded.index(), 0u);
-  EXPECT_EQ(std::get<Json>(loaded), Json::parse(R"([{"folderId":"kept"}])"));
+  EXPECT_EQ(std::get<commands::StoredScansText>(loaded).json, R"([{"folderId":"kept"}])");
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 namespace kelvara::commands {
 
 Outcome load_file_scans(AppHandle& app, const Json& known) {
-  auto results =
-      known.is_null() ? load_scan_results(app.paths.data_dir) : load_changed_scan_results(app.paths.data_dir, known);
+  auto results = known.is_null() ? load_scan_results(app.paths.data_dir, Outcome::kTextRoom)
+                                 : load_changed_scan_results(app.paths.data_dir, known, Outcome::kTextRoom);
   if (auto* error = std::get_if<std::string>(&results)) return Outcome::error(*error);
-  return Outcome::ok(std::move(std::get<Json>(results)));
+  return Outcome::ok_json_text(std::move(std::get<StoredScansText>(results).json));
 }
 
 Outcome cancel_file_scan() {

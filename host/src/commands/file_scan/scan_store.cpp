@@ -11,7 +11,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/json_parse.h"
+#include "platform/json_writer.h"
 
 namespace kelvara::commands {
 namespace {
@@ -132,16 +132,69 @@ std::optional<std::string_view> stored_folder_id(std::string_view file_name) {
   return file_name;
 }
 
-std::optional<Json> read_stored_scan_result(std::string_view folder_id, std::string_view content) {
-  auto value = try_parse_json(content, kMaxStoredResultDepth);
-  if (!value) return std::nullopt;
-  // Earlier versions stored some ids under a shortened name; such a result is not this id's.
-  if (value->is_object()) {
-    auto owner = value->find("folderId");
-    if (owner != value->end() && owner->is_string() && owner->get_ref<const std::string&>() != folder_id)
-      return std::nullopt;
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// Checks a stored result's text without building its value: one JSON value nesting at most
+// kMaxStoredResultDepth deep; notes the last "folderId" of a top-level object when it is a text.
+class StoredResultCheck final : public nlohmann::json_sax<Json> {
+ public:
+  std::optional<std::string> owner;
+
+  bool null() override { return value(); }
+  bool boolean(bool) override { return value(); }
+  bool number_integer(number_integer_t) override { return value(); }
+  bool number_unsigned(number_unsigned_t) override { return value(); }
+  bool number_float(number_float_t, const string_t&) override { return value(); }
+  bool string(string_t& text) override {
+    if (owner_next_) owner = std::move(text);
+    return value(true);
   }
-  return value;
+  bool binary(binary_t&) override { return value(); }
+  bool start_object(std::size_t) override {
+    if (depth_ == 0) top_object_ = true;
+    return open();
+  }
+  bool key(string_t& name) override {
+    owner_next_ = top_object_ && depth_ == 1 && name == "folderId";
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  bool value(bool is_text = false) {
+    if (owner_next_ && !is_text) owner.reset();
+    owner_next_ = false;
+    return true;
+  }
+  bool open() {
+    value();
+    return ++depth_ <= kMaxStoredResultDepth;
+  }
+  bool close() {
+    --depth_;
+    return true;
+  }
+
+  std::size_t depth_ = 0;
+  bool top_object_ = false;
+  bool owner_next_ = false;
+};
+
+}  // namespace
+
+std::optional<std::string_view> stored_scan_result_text(std::string_view folder_id, std::string_view content) {
+  StoredResultCheck check;
+  if (!Json::sax_parse(content, &check)) return std::nullopt;
+  // Earlier versions stored some ids under a shortened name; such a result is not this id's.
+  if (check.owner && *check.owner != folder_id) return std::nullopt;
+  // The answer carries the text as it is; a byte-order mark the reader skipped goes too.
+  if (content.starts_with(kUtf8Bom)) content.remove_prefix(kUtf8Bom.size());
+  return content;
 }
 
 std::variant<std::filesystem::path, std::string> file_scans_dir(const std::filesystem::path& data_dir) {
@@ -206,10 +259,15 @@ std::optional<std::string> each_stored_file(const std::filesystem::path& data_di
   return std::nullopt;
 }
 
-std::optional<Json> read_stored(std::string_view id, int fd, const struct stat& st) {
+// Appends the stored result's text to a list being written, after a comma unless it is the first.
+bool append_stored(std::string_view id, int fd, const struct stat& st, std::string& list, bool first) {
   auto content = read_all(fd, st);
-  if (!content) return std::nullopt;
-  return read_stored_scan_result(id, *content);
+  if (!content) return false;
+  auto text = stored_scan_result_text(id, *content);
+  if (!text) return false;
+  if (!first) list += ',';
+  list += *text;
+  return true;
 }
 
 }  // namespace
@@ -219,32 +277,46 @@ std::string stored_file_stamp(ino_t inode, off_t size, const timespec& modified)
   return std::to_string(inode) + "-" + std::to_string(size) + "-" + std::to_string(nanoseconds);
 }
 
-std::variant<Json, std::string> load_scan_results(const std::filesystem::path& data_dir) {
-  Json results = Json::array();
+std::variant<StoredScansText, std::string> load_scan_results(const std::filesystem::path& data_dir, std::size_t room) {
+  std::string list = "[";
+  bool first = true;
   auto error = each_stored_file(data_dir, [&](std::string_view id, int fd, const struct stat& st) {
-    if (auto value = read_stored(id, fd, st)) results.push_back(std::move(*value));
+    if (append_stored(id, fd, st, list, first)) first = false;
   });
   if (error) return *error;
-  return results;
+  list.reserve(list.size() + 1 + room);
+  list += ']';
+  return StoredScansText{std::move(list)};
 }
 
-std::variant<Json, std::string> load_changed_scan_results(const std::filesystem::path& data_dir, const Json& known) {
-  Json stamps = Json::object();
-  Json results = Json::array();
+std::variant<StoredScansText, std::string> load_changed_scan_results(const std::filesystem::path& data_dir,
+                                                                     const Json& known, std::size_t room) {
+  std::vector<std::pair<std::string, std::string>> stamps;
+  std::string results = "[";
+  bool first = true;
   auto error = each_stored_file(data_dir, [&](std::string_view id, int fd, const struct stat& st) {
     std::string stamp = stored_file_stamp(st.st_ino, st.st_size, st.st_mtim);
     const std::string key(id);
     if (known.is_object() && known.value(key, Json()) == stamp) {
-      stamps[key] = std::move(stamp);
+      stamps.emplace_back(key, std::move(stamp));
       return;
     }
-    if (auto value = read_stored(id, fd, st)) {
-      stamps[key] = std::move(stamp);
-      results.push_back(std::move(*value));
+    if (append_stored(id, fd, st, results, first)) {
+      first = false;
+      stamps.emplace_back(key, std::move(stamp));
     }
   });
   if (error) return *error;
-  return Json{{"stamps", std::move(stamps)}, {"results", std::move(results)}};
+  std::string answer;
+  answer.reserve(results.size() + 64 * (stamps.size() + 1) + room);
+  JsonWriter w(answer);
+  w.raw(R"({"stamps":{)");
+  for (std::size_t i = 0; i < stamps.size(); ++i) {
+    if (i) w.put(',');
+    w.key(stamps[i].first), w.string(stamps[i].second);
+  }
+  w.raw(R"(},"results":)"), w.raw(results), w.raw("]}");
+  return StoredScansText{std::move(answer)};
 }
 
 std::variant<std::monostate, std::string> delete_scan_result(const std::filesystem::path& data_dir,
