@@ -222,6 +222,40 @@ describe("remote changes", () => {
     expect(await logged()).toEqual([]);
   });
 
+  it("notes the rows whose service version this device now holds, and keeps a deleted row here when restoring", async () => {
+    const at = (day: number) => `2026-01-0${day}T00:00:00.000Z`;
+    const named = (id: string, name: string, day: number) => ({ ...project(name, at(day)), id });
+    for (const [id, day] of [["same", 2], ["mine", 5], ["gone", 1], ["restored", 1]] as const) await insert("projects", named(id, "Qui", day));
+    // Confirmed by the service already: nothing of these is waiting to be sent.
+    await database.execute("DELETE FROM sync_changes");
+    const matched: string[] = [];
+    const deleted: string[] = [];
+    const report = { deleted: (item: ReadTombstone) => deleted.push(item.rowId), imported: () => undefined, matched: (name: string, rowId: string) => matched.push(`${name}/${rowId}`) };
+    const failed = await database.transaction((tx) =>
+      apply.applyRemoteChanges(
+        tx,
+        [tombstone("projects", "gone", at(3)), tombstone("projects", "never-here", at(3))],
+        [remoteRow(named("same", "Qui", 2)), remoteRow(named("new", "Nuovo", 2)), remoteRow(named("mine", "Là", 1)), remoteRow({ ...named("broken", "x", 2), name: null })],
+        { preserveLocalRows: false },
+        report,
+      ),
+    );
+    expect(failed.map((item) => item.remote.rowId)).toEqual(["broken"]);
+    expect(matched.sort()).toEqual(["projects/gone", "projects/never-here", "projects/new", "projects/same"]);
+    expect(deleted).toEqual(["gone"]);
+    // The local version that wins goes out again.
+    expect(await loggedRows()).toEqual(["projects/mine"]);
+
+    const restoring = await database.transaction((tx) =>
+      apply.applyRemoteChanges(tx, [tombstone("projects", "restored", at(3))], [], { preserveLocalRows: true }, report),
+    );
+    expect(restoring).toEqual([]);
+    expect(await database.select("SELECT id FROM projects WHERE id = 'restored'")).toEqual([{ id: "restored" }]);
+    expect(deleted).toEqual(["gone"]);
+    expect(matched).not.toContain("projects/restored");
+    expect(await loggedRows()).toEqual(["projects/mine", "projects/restored"]);
+  });
+
   it("skips the virtual investment accounts, keeps fixed habits and remembers deleted default ones", async () => {
     await insert("tracker_habit_preferences", { habit_key: "meditation", updated_at: "2026-01-01" });
     await insert("tracker_habit_preferences", { habit_key: "readBook", updated_at: "2026-01-01" });
