@@ -1,7 +1,7 @@
 // The engine's SQL on a real database through the host: which rows a push selects, how the
 // change log follows this device's writes, how remote changes are settled against local ones,
 // and how the history is kept.
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { startHarness, type Harness } from "../harness";
 import { installMemoryStorage } from "../memory-storage";
 import type { SqlDatabase, SqlValue } from "../../src/host";
@@ -12,6 +12,11 @@ type Descriptors = typeof import("../../src/account/sync/engine/descriptors");
 type History = typeof import("../../src/account/sync/engine/history");
 type ChangeLog = typeof import("../../src/account/sync/engine/changeLog");
 type Apply = typeof import("../../src/account/sync/engine/applyRemote");
+type PushAnswer = typeof import("../../src/account/sync/engine/pushAnswer");
+type Retries = typeof import("../../src/account/sync/engine/remoteRetries");
+type Pull = typeof import("../../src/account/sync/engine/pull");
+type KeyMaterial = typeof import("../../src/account/sync/keys/keyMaterial");
+type Bookkeeping = typeof import("../../src/account/sync/engine/syncBookkeeping");
 
 let host: Harness;
 let database: SqlDatabase;
@@ -20,24 +25,34 @@ let descriptors: Descriptors;
 let history: History;
 let changeLog: ChangeLog;
 let apply: Apply;
+let pushAnswer: PushAnswer;
+let retries: Retries;
+let pull: Pull;
+let keyMaterial: KeyMaterial;
+let bookkeeping: Bookkeeping;
 
 beforeAll(async () => {
   installMemoryStorage();
   host = await startHarness();
   const data = await import("../../src/data");
-  [store, descriptors, history, changeLog, apply] = await Promise.all([
+  [store, descriptors, history, changeLog, apply, pushAnswer, retries, pull, keyMaterial, bookkeeping] = await Promise.all([
     import("../../src/account/sync/engine/syncStore"),
     import("../../src/account/sync/engine/descriptors"),
     import("../../src/account/sync/engine/history"),
     import("../../src/account/sync/engine/changeLog"),
     import("../../src/account/sync/engine/applyRemote"),
+    import("../../src/account/sync/engine/pushAnswer"),
+    import("../../src/account/sync/engine/remoteRetries"),
+    import("../../src/account/sync/engine/pull"),
+    import("../../src/account/sync/keys/keyMaterial"),
+    import("../../src/account/sync/engine/syncBookkeeping"),
   ]);
   database = await data.openRepositoryDatabase();
   await changeLog.ensureChangeLog(database, null);
 });
 afterAll(() => host.stop());
 
-const TABLES = ["projects", "tracker_entries", "tracker_habit_preferences", "tracker_deleted_default_habits", "quarter_goals", "wallet_accounts", "workout_exercise_catalog", "outfits", "outfit_items", "wardrobe_items", "reading_items", "measurement_entries", "sync_deletions", "sync_history", "sync_changes"];
+const TABLES = ["sync_state", "projects", "tracker_entries", "tracker_habit_preferences", "tracker_deleted_default_habits", "quarter_goals", "wallet_accounts", "workout_exercise_catalog", "outfits", "outfit_items", "wardrobe_items", "reading_items", "measurement_entries", "sync_deletions", "sync_history", "sync_changes"];
 beforeEach(async () => {
   for (const table of TABLES) await database.execute(`DELETE FROM ${table}`);
 });
@@ -123,6 +138,70 @@ describe("change log", () => {
     expect(await loggedRows()).toEqual(["projects/p"]);
     await changeLog.clearConfirmed(database, [{ tableName: "projects", rowId: "p" }], await changeLog.lastChangeNumber(database));
     expect(await logged()).toEqual([]);
+  });
+
+  it("logs this device's writes again once the sync's own writes are done, even when they failed", async () => {
+    await changeLog.quietly(database, () => insert("projects", { id: "remota", name: "Da un altro", created_at: "2026-01-01", updated_at: "2026-01-01T00:00:00.000Z" }));
+    await expect(changeLog.quietly(database, () => database.execute("INSERT INTO no_such_table VALUES (1)"))).rejects.toBeDefined();
+    await insert("projects", { id: "mia", name: "Mia", created_at: "2026-01-01", updated_at: "2026-01-01T00:00:00.000Z" });
+    expect(await loggedRows()).toEqual(["projects/mia"]);
+  });
+
+  it("reads, asks about and clears the log by table and number", async () => {
+    await insert("projects", { id: "p", name: "Casa", created_at: "2026-01-01", updated_at: "2026-01-01T00:00:00.000Z" });
+    await insert("reading_items", { id: "b", title: "Libro", created_at: "2026-01-01", updated_at: "2026-01-01T00:00:00.000Z" });
+    await insert("tracker_entries", { date: "2026-01-01", updated_at: "2026-01-01T00:00:00.000Z" });
+    const upTo = await changeLog.lastChangeNumber(database);
+    expect(upTo).toBe((await logged()).at(-1)!.seq);
+    expect(await changeLog.loggedChanges(database, ["projects", "reading_items"], upTo)).toEqual(
+      new Map([
+        ["projects", ["p"]],
+        ["reading_items", ["b"]],
+      ]),
+    );
+    expect(await changeLog.changedAfter(database, ["projects"], upTo)).toBe(false);
+    await database.execute("UPDATE projects SET name = 'Casa nuova', updated_at = '2026-01-02T00:00:00.000Z' WHERE id = 'p'");
+    expect(await changeLog.loggedChanges(database, ["projects"], upTo)).toEqual(new Map());
+    expect([await changeLog.changedAfter(database, ["projects"], upTo), await changeLog.changedAfter(database, ["reading_items"], upTo)]).toEqual([true, false]);
+    await insert("projects", { id: "q", name: "Altra", created_at: "2026-01-01", updated_at: "2026-01-01T00:00:00.000Z" });
+    // The push covered the projects; the books' module is on but had no turn; the tracker's is off.
+    await changeLog.clearLoggedUpTo(database, ["projects"], ["projects", "reading_items"], upTo + 1);
+    expect(await loggedRows()).toEqual(["reading_items/b", "projects/q"]);
+    await database.execute("DELETE FROM sync_changes");
+    expect(await changeLog.lastChangeNumber(database)).toBe(0);
+  });
+
+  it("makes missing triggers once a page, logging the changes since the old checkpoint only when none existed", async () => {
+    const triggers = async () => (await database.select<{ name: string }>("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'sync_log_%' ORDER BY name")).map((row) => row.name);
+    const all = await triggers();
+    const fresh = async () => {
+      vi.resetModules();
+      return import("../../src/account/sync/engine/changeLog");
+    };
+    try {
+      for (const name of all) await database.execute(`DROP TRIGGER "${name}"`);
+      await insert("projects", { id: "nuovo", name: "Nuovo", created_at: "2026-01-01", updated_at: "2026-01-05T00:00:00.000Z" });
+      await insert("projects", { id: "vecchio", name: "Vecchio", created_at: "2025-01-01", updated_at: "2025-12-01T00:00:00.000Z" });
+      await database.execute("INSERT INTO sync_deletions (table_name, row_id, deleted_at) VALUES ('reading_items', 'via', '2026-01-06T00:00:00.000Z')");
+      await database.execute("INSERT INTO sync_deletions (table_name, row_id, deleted_at) VALUES ('reading_items', 'prima', '2025-11-06T00:00:00.000Z')");
+      expect(await logged()).toEqual([]);
+      const first = await fresh();
+      await first.ensureChangeLog(database, "2026-01-01");
+      expect(await triggers()).toEqual(all);
+      const ofThisTest = (await loggedRows()).filter((entry) => /^(projects|reading_items)\//.test(entry));
+      expect(ofThisTest.sort()).toEqual(["projects/nuovo", "reading_items/via"]);
+      // Once made on this page, dropped triggers are not looked for again.
+      await database.execute("DELETE FROM sync_changes");
+      await database.execute(`DROP TRIGGER "${all[0]}"`);
+      await first.ensureChangeLog(database, "2000-01-01");
+      expect(await triggers()).toEqual(all.slice(1));
+      // On the next page load the missing one is made; the others existed, so nothing is logged.
+      await (await fresh()).ensureChangeLog(database, "2000-01-01");
+      expect(await triggers()).toEqual(all);
+      expect(await logged()).toEqual([]);
+    } finally {
+      await (await fresh()).ensureChangeLog(database, null);
+    }
   });
 
   it("keeps a row's change time moving forward here, whatever the clock says", async () => {
@@ -225,7 +304,7 @@ describe("remote changes", () => {
   it("notes the rows whose service version this device now holds, and keeps a deleted row here when restoring", async () => {
     const at = (day: number) => `2026-01-0${day}T00:00:00.000Z`;
     const named = (id: string, name: string, day: number) => ({ ...project(name, at(day)), id });
-    for (const [id, day] of [["same", 2], ["mine", 5], ["gone", 1], ["restored", 1]] as const) await insert("projects", named(id, "Qui", day));
+    for (const [id, day] of [["same", 2], ["mine", 5], ["kept", 5], ["gone", 1], ["restored", 1]] as const) await insert("projects", named(id, "Qui", day));
     // Confirmed by the service already: nothing of these is waiting to be sent.
     await database.execute("DELETE FROM sync_changes");
     const matched: string[] = [];
@@ -234,7 +313,7 @@ describe("remote changes", () => {
     const failed = await database.transaction((tx) =>
       apply.applyRemoteChanges(
         tx,
-        [tombstone("projects", "gone", at(3)), tombstone("projects", "never-here", at(3))],
+        [tombstone("projects", "gone", at(3)), tombstone("projects", "never-here", at(3)), tombstone("projects", "kept", at(3))],
         [remoteRow(named("same", "Qui", 2)), remoteRow(named("new", "Nuovo", 2)), remoteRow(named("mine", "Là", 1)), remoteRow({ ...named("broken", "x", 2), name: null })],
         { preserveLocalRows: false },
         report,
@@ -243,8 +322,10 @@ describe("remote changes", () => {
     expect(failed.map((item) => item.remote.rowId)).toEqual(["broken"]);
     expect(matched.sort()).toEqual(["projects/gone", "projects/never-here", "projects/new", "projects/same"]);
     expect(deleted).toEqual(["gone"]);
-    // The local version that wins goes out again.
-    expect(await loggedRows()).toEqual(["projects/mine"]);
+    // The local versions that win, over an older edit or deletion, go out again.
+    expect((await loggedRows()).sort()).toEqual(["projects/kept", "projects/mine"]);
+    // A pull that brings nothing writes nothing and leaves nothing unwritten.
+    expect(await apply.applyRemoteChanges(database, [], [], { preserveLocalRows: false }, report)).toEqual([]);
 
     const restoring = await database.transaction((tx) =>
       apply.applyRemoteChanges(tx, [tombstone("projects", "restored", at(3))], [], { preserveLocalRows: true }, report),
@@ -253,7 +334,7 @@ describe("remote changes", () => {
     expect(await database.select("SELECT id FROM projects WHERE id = 'restored'")).toEqual([{ id: "restored" }]);
     expect(deleted).toEqual(["gone"]);
     expect(matched).not.toContain("projects/restored");
-    expect(await loggedRows()).toEqual(["projects/mine", "projects/restored"]);
+    expect((await loggedRows()).sort()).toEqual(["projects/kept", "projects/mine", "projects/restored"]);
   });
 
   it("skips the virtual investment accounts, keeps fixed habits and remembers deleted default ones", async () => {
@@ -269,6 +350,111 @@ describe("remote changes", () => {
     expect(await database.select("SELECT habit_key FROM tracker_habit_preferences")).toEqual([{ habit_key: "readBook" }]);
     expect(await database.select("SELECT habit_key, deleted_at FROM tracker_deleted_default_habits")).toEqual([{ habit_key: "meditation", deleted_at: "2026-03-01T00:00:00.000Z" }]);
     expect(await database.select("SELECT table_name, row_id FROM sync_deletions")).toEqual([]);
+  });
+});
+
+describe("push answers and rows to read again", () => {
+  const KEY = new Uint8Array(32).fill(9);
+  const scope = async () => ({ key: await keyMaterial.importAesKey(KEY), targets: ["reading" as const], cutoff: "2000-01-01" });
+  const book = (id: string, title: string, at: string) => ({ id, status: "to-read", title, category: "saggio", created_at: "2026-01-01", updated_at: at });
+  const sealedBook = async (id: string, title: string, at: string) => ({
+    tableName: "reading_items",
+    rowId: id,
+    encryptedData: await keyMaterial.encryptRow(await keyMaterial.importAesKey(KEY), book(id, title, at)),
+    clientUpdatedAt: at,
+  });
+  const sent = (...ids: string[]) => ids.map((rowId) => ({ tableName: "reading_items", rowId, encryptedData: "x", clientUpdatedAt: "2026-01-01T00:00:00.000Z" }));
+  const collected = async (ids: string[], logged = ids) => ({
+    payload: { rows: sent(...ids), tombstones: [] },
+    counters: {},
+    upTo: await changeLog.lastChangeNumber(database),
+    tables: ["reading_items"],
+    logged: new Set(logged.map((id) => `reading_items|${id}`)),
+  });
+  const record = async (ids: string[], stale: unknown, logged = ids) => {
+    const counters = { reading: pull.emptyCounters() };
+    const changed = new Set<string>();
+    const batch = { rows: sent(...ids), tombstones: [] };
+    await pushAnswer.recordPushAnswer(database, await scope(), await collected(ids, logged), batch, { ok: true, stale } as never, counters, changed as never);
+    return { counters: counters.reading, changed: [...changed] };
+  };
+  const titles = async () => (await database.select<{ id: string; title: string }>("SELECT id, title FROM reading_items ORDER BY id")).map((row) => `${row.id}: ${row.title}`);
+
+  it("clears what the service took, applies the winners it refused and keeps an unreadable one to read again", async () => {
+    for (const id of ["a", "b", "c"]) await insert("reading_items", book(id, id.toUpperCase(), "2026-01-01T00:00:00.000Z"));
+    await retries.saveRemoteRetries(database, [{ ...(await sealedBook("z", "Z", "2026-01-01T00:00:00.000Z")), attempts: 2 }]);
+    const answer = await collected(["a", "b"]);
+    // Edited again after the push was collected: it goes with the next one.
+    await database.execute("UPDATE reading_items SET title = 'A2', updated_at = '2026-01-02T00:00:00.000Z' WHERE id = 'a'");
+    const stale = [
+      await sealedBook("b", "B dal servizio", "2099-01-01T00:00:00.000Z"),
+      { tableName: "reading_items", rowId: "c", deletedAt: "2099-01-01T00:00:00.000Z" },
+      { tableName: "reading_items", rowId: "d", encryptedData: "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", clientUpdatedAt: "2099-01-01T00:00:00.000Z" },
+      { tableName: "reading_items", rowId: "e" },
+      null,
+    ];
+    const counters = { reading: pull.emptyCounters() };
+    const changed = new Set<string>();
+    await pushAnswer.recordPushAnswer(database, await scope(), answer, answer.payload, { ok: true, stale }, counters, changed as never);
+    expect(await titles()).toEqual(["a: A2", "b: B dal servizio"]);
+    expect(await loggedRows()).toEqual(["reading_items/a"]);
+    expect(counters.reading).toMatchObject({ pulled: 1, deleted: 1, unread: { count: 1, lastError: "decifratura non riuscita" } });
+    expect([...changed]).toEqual(["reading"]);
+    expect((await retries.loadRemoteRetries(database)).map((row) => [row.rowId, row.attempts])).toEqual([
+      ["z", 2],
+      ["d", 1],
+    ]);
+  });
+
+  it.each([
+    ["no refusals", [], ["reading_items/c"]],
+    ["an answer whose refusals are not a list", "nessuno", ["reading_items/c"]],
+  ])("with %s, clears only what it took", async (_case, stale, left) => {
+    for (const id of ["a", "b", "c"]) await insert("reading_items", book(id, id, "2026-01-01T00:00:00.000Z"));
+    await record(["a", "b"], stale);
+    expect(await loggedRows()).toEqual(left);
+  });
+
+  it("applies the winners of a full upload whose rows were never logged", async () => {
+    await changeLog.quietly(database, () => insert("reading_items", book("a", "Qui", "2026-01-01T00:00:00.000Z")));
+    const outcome = await record(["a"], [await sealedBook("a", "Dal servizio", "2099-01-01T00:00:00.000Z")], []);
+    expect(await titles()).toEqual(["a: Dal servizio"]);
+    expect(outcome.counters.pulled).toBe(1);
+  });
+
+  it("keeps the newest rows to read again, and forgets the list when it is empty", async () => {
+    const row = await sealedBook("r", "R", "2026-01-01T00:00:00.000Z");
+    const many = Array.from({ length: retries.MAX_REMOTE_RETRIES + 1 }, (_, i) => ({ ...row, rowId: `r${i}`, attempts: 1 }));
+    await retries.saveRemoteRetries(database, many);
+    const kept = await retries.loadRemoteRetries(database);
+    expect(kept).toHaveLength(retries.MAX_REMOTE_RETRIES);
+    expect([kept[0].rowId, kept.at(-1)!.rowId]).toEqual(["r1", `r${retries.MAX_REMOTE_RETRIES}`]);
+    await retries.saveRemoteRetries(database, []);
+    expect(await bookkeeping.readSyncValue(database, bookkeeping.REMOTE_RETRIES)).toBeNull();
+    expect(await retries.loadRemoteRetries(database)).toEqual([]);
+  });
+
+  it("reads back only rows it can retry, and the list an older version kept in local storage", async () => {
+    const row = { ...(await sealedBook("r", "R", "2026-01-01T00:00:00.000Z")), attempts: 1 };
+    const broken = [null, { ...row, tableName: 1 }, { ...row, rowId: null }, { ...row, encryptedData: 2 }, { ...row, clientUpdatedAt: undefined }, { ...row, attempts: "1" }];
+    await bookkeeping.writeSyncValue(database, bookkeeping.REMOTE_RETRIES, JSON.stringify([...broken, row]));
+    expect(await retries.loadRemoteRetries(database)).toEqual([row]);
+    for (const text of ["{non json", '{"rows":[]}']) {
+      await bookkeeping.writeSyncValue(database, bookkeeping.REMOTE_RETRIES, text);
+      expect(await retries.loadRemoteRetries(database)).toEqual([]);
+    }
+    await bookkeeping.writeSyncValue(database, bookkeeping.REMOTE_RETRIES, null);
+    // The page's local storage, as the app reaches it.
+    Object.defineProperty(globalThis, "window", { value: globalThis, configurable: true });
+    try {
+      localStorage.setItem("kelvara.sync.remoteRowRetries", JSON.stringify([row, { tableName: "x" }]));
+      expect(await retries.loadRemoteRetries(database)).toEqual([row]);
+      await retries.saveRemoteRetries(database, [row]);
+      expect(localStorage.getItem("kelvara.sync.remoteRowRetries")).toBeNull();
+      expect(await retries.loadRemoteRetries(database)).toEqual([row]);
+    } finally {
+      Reflect.deleteProperty(globalThis, "window");
+    }
   });
 });
 
