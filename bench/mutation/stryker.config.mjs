@@ -13,7 +13,9 @@ export default {
   vitest: { configFile: `${here}vitest.config.mjs`, related: true },
   mutate: [...only.flatMap((group) => GROUPS[group] ?? []), "!src/**/*.test.ts", "!src/**/testData.ts"],
   coverageAnalysis: "perTest",
-  ignoreStatic: true,
+  // Mutants of module constants are left out unless MUTATION_STATIC=1: they need every related test
+  // run on a fresh module load, and with only their covering tests they pass as artefacts.
+  ignoreStatic: process.env.MUTATION_STATIC !== "1",
   reporters: ["json", "progress"],
   jsonReporter: { fileName: `${out}/report.json` },
   tempDirName: `${out}/.stryker-tmp`,
