@@ -17,6 +17,7 @@ type Retries = typeof import("../../src/account/sync/engine/remoteRetries");
 type Pull = typeof import("../../src/account/sync/engine/pull");
 type KeyMaterial = typeof import("../../src/account/sync/keys/keyMaterial");
 type Bookkeeping = typeof import("../../src/account/sync/engine/syncBookkeeping");
+type Diagnostics = typeof import("../../src/shell/diagnostics");
 
 let host: Harness;
 let database: SqlDatabase;
@@ -30,9 +31,12 @@ let retries: Retries;
 let pull: Pull;
 let keyMaterial: KeyMaterial;
 let bookkeeping: Bookkeeping;
+let diagnostics: Diagnostics;
 
 beforeAll(async () => {
   installMemoryStorage();
+  // The diagnostics log records in debug mode only.
+  localStorage.setItem("kelvara.debugMode", "true");
   host = await startHarness();
   const data = await import("../../src/data");
   [store, descriptors, history, changeLog, apply, pushAnswer, retries, pull, keyMaterial, bookkeeping] = await Promise.all([
@@ -47,6 +51,7 @@ beforeAll(async () => {
     import("../../src/account/sync/keys/keyMaterial"),
     import("../../src/account/sync/engine/syncBookkeeping"),
   ]);
+  diagnostics = await import("../../src/shell/diagnostics");
   database = await data.openRepositoryDatabase();
   await changeLog.ensureChangeLog(database, null);
 });
@@ -252,6 +257,7 @@ describe("remote changes", () => {
   };
 
   it("takes a later version and drops the local change it beats; keeps and sends a later local one", async () => {
+    diagnostics.clearDiagnosticEvents();
     await insert("projects", project("Mia", "2026-01-02T00:00:00.000Z"));
     await insert("board_columns", { id: "c", project_id: "p", name: "Da fare", updated_at: "2026-01-01T00:00:00.000Z" });
     expect(await applyAll([], [remoteRow(project("Vecchia", "2026-01-01T00:00:00.000Z"))])).toEqual({ seen: [], failed: [] });
@@ -261,6 +267,8 @@ describe("remote changes", () => {
     expect(await loggedRows()).not.toContain("projects/p");
     // Updated in place: the column under it stays.
     expect(await database.select("SELECT id FROM board_columns")).toEqual([{ id: "c" }]);
+    // Nothing was left out, so nothing is reported.
+    expect(diagnostics.getDiagnosticEvents()).toEqual([]);
   });
 
   it("lets the later of an edit and a deletion win, in both orders", async () => {
@@ -283,9 +291,14 @@ describe("remote changes", () => {
   it("writes a child after its parent from the same pull, and refuses a field that is not a column", async () => {
     const column = { id: "c2", project_id: "p", name: "Da fare", color: "#fff", icon: "x", position: 0, updated_at: "2026-01-01T00:00:00.000Z" };
     const bad = { id: "p2", name: "n", created_at: "2026-01-01", updated_at: "2026-01-01", "name) VALUES ('x'); --": 1 };
+    diagnostics.clearDiagnosticEvents();
     const outcome = await applyAll([], [remoteRow(column, "board_columns"), remoteRow(project("Casa", "2026-01-01T00:00:00.000Z")), remoteRow(bad)]);
     expect(outcome.seen.sort()).toEqual(["imported c2", "imported p"]);
     expect(outcome.failed).toEqual(["projects/p2: la colonna name) VALUES ('x'); -- non esiste in projects"]);
+    // Said once in the diagnostics, for the row left out only.
+    expect(diagnostics.getDiagnosticEvents().map(({ level, title, detail }) => [level, title, detail])).toEqual([
+      ["warning", "Righe remote non importabili saltate", "1 righe (projects): la colonna name) VALUES ('x'); -- non esiste in projects"],
+    ]);
     expect(await database.select("SELECT id FROM projects")).toEqual([{ id: "p" }]);
   });
 
