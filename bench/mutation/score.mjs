@@ -3,7 +3,7 @@
 // only outside a test (module constants, and code run by a file's beforeAll) are left out of
 // the score as Stryker ignores them; their number is printed beside it.
 import { readFileSync } from "node:fs";
-import { GROUPS } from "./groups.mjs";
+import { GROUPS, INTEGRATION_TESTS } from "./groups.mjs";
 
 const [reportPath, listSurvivors] = [process.argv[2], process.argv.includes("--survivors")];
 const report = JSON.parse(readFileSync(reportPath, "utf8"));
@@ -33,4 +33,9 @@ for (const [group, entry] of totals) {
   all = { killed: all.killed + entry.killed, valid: all.valid + entry.valid, ignored: all.ignored + entry.ignored };
 }
 console.log(line("all", all));
+// A test file that does not load in Stryker's copy of the front end runs no test, silently.
+const ran = Object.keys(report.testFiles ?? {});
+const chosen = process.env.MUTATION_GROUPS ? process.env.MUTATION_GROUPS.split(",") : Object.keys(GROUPS);
+for (const file of chosen.flatMap((group) => INTEGRATION_TESTS[group] ?? []))
+  if (!ran.some((name) => name.endsWith(file))) console.log(`mutation: warning: ${file} ran no test (it did not load in the copy Stryker runs)`);
 if (listSurvivors) for (const line of survivors) console.log(`survived: ${line}`);
