@@ -1,6 +1,6 @@
 // The scans of the files page: the stored results, the home folder, and runs of scans with
 // their progress, whose findings are written into the records.
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { scannedBackupStatus } from "../coverage";
 import { cancelFileScan, deleteFileScan, homeFolder, isDesktopHost, loadFileScans, onFileScanProgress, scanBackupFolder } from "../hostCommands";
@@ -25,8 +25,9 @@ export function useFileScans(actions: FilesActions) {
   const runningRef = useRef(false);
   const cancelRef = useRef(false);
 
-  // Stored scans, the home folder and the progress events, while the page is open.
-  useEffect(() => {
+  // Stored scans, the home folder and the progress events, while the page is open. Asked for
+  // before the page's first paint, so that the host reads while the window lays the page out.
+  useLayoutEffect(() => {
     if (!isDesktopHost()) return;
     let open = true;
     const known = stampsRef.current ?? {};
