@@ -5,5 +5,6 @@ export { loadDailyNutritionTotals } from "./repository/diary";
 export { loadNutritionFoods } from "./repository/foods";
 export { addPlannerEntry, saveRecipeAsFood, servingsToGrams } from "./repository";
 export { loadPlannerEntries } from "./repository/planner";
+export { recipeAsFoodFromRow } from "./repository/recipeChoices";
 export { nutritionStore } from "./store";
 export type { NutritionFood, PlannerEntry } from "./types";

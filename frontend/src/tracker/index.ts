@@ -12,7 +12,7 @@ export type { MeasurementEntry } from "./measurements/metrics";
 export { habitLabel, habitTicked, isBuiltInHabitKey, newCustomHabitKey, parseCustomHabits, serializeCustomHabits } from "./model/habits";
 export type { Habit, TrackerEntry } from "./model/types";
 export { useTrackerActions } from "./page/trackerActions";
-export { RELOAD_RECENT_DAYS, RELOAD_TRACKER_MONTH } from "./page/trackerMessages";
+export { RELOAD_RECENT_DAYS } from "./page/trackerMessages";
 export { AUTOSAVE_DELAY_MS } from "./page/useDebouncedSaves";
 export { NOTES_MAX_LENGTH } from "./repository/entries";
 export type { HabitPreferenceInput } from "./repository";

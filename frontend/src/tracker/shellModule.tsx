@@ -1,12 +1,12 @@
 import { lazyView } from "../shell/lazyView";
 import { defineShellModule } from "../shell/moduleTypes";
+import { RELOAD_TRACKER_MONTH } from "../shell/sharedLoaderNames";
 import {
   RELOAD_HABIT_PREFERENCES,
   RELOAD_IMAGE_TAGS,
   RELOAD_RECENT_DAYS,
   RELOAD_TIME_DURNIX,
   RELOAD_TRACKER_ACTIVITIES,
-  RELOAD_TRACKER_MONTH,
   TRACKER_MESSAGES,
 } from "./page/trackerMessages";
 

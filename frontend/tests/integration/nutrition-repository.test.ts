@@ -318,6 +318,14 @@ describe("recipes", () => {
     expect(await deletionRecords(page.db, "recipe_ingredients")).toEqual(recorded);
   });
 
+  it("are read by the food diary as the recipe book reads them: name, servings and totals, in its order", async () => {
+    await page.recipes.saveRecipe({ ...pesto, name: "avena e mirtilli", baseServings: 0.4, kcalTotal: 510.5 });
+    await page.recipes.saveRecipe({ ...pesto, name: "Zuppa", baseServings: 3, fatsG: 12.25 });
+    const book = (await page.recipes.loadRecipes()).map(({ id, name, baseServings, kcalTotal, proteinG, carbsG, fatsG }) => ({ id, name, baseServings, kcalTotal, proteinG, carbsG, fatsG }));
+    expect(await page.nutrition.loadRecipeChoices()).toEqual(book);
+    expect(book[0]).toMatchObject({ name: "avena e mirtilli", baseServings: 1, kcalTotal: 510.5 });
+  });
+
   it("reads units, meal categories and tags outside the lists as their defaults", async () => {
     const id = await page.recipes.saveRecipe(pesto);
     await page.db.execute("UPDATE recipes SET meal_category = 'brunch', tags = 'oops', base_servings = 0 WHERE id = $1", [id]);

@@ -5,7 +5,7 @@ import { useI18n } from "../../shell/i18n/LanguageProvider";
 import { useShell } from "../../shell/ShellContext";
 import { hasUnsavedWork } from "../../shell/leaveGuard";
 import { useDiscardGuard } from "../../shell/useCloseGuard";
-import { RELOAD_TRACKER_MONTH } from "../../tracker";
+import { RELOAD_TRACKER_MONTH } from "../../shell/sharedLoaderNames";
 import { markSyncUpdateRequested, type SyncModuleId } from "../../shell/syncRequests";
 import { FATSECRET_LIBRARY_DATE, type DiaryMeal, type PlannerMealSlot } from "../constants";
 import { importFatSecretDay, importFatSecretWeek, type ImportOutcome } from "../fatsecret/importDay";

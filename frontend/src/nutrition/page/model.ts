@@ -1,7 +1,7 @@
 // What the nutrition page computes from its records: amounts, totals, matches, the current slot.
-import type { Recipe } from "../../recipes";
 import { formatNumber } from "../../shell/format";
 import { PLANNER_MEAL_SLOTS, RECIPE_CATEGORY, RECIPE_FOOD_PREFIX, RECIPE_SERVING_GRAMS, type PlannerMealSlot, type PlannerMealTimes } from "../constants";
+import type { RecipeAsFood } from "../repository";
 import type { NutrientAmounts, NutritionFood } from "../types";
 
 export const ZERO_AMOUNTS: NutrientAmounts = { kcal: 0, carbs: 0, protein: 0, fats: 0, sugars: 0 };
@@ -88,7 +88,7 @@ export function matchingFoods(foods: readonly NutritionFood[], query: string, li
     .slice(0, limit);
 }
 
-export function matchingRecipes(recipes: readonly Recipe[], query: string, limit: number): Recipe[] {
+export function matchingRecipes<T extends Pick<RecipeAsFood, "name">>(recipes: readonly T[], query: string, limit: number): T[] {
   const needle = query.trim().toLowerCase();
   if (needle === "") return [];
   return recipes.filter((recipe) => recipe.name.toLowerCase().includes(needle)).slice(0, limit);

@@ -12,8 +12,9 @@ vi.mock("../repository", () => ({
   loadMealEntries: () => Promise.resolve([]),
   loadPlannerEntries: () => Promise.resolve([]),
   loadNutritionGoals: () => Promise.resolve({ kcal: null, carbsG: null, proteinG: null, fatsG: null }),
+  loadRecipeChoices: () => Promise.resolve([]),
 }));
-vi.mock("../../recipes/repository", () => ({ loadRecipes: () => Promise.resolve([]) }));
+
 
 const reportError = () => {};
 function Foods() {

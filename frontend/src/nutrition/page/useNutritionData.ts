@@ -1,7 +1,6 @@
 // The records the nutrition page shows, loaded on mount and reloaded piece by piece after changes.
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { useSyncApplied } from "../../shell/useSyncApplied";
-import { loadRecipes, type Recipe } from "../../recipes";
 import { FATSECRET_LIBRARY_DATE } from "../constants";
 import {
   loadFavoriteFoodIds,
@@ -10,6 +9,8 @@ import {
   loadNutritionGoals,
   loadPlannerEntries,
   loadRecentFoodIds,
+  loadRecipeChoices,
+  type RecipeAsFood,
 } from "../repository";
 import type { MealEntry, NutritionFood, NutritionGoals, PlannerEntry } from "../types";
 
@@ -17,7 +18,7 @@ export interface NutritionData {
   loaded: boolean;
   foods: NutritionFood[];
   foodsById: ReadonlyMap<string, NutritionFood>;
-  recipes: Recipe[];
+  recipes: RecipeAsFood[];
   favoriteIds: string[];
   recentIds: string[];
   dayEntries: MealEntry[];
@@ -57,7 +58,7 @@ export function useNutritionData(date: string, reportError: (message: string) =>
   const reload = useMemo(
     () => ({
       foods: () => guarded(async () => ({ foods: await loadNutritionFoods() })),
-      recipes: () => guarded(async () => ({ recipes: await loadRecipes() })),
+      recipes: () => guarded(async () => ({ recipes: await loadRecipeChoices() })),
       favorites: () => guarded(async () => ({ favoriteIds: await loadFavoriteFoodIds() })),
       recents: () => guarded(async () => ({ recentIds: await loadRecentFoodIds() })),
       day: (day: string) => guarded(async () => ({ dayEntries: await loadMealEntries(day) })),
@@ -72,7 +73,7 @@ export function useNutritionData(date: string, reportError: (message: string) =>
     void guarded(async () => {
       const [foods, recipes, favoriteIds, recentIds, goals, planner, libraryEntries] = await Promise.all([
         loadNutritionFoods(),
-        loadRecipes(),
+        loadRecipeChoices(),
         loadFavoriteFoodIds(),
         loadRecentFoodIds(),
         loadNutritionGoals(),

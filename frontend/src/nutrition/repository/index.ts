@@ -4,3 +4,4 @@ export * from "./planner";
 export * from "./settings";
 export * from "./credentials";
 export * from "./recipeFood";
+export * from "./recipeChoices";

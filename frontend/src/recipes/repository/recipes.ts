@@ -3,6 +3,7 @@ import { nowIso, openRepositoryDatabase, recordDeletionsForQuery } from "../../d
 import { newId, wholeOrNull } from "../../data/repository-helpers";
 import { numberOrNull, text, type Row } from "../../data/rows";
 import type { SqlDatabase, SqlValue } from "../../host";
+import { recipeAsFoodFromRow } from "../../nutrition";
 import { normalizeIngredientUnit, normalizeRecipeMealCategory, parseRecipeTags } from "../constants";
 import type { Recipe, RecipeImage, RecipeIngredient, RecipeInput, RecipeStep } from "../types";
 
@@ -72,20 +73,21 @@ async function selectRecipes(database: SqlDatabase, id?: string): Promise<Recipe
   const stepsOf = groupBy(steps.map(stepFromRow));
   const imagesOf = groupBy(images.map(imageFromRow));
   return recipes.map((row) => {
-    const recipeId = text(row.id);
+    const asFood = recipeAsFoodFromRow(row);
+    const recipeId = asFood.id;
     return {
       id: recipeId,
-      name: text(row.name),
+      name: asFood.name,
       description: text(row.description),
-      baseServings: Math.max(1, Math.round(numberOrNull(row.base_servings) ?? 1)),
+      baseServings: asFood.baseServings,
       prepMinutes: integerOrNull(row.prep_minutes),
       cookMinutes: integerOrNull(row.cook_minutes),
       mealCategory: normalizeRecipeMealCategory(row.meal_category),
       tags: parseRecipeTags(row.tags),
-      kcalTotal: numberOrNull(row.kcal_total) ?? 0,
-      proteinG: numberOrNull(row.protein_g) ?? 0,
-      carbsG: numberOrNull(row.carbs_g) ?? 0,
-      fatsG: numberOrNull(row.fats_g) ?? 0,
+      kcalTotal: asFood.kcalTotal,
+      proteinG: asFood.proteinG,
+      carbsG: asFood.carbsG,
+      fatsG: asFood.fatsG,
       notes: text(row.notes),
       createdAt: text(row.created_at),
       updatedAt: text(row.updated_at),

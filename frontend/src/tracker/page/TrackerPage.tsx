@@ -13,7 +13,7 @@ import { ActivitiesDialog } from "../settings/ActivitiesDialog";
 import { trackerStore, useTrackerState } from "../store/trackerStore";
 import { PeriodNav } from "./PeriodNav";
 import { useTrackerActions } from "./trackerActions";
-import { RELOAD_TRACKER_MONTH } from "./trackerMessages";
+import { RELOAD_TRACKER_MONTH } from "../../shell/sharedLoaderNames";
 import { useDebouncedSaves } from "./useDebouncedSaves";
 import "../styles/tracker.css";
 

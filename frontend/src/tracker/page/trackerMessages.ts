@@ -19,7 +19,6 @@ export const TRACKER_MESSAGES = {
   loadTime: "Non sono riuscito a caricare il Time Durnix.",
 } as const;
 
-export const RELOAD_TRACKER_MONTH = "reloadTrackerMonth";
 export const RELOAD_TRACKER_ACTIVITIES = "reloadTrackerActivities";
 export const RELOAD_HABIT_PREFERENCES = "reloadHabitPreferences";
 export const RELOAD_IMAGE_TAGS = "reloadImageTags";

@@ -2,7 +2,7 @@ import { useMemo, useState } from "react";
 import { useI18n } from "../../../shell/i18n/LanguageProvider";
 import { NumberInput } from "../../../shell/NumberInput";
 import { useNumberReader } from "../../../shell/useNumberReader";
-import type { Recipe } from "../../../recipes";
+import type { RecipeAsFood } from "../../repository";
 import { RECIPE_SERVING_GRAMS } from "../../constants";
 import { lookupFoodBarcode, onlineAmounts, onlineDefaultGrams, onlineErrorKey, type OnlineFood } from "../../online/onlineFoods";
 import type { NutrientAmounts, NutritionFood } from "../../types";
@@ -10,12 +10,12 @@ import { amountsOf, formatKcal, formatMacro, isRecipeFood, matchingFoods, matchi
 import { NutritionDialog } from "./NutritionDialog";
 import { useOnlineFoodSearch } from "./useOnlineFoodSearch";
 
-export type FoodPick = { kind: "food"; food: NutritionFood } | { kind: "recipe"; recipe: Recipe } | { kind: "online"; record: OnlineFood };
+export type FoodPick = { kind: "food"; food: NutritionFood } | { kind: "recipe"; recipe: RecipeAsFood } | { kind: "online"; record: OnlineFood };
 
 const LOCAL_LIMIT = 8;
 const RECIPE_LIMIT = 3;
 
-function recipePerServing(recipe: Recipe): NutrientAmounts {
+function recipePerServing(recipe: RecipeAsFood): NutrientAmounts {
   const servings = recipe.baseServings > 0 ? recipe.baseServings : 1;
   return { kcal: recipe.kcalTotal / servings, carbs: recipe.carbsG / servings, protein: recipe.proteinG / servings, fats: recipe.fatsG / servings, sugars: 0 };
 }
@@ -54,7 +54,7 @@ export function AddFoodDialog({
   eyebrow?: string;
   mode: "meal" | "planner";
   foods: readonly NutritionFood[];
-  recipes: readonly Recipe[];
+  recipes: readonly RecipeAsFood[];
   presetGrams: number;
   onInsert: (pick: FoodPick, amount: number) => Promise<boolean>;
   onClose: () => void;
