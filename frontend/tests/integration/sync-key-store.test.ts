@@ -69,6 +69,12 @@ describe("data-key record", () => {
     },
   );
 
+  it("says the record was not kept when the store then finds nothing", async () => {
+    const record = await device.run(({ store }) => store.makeDataKeyRecord("account-1", DATA_KEY));
+    device.onCall((cmd, args, answer) => (cmd === "keychain_get" && args?.key === RECORD_KEY ? answer.then(() => "") : answer));
+    expect(await device.run(({ store }) => store.SYNC_KEY_STORE.writeRecord(record))).toBe(false);
+  });
+
   it("reads the older password and forgets it", async () => {
     expect(await device.run(({ store }) => store.SYNC_KEY_STORE.legacyPassword())).toBeNull();
     await store(PASSWORD_KEY, "vecchia password");

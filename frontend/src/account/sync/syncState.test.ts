@@ -157,6 +157,7 @@ describe("sync state", () => {
     setSyncState({ status: "error" });
     setSyncState({ status: "error", lastError: "Connessione rifiutata" });
     expect(events()).toEqual([["error", "Errore sync", "Connessione rifiutata"]]);
+    expect(getDiagnosticEvents()[0].area).toBe("sync");
   });
 
   it.each<[string, KeyState | null, Record<string, unknown>]>([
