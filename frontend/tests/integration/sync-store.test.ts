@@ -214,13 +214,16 @@ describe("change log", () => {
     // The clock was set back three hours: the edit is still later than the version it replaced.
     await database.execute("UPDATE projects SET name = 'Dopo', updated_at = '2026-05-01T07:00:00.000Z' WHERE id = 'p'");
     expect(await database.select("SELECT updated_at FROM projects")).toEqual([{ updated_at: "2026-05-01T10:00:00.001Z" }]);
+    // An edit stamped with the very time of the version it replaces is later too.
+    await database.execute("UPDATE projects SET name = 'Stesso istante', updated_at = '2026-05-01T10:00:00.001Z' WHERE id = 'p'");
+    expect(await database.select("SELECT updated_at FROM projects")).toEqual([{ updated_at: "2026-05-01T10:00:00.002Z" }]);
     // So is a deletion...
     await database.execute("INSERT INTO sync_deletions (table_name, row_id, deleted_at) VALUES ('projects', 'p', '2026-05-01T07:01:00.000Z')");
     await database.execute("DELETE FROM projects WHERE id = 'p'");
-    expect(await database.select("SELECT deleted_at FROM sync_deletions")).toEqual([{ deleted_at: "2026-05-01T10:00:00.002Z" }]);
+    expect(await database.select("SELECT deleted_at FROM sync_deletions")).toEqual([{ deleted_at: "2026-05-01T10:00:00.003Z" }]);
     // ...and a row made again with the same id.
     await insert("projects", { id: "p", name: "Di nuovo", created_at: "2026-05-01T07:02:00.000Z", updated_at: "2026-05-01T07:02:00.000Z" });
-    expect(await database.select("SELECT updated_at FROM projects")).toEqual([{ updated_at: "2026-05-01T10:00:00.003Z" }]);
+    expect(await database.select("SELECT updated_at FROM projects")).toEqual([{ updated_at: "2026-05-01T10:00:00.004Z" }]);
     // A later clock is left alone.
     await database.execute("UPDATE projects SET updated_at = '2026-05-02T00:00:00.000Z' WHERE id = 'p'");
     expect(await database.select("SELECT updated_at FROM projects")).toEqual([{ updated_at: "2026-05-02T00:00:00.000Z" }]);
@@ -433,6 +436,38 @@ describe("push answers and rows to read again", () => {
     const outcome = await record(["a"], [await sealedBook("a", "Dal servizio", "2099-01-01T00:00:00.000Z")], []);
     expect(await titles()).toEqual(["a: Dal servizio"]);
     expect(outcome.counters.pulled).toBe(1);
+  });
+
+  it("takes a refused row this device already holds as the service keeps it without a change", async () => {
+    await changeLog.quietly(database, () => insert("reading_items", book("a", "Uguale", "2026-01-01T00:00:00.000Z")));
+    await database.batch([changeLog.markPending("reading_items", ["a"])]);
+    const outcome = await record(["a"], [await sealedBook("a", "Uguale", "2026-01-01T00:00:00.000Z")]);
+    expect(await titles()).toEqual(["a: Uguale"]);
+    expect(await logged()).toEqual([]);
+    expect(outcome.counters).toMatchObject({ pulled: 0, unread: { count: 0 } });
+  });
+
+  it("pulls the rows kept to read again unless a newer copy arrives, and gives one up after its last attempt", async () => {
+    const kept = async (id: string, attempts: number, readable = true) => ({
+      ...(readable ? await sealedBook(id, `Riletto ${id}`, "2026-01-01T00:00:00.000Z") : { tableName: "reading_items", rowId: id, encryptedData: "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", clientUpdatedAt: "2026-01-01T00:00:00.000Z" }),
+      attempts,
+    });
+    await retries.saveRemoteRetries(database, [await kept("r1", 1), await kept("r2", 1), await kept("r3", retries.MAX_REMOTE_ATTEMPTS - 1, false), await kept("r4", 1, false)]);
+    const answer = { rows: [await sealedBook("r2", "Arrivato ora", "2026-01-02T00:00:00.000Z")], tombstones: [], cursor: "cursore-2" };
+    const bridge = globalThis.__KELVARA__!;
+    const invoke = bridge.invoke.bind(bridge);
+    bridge.invoke = (cmd, args, options) => (cmd === "post_sync_request" ? Promise.resolve({ status: 200, body: JSON.stringify(answer) }) : invoke(cmd, args, options));
+    try {
+      const counters = { reading: pull.emptyCounters() };
+      const context = { ...(await scope()), database, accessToken: "t", since: "cursore-1", preserveLocalRowsOnRemoteDelete: false, counters, changed: new Set<never>() };
+      const { givenUp } = await pull.pullChanges(context);
+      expect(givenUp.map((row) => [row.rowId, row.attempts])).toEqual([["r3", retries.MAX_REMOTE_ATTEMPTS]]);
+      expect(await titles()).toEqual(["r1: Riletto r1", "r2: Arrivato ora"]);
+      expect((await retries.loadRemoteRetries(database)).map((row) => [row.rowId, row.attempts])).toEqual([["r4", 2]]);
+      expect(await bookkeeping.readSyncValue(database, bookkeeping.PULL_CURSOR)).toBe("cursore-2");
+    } finally {
+      bridge.invoke = invoke;
+    }
   });
 
   it("keeps the newest rows to read again, and forgets the list when it is empty", async () => {
