@@ -111,17 +111,21 @@ const textOf = (app, css) => app.script("return document.querySelector(arguments
 const hour = (app) => app.script("return new Date().getHours()");
 
 describe("the first frame", () => {
-  // A profile of its own: nothing another test left (a failing import's banner) moves the page.
-  const saved = { config: process.env.XDG_CONFIG_HOME, data: process.env.XDG_DATA_HOME };
+  // A profile of its own: nothing another test left (a failing import's banner) moves the page,
+  // and nothing it leaves (the graphics driver's shader cache, which slows the next window's
+  // first start on a new database several times over) reaches the files after it.
+  const DIRS = { XDG_CONFIG_HOME: "config", XDG_DATA_HOME: "data", XDG_CACHE_HOME: "cache" };
+  const saved = Object.fromEntries(Object.keys(DIRS).map((name) => [name, process.env[name]]));
   let home;
   before(() => {
     home = mkdtempSync(path.join(os.tmpdir(), "kelvara-e2e-first-frame-"));
-    process.env.XDG_CONFIG_HOME = path.join(home, "config");
-    process.env.XDG_DATA_HOME = path.join(home, "data");
+    for (const [name, dir] of Object.entries(DIRS)) process.env[name] = path.join(home, dir);
   });
   after(() => {
-    process.env.XDG_CONFIG_HOME = saved.config;
-    process.env.XDG_DATA_HOME = saved.data;
+    for (const [name, value] of Object.entries(saved)) {
+      if (value === undefined) delete process.env[name];
+      else process.env[name] = value;
+    }
     rmSync(home, { recursive: true, force: true });
   });
 
