@@ -53,12 +53,13 @@ beforeAll(async () => {
   ]);
   diagnostics = await import("../../src/shell/diagnostics");
   database = await data.openRepositoryDatabase();
-  await changeLog.ensureChangeLog(database, null);
 });
 afterAll(() => host.stop());
 
 const TABLES = ["sync_state", "projects", "tracker_entries", "tracker_habit_preferences", "tracker_deleted_default_habits", "quarter_goals", "wallet_accounts", "workout_exercise_catalog", "outfits", "outfit_items", "wardrobe_items", "reading_items", "measurement_entries", "sync_deletions", "sync_history", "sync_changes"];
 beforeEach(async () => {
+  // Made here rather than once for the file, so a change log that cannot be made fails each test.
+  await changeLog.ensureChangeLog(database, null);
   for (const table of TABLES) await database.execute(`DELETE FROM ${table}`);
 });
 
