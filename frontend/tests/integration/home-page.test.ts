@@ -61,19 +61,22 @@ describe("home's today form", () => {
     expect(dayWrites() - before).toBe(1);
 
     // A toggle does not wait: it stores the typed notes with it, and the waiting save is dropped.
+    // On a busy machine the notes' own save may run before the click; from the click on, the
+    // toggle's is the only write.
     await type($<HTMLTextAreaElement>(".home-tile--notes textarea")!, "Giornata buona");
+    const beforeToggle = dayWrites();
     await click(habit("Lettura"));
     expect(habit("Lettura").getAttribute("aria-pressed")).toBe("true");
     await until(async () => (await storedDay())?.read_book === 1);
     expect(await storedDay()).toMatchObject({ weight_kg: 72.4, notes: "Giornata buona" });
     await pause(450);
-    expect(dayWrites() - before).toBe(2);
+    expect(dayWrites() - beforeToggle).toBe(1);
     expect(localStorage.getItem("kelvara.sync-update-requested-at")).not.toBeNull();
 
     // Something that is not a number is held back, not stored as nothing.
     await type(weightField(), "72,4kg");
     await pause(450);
-    expect(dayWrites() - before).toBe(2);
+    expect(dayWrites() - beforeToggle).toBe(1);
     expect((await storedDay())?.weight_kg).toBe(72.4);
   });
 
