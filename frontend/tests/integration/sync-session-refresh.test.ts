@@ -84,8 +84,9 @@ describe("the sync's own session", () => {
     expect(await sync.ensureAccessToken()).toBeNull();
     expect(refreshRequests()).toBe(before);
     await host.bridge.invoke("keychain_set", { key: SYNC_REFRESH_KEY, value: "non-valido" });
+    expect(await sync.refreshSyncSession()).toBeNull();
     expect(await sync.ensureAccessToken()).toBeNull();
-    expect(refreshRequests()).toBe(before + 1);
+    expect(refreshRequests()).toBe(before + 2);
     expect(sync.getAccessToken()).toBeNull();
   });
 });
