@@ -4,6 +4,7 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vite
 import { click, interact, render, type Rendered } from "../../testing/render";
 import { AppShell } from "../../app/AppShell";
 import { HEADER_ORDER_KEY, HEADER_VISIBILITY_KEY } from "../headerPreferences";
+import { isTopmostModal } from "../ModalPortal";
 import { buildModuleRegistry } from "../moduleRegistry";
 import { defineShellModule, type ShellDialogProps } from "../moduleTypes";
 import { createUpdateController, type FoundUpdate } from "../updates/updateController";
@@ -135,6 +136,8 @@ describe("settings panel", () => {
     await press($(".modal-backdrop")!);
     expect($(".settings-window")).toBeNull();
     await openSettings();
+    // Escape goes to the window once it is the open modal on top.
+    await until(() => isTopmostModal($(".settings-window")?.closest("[data-modal-root]") ?? null));
     await interact(() => void $(".settings-window")!.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true })));
     expect($(".settings-window")).toBeNull();
   });

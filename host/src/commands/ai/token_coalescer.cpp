@@ -32,8 +32,8 @@ void TokenCoalescer::emit(const std::string& event, const Json& payload) {
   }
   const auto now = Clock::now();
   if (!has_waiting_ && (last_sent_ == Clock::time_point::min() || now - last_sent_ >= interval_)) {
-    last_sent_ = now;
     emit_(event, payload);
+    last_sent_ = Clock::now();
     return;
   }
   waiting_ += content->get_ref<const std::string&>();
@@ -51,10 +51,11 @@ void TokenCoalescer::flush() {
 
 void TokenCoalescer::send_waiting() {
   if (!has_waiting_) return;
-  last_sent_ = Clock::now();
   has_waiting_ = false;
   emit_(kTokenEvent, Json{{"content", std::move(waiting_)}});
   waiting_.clear();
+  // The interval runs from the end of a send, so the receiver never sees two closer together.
+  last_sent_ = Clock::now();
 }
 
 void TokenCoalescer::run() {
