@@ -103,22 +103,23 @@ FileScanResult scan_result(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content = fuzz::bytes(data, size);
-  if (auto stored = read_stored_scan_result(kFolderId, content)) {
-    if (stored->is_object() && stored->contains("folderId") && (*stored)["folderId"].is_string())
-      FUZZ_CHECK((*stored)["folderId"] == kFolderId);
+  if (auto stored = stored_scan_result_text(kFolderId, content)) {
+    Json value;
     try {
-      (void)stored->dump();
+      value = Json::parse(*stored);
     } catch (const Json::exception&) {
-      FUZZ_CHECK(!"a loaded result cannot be written as JSON");
+      FUZZ_CHECK(!"an accepted result is not one JSON value");
     }
+    if (value.is_object() && value.contains("folderId") && value["folderId"].is_string())
+      FUZZ_CHECK(value["folderId"] == kFolderId);
   }
 
   FuzzedDataProvider in(data, size);
   const FileScanResult result = scan_result(in);
   const std::string written = scan_result_json(result);
-  auto loaded = read_stored_scan_result(result.folder_id, written);
+  auto loaded = stored_scan_result_text(result.folder_id, written);
   FUZZ_CHECK(loaded.has_value());
-  FUZZ_CHECK(*loaded == scan_result_value(result));
-  FUZZ_CHECK(!read_stored_scan_result("another-folder", written));
+  FUZZ_CHECK(Json::parse(*loaded) == scan_result_value(result));
+  FUZZ_CHECK(!stored_scan_result_text("another-folder", written));
   return 0;
 }
