@@ -306,6 +306,22 @@ describe("remote changes", () => {
     expect(await database.select("SELECT id FROM projects")).toEqual([{ id: "p" }]);
   });
 
+  it("gives each row left out its own error, and names each of their tables once", async () => {
+    const book = { id: "r1", status: "to-read", title: "Libro", category: "saggio", created_at: "2026-01-01", updated_at: "2026-01-01T00:00:00.000Z", colore: 1 };
+    const bad = (id: string) => ({ ...project("Casa", "2026-01-01T00:00:00.000Z"), id, nome: 1 });
+    diagnostics.clearDiagnosticEvents();
+    const outcome = await applyAll([], [remoteRow(bad("p3")), remoteRow(book, "reading_items"), remoteRow(bad("p4"))]);
+    // Each module's history note quotes its own rows' error, never another module's.
+    expect(outcome.failed).toEqual([
+      "projects/p3: la colonna nome non esiste in projects",
+      "reading_items/r1: la colonna colore non esiste in reading_items",
+      "projects/p4: la colonna nome non esiste in projects",
+    ]);
+    expect(diagnostics.getDiagnosticEvents().map(({ level, title, detail }) => [level, title, detail])).toEqual([
+      ["warning", "Righe remote non importabili saltate", "3 righe (projects, reading_items): la colonna nome non esiste in projects"],
+    ]);
+  });
+
   it("writes a large pull a batch at a time: a row that breaks a rule waits alone, every other is written once", async () => {
     const book = (i: number) => ({ id: `b${i}`, status: "to-read", title: i === 700 ? null : `Libro ${i}`, category: "saggio", created_at: "2026-01-01", updated_at: "2026-01-01T00:00:00.000Z" });
     const rows = Array.from({ length: 1200 }, (_, i) => remoteRow(book(i), "reading_items"));
@@ -344,10 +360,15 @@ describe("remote changes", () => {
     // A pull that brings nothing writes nothing and leaves nothing unwritten.
     expect(await apply.applyRemoteChanges(database, [], [], { preserveLocalRows: false }, report)).toEqual([]);
 
+    diagnostics.clearDiagnosticEvents();
     const restoring = await database.transaction((tx) =>
-      apply.applyRemoteChanges(tx, [tombstone("projects", "restored", at(3))], [], { preserveLocalRows: true }, report),
+      apply.applyRemoteChanges(tx, [tombstone("projects", "restored", at(3)), tombstone("projects", "absent", at(3))], [], { preserveLocalRows: true }, report),
     );
     expect(restoring).toEqual([]);
+    // Only the row still here is named; a deletion of a row this device lacks is simply taken.
+    expect(diagnostics.getDiagnosticEvents().map(({ level, title, detail }) => [level, title, detail])).toEqual([
+      ["info", "Cancellazione remota ignorata al ripristino Sync", "projects/restored esiste ancora localmente."],
+    ]);
     expect(await database.select("SELECT id FROM projects WHERE id = 'restored'")).toEqual([{ id: "restored" }]);
     expect(deleted).toEqual(["gone"]);
     expect(matched).not.toContain("projects/restored");

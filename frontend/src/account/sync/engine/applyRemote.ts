@@ -131,14 +131,14 @@ async function applyRows(database: SqlDatabase, rows: ReadRow[], report: ApplyRe
     if (resolution === "same") report.matched?.(item.table.table, item.remote.rowId);
     if (resolution === "take") waiting.push(item);
   }
-  let lastError = "";
+  const errors = new Map<ReadRow, string>();
   while (waiting.length > 0) {
     const outcomes = await writeRows(database, waiting);
     const next: ReadRow[] = [];
     outcomes.forEach((outcome, index) => {
       const item = waiting[index];
       if (outcome.status === "rejected") {
-        lastError = messageOf(outcome.reason);
+        errors.set(item, messageOf(outcome.reason));
         next.push(item);
         return;
       }
@@ -149,8 +149,9 @@ async function applyRows(database: SqlDatabase, rows: ReadRow[], report: ApplyRe
     });
     if (next.length === waiting.length) {
       const tables = [...new Set(next.map((item) => item.table.table))].join(", ");
-      syncEvent("warning", "Righe remote non importabili saltate", `${next.length} righe (${tables}): ${lastError}`);
-      return next.map((item) => ({ remote: item.remote, module: item.module, table: item.table.table, error: lastError }));
+      // Every row left is one this pass refused, so each has its error.
+      syncEvent("warning", "Righe remote non importabili saltate", `${next.length} righe (${tables}): ${errors.get(next[next.length - 1])!}`);
+      return next.map((item) => ({ remote: item.remote, module: item.module, table: item.table.table, error: errors.get(item)! }));
     }
     waiting = next;
   }

@@ -29,10 +29,9 @@ export async function recordPushAnswer(
     await Promise.all(stale.filter(isRemoteRow).map((row) => readRow(scope, { ...row, attempts: 0 }, unread)))
   ).filter((item): item is ReadRow => item !== null);
   const deletions = stale.filter((entry) => !isRemoteRow(entry) && isTombstone(entry)).map((entry) => readTombstone(scope, entry)).filter((entry) => entry !== null);
+  // Rows of a full upload that were never logged leave nothing to clear.
   const confirmed = [...batch.rows, ...batch.tombstones].filter((entry) => collected.logged.has(changeKey(entry.tableName, entry.rowId)));
-  // Rows of a full upload that were never logged leave nothing to record.
-  if (confirmed.length === 0 && stale.length === 0) return;
-  // Nothing refused: one statement clears what the service took.
+  // Nothing refused: one statement clears what the service took (none when it took nothing logged).
   if (stale.length === 0) return clearConfirmed(database, confirmed, collected.upTo);
   const failed = await database.transaction(async (transaction) => {
     await clearConfirmed(transaction, confirmed, collected.upTo);
