@@ -37,6 +37,15 @@ describe("approval refusals", () => {
     await expect(importPeerKey(raw)).rejects.toMatchObject({ name: "SyncKeyExchangeError", code: "INVALID_PUBLIC_KEY" });
   });
 
+  it("a point of the curve in another encoding is refused, so both devices hash the same 65 bytes", async () => {
+    const { publicKey } = await generateEcdhPair();
+    const odd = publicKey[64] & 1;
+    const compressed = Uint8Array.of(2 + odd, ...publicKey.subarray(1, 33));
+    const hybrid = Uint8Array.of(6 + odd, ...publicKey.subarray(1));
+    for (const raw of [compressed, hybrid])
+      await expect(importPeerKey(raw)).rejects.toMatchObject({ name: "SyncKeyExchangeError", code: "INVALID_PUBLIC_KEY" });
+  });
+
   it("a device's own public key is imported; its private key cannot be exported", async () => {
     const pair = await generateEcdhPair();
     expect([pair.publicKey.length, pair.publicKey[0]]).toEqual([65, 4]);

@@ -33,8 +33,8 @@ export async function makeCommitment(publicKey: Uint8Array, nonce: Uint8Array): 
 
 /** Whether the revealed key and nonce are what the commitment promised (compared in constant time). */
 export async function commitmentMatches(commitment: string, publicKey: Uint8Array, nonce: Uint8Array): Promise<boolean> {
-  const expected = fromHex(commitment.toLowerCase());
-  if (!expected || expected.length !== 32) return false;
+  const expected = fromHex(commitment);
+  if (!expected) return false;
   return constantTimeEqual(await sha256(utf8(COMMITMENT_LABEL), publicKey, nonce), expected);
 }
 

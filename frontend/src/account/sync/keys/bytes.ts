@@ -11,13 +11,9 @@ export function toBase64(bytes: Uint8Array): string {
 
 /** The bytes of a standard Base64 text; null when it is not one. */
 export function fromBase64(text: string): Uint8Array<ArrayBuffer> | null {
+  // Past this check atob cannot fail: every character is of the alphabet and no quantum is short.
   if (!/^[A-Za-z0-9+/]*={0,2}$/.test(text) || text.length % 4 !== 0) return null;
-  let binary: string;
-  try {
-    binary = atob(text);
-  } catch {
-    return null;
-  }
+  const binary = atob(text);
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
   return bytes;

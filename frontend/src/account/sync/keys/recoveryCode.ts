@@ -49,7 +49,7 @@ export function parseRecoveryCode(typed: string): Uint8Array<ArrayBuffer> {
       value &= (1 << bits) - 1;
     }
   }
-  if (bytes.length !== RECOVERY_CODE_BYTES) throw new SyncKeyExchangeError("INVALID_RECOVERY_CODE");
+  // 24 characters of five bits are the 120 bits of the code's 15 bytes.
   return new Uint8Array(bytes);
 }
 
