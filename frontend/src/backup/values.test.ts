@@ -12,6 +12,7 @@ describe("imported row values", () => {
   it.each([
     ["Manuale", "Manuale"],
     ["Automatico", "Automatico"],
+    ["automatico", "Automatico"],
     ["Time Machine", "Automatico"],
     ["script", "Automatico"],
     ["a mano", "Manuale"],

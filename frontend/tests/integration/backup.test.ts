@@ -1,5 +1,6 @@
 // The JSON backup on real databases through the real host: a round trip into a new profile,
-// the merge rules on a profile that has rows, and files that must be refused untouched.
+// the merge rules on a profile that has rows, long texts kept whole, and files that must be
+// refused untouched.
 import { createHash } from "node:crypto";
 import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -294,6 +295,50 @@ describe("importing into a profile that has rows", () => {
     const result = await profile.backup.importBackup({ format: "quorvel-backup", version: 1, tables: { tasks: [task] } }, "overwrite-existing");
     expect(result).toEqual({ sections: ["board"], inserted: 1, updated: 0, skipped: 0, failed: 0, failures: [] });
     expect(await profile.db.select("SELECT * FROM quarter_goals ORDER BY id")).toEqual(goals);
+  });
+});
+
+describe("long texts", () => {
+  let profile: Profile;
+  const rows = sampleBackupRows({ count: 1, prefix: "l" });
+
+  beforeAll(async () => {
+    profile = await newProfile("Testi lunghi");
+    await insertBackupRows(profile.db, rows);
+  });
+
+  // Each longer than a name may be (64 KiB), in the shape its column holds.
+  const prose = "Città, caffè ☕ e «virgolette»\n".repeat(3000);
+  const list = JSON.stringify(Array.from({ length: 4000 }, (_, i) => `voce ${i} – città`));
+  const habits = JSON.stringify(Object.fromEntries(Array.from({ length: 4000 }, (_, i) => [`custom-${String(i).padStart(5, "0")}`, i % 2 === 0])));
+  const payload = JSON.stringify({ id: "w1", exercises: Array.from({ length: 2000 }, (_, i) => ({ title: `Esercizio ${i}`, sets: [{ reps: 8, weight_kg: 60 }] })) });
+
+  it.each([
+    { column: "description", key: "projects", value: prose },
+    { column: "notes", key: "tasks", value: prose },
+    { column: "note", key: "trackerSleepEntries", value: prose },
+    { column: "summary", key: "readingItems", value: prose },
+    { column: "text", key: "recipeSteps", value: prose },
+    { column: "custom_habits", key: "trackerEntries", value: habits },
+    { column: "shared_people", key: "subscriptions", value: list },
+    { column: "tags", key: "fileFolders", value: list },
+    { column: "key_results", key: "quarterGoals", value: list },
+    { column: "weekly_tracking", key: "quarterGoals", value: list },
+    { column: "reality_worked", key: "quarterGoals", value: prose },
+    { column: "reality_to_improve", key: "quarterGoals", value: prose },
+    { column: "reality_motivation", key: "quarterGoals", value: prose },
+    { column: "raw_payload", key: "workoutSessions", value: payload },
+    { column: "muscles", key: "workoutExerciseCatalog", value: list },
+    { column: "equipment", key: "workoutExerciseCatalog", value: list },
+  ])("restores a $column over 64 KiB whole ($key)", async ({ column, key, value }) => {
+    expect(value.length).toBeGreaterThan(64 * 1024);
+    const table = profile.backup.BACKUP_TABLES.find((candidate) => candidate.key === key)!;
+    const row = { ...rows[key][0], [column]: value };
+    const result = await profile.backup.importBackup({ format: "quorvel-backup", version: 1, tables: { [key]: [row] } }, "overwrite-existing");
+    expect(result).toMatchObject({ updated: 1, failed: 0 });
+    const [stored] = await profile.db.select<Row>(`SELECT ${column} AS value FROM ${table.table} WHERE ${table.keyColumn} = $1`, [row[table.keyColumn]]);
+    const text = stored?.value;
+    expect([typeof text, typeof text === "string" ? text.length : null, text === value]).toEqual(["string", value.length, true]);
   });
 });
 

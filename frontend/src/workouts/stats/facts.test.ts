@@ -95,14 +95,24 @@ describe("records and series", () => {
 
   it("keeps the heaviest set as the record, then the one of more repetitions, whatever came later", () => {
     const data = history([
-      { id: "a", date: "2026-01-05", exercises: [{ title: " Squat ", sets: [[100, 3]] }, { title: "Stacco", sets: [[100, 5]] }, { title: "Panca", sets: [[80, 5]] }] },
-      { id: "b", date: "2026-02-05", exercises: [{ title: "Squat", sets: [[90, 10]] }, { title: "Stacco", sets: [[120, 1]] }, { title: "Panca", sets: [[80, 8]] }] },
+      {
+        id: "a",
+        date: "2026-01-05",
+        exercises: [{ title: " Squat ", sets: [[100, 3]] }, { title: "Stacco", sets: [[100, 5]] }, { title: "Panca", sets: [[80, 5]] }, { title: "Trazioni", sets: [[null, 12]] }],
+      },
+      {
+        id: "b",
+        date: "2026-02-05",
+        exercises: [{ title: "Squat", sets: [[90, 10]] }, { title: "Stacco", sets: [[120, 1]] }, { title: "Panca", sets: [[80, 8]] }, { title: "Trazioni", sets: [[null, 8]] }],
+      },
       { id: "c", date: "2026-03-05", exercises: [{ title: "Squat", sets: [[100, 2]] }, { title: "Plank", sets: [] }] },
     ]);
+    // Bodyweight sets (no weight, so no volume) are compared by their repetitions too.
     expect(computeRecords(data, null, "it").map((entry) => [entry.title, entry.weightKg, entry.reps, entry.date])).toEqual([
       ["Squat", 100, 3, "2026-01-05"],
       ["Stacco", 120, 1, "2026-02-05"],
       ["Panca", 80, 8, "2026-02-05"],
+      ["Trazioni", 0, 12, "2026-01-05"],
       ["Plank", 0, 0, "2026-03-05"],
     ]);
   });
@@ -121,7 +131,7 @@ describe("records and series", () => {
     expect(timeSince(days)).toEqual(expected);
   });
 
-  it("takes a session's later block of an exercise, leaves hidden and weightless sessions out, and orders manual entries by day", () => {
+  it("takes a session's later block of an exercise, leaves hidden, weightless and setless sessions out, and orders manual entries by day", () => {
     const data = history([
       { id: "a", date: "2026-03-05", exercises: [{ title: "Squat", sets: [[100, 5], [105, 3]] }, { title: "Squat", sets: [[90, 8]] }] },
       { id: "b", date: "2026-03-01", exercises: [{ title: "Squat", sets: [[null, 20]] }] },
@@ -129,6 +139,7 @@ describe("records and series", () => {
       { id: "o", date: "2026-04-01", exercises: [{ title: "Squat", sets: [[120, 1]] }] },
       { id: "z", date: "2026-03-20", exercises: [{ title: "Squat", sets: [[100, 1]] }] },
       { id: "y", date: "2026-03-10", exercises: [{ title: "Squat", sets: [[95, 2]] }] },
+      { id: "e", date: "2026-03-12", exercises: [{ title: "Squat", sets: [] }] },
     ]);
     expect(recordedSeries(data, "name:squat", { from: "2026-03-01", to: "2026-03-31" })).toEqual({
       points: [
