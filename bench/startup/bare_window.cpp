@@ -1,5 +1,6 @@
 // The start-up benchmark's baseline: a bare GTK 3 + WebKitGTK window of the same size that
-// serves the files of one folder from memory on a custom scheme and loads its index.html.
+// serves the files of one folder from memory on a custom scheme and loads its index.html,
+// painting the way the application's window does (without compositing when there is no GPU).
 // Its message handler "bare" answers every message at once with the text "null": the
 // engine's own round trip from the page to the UI process and back, the floor of ours.
 //   bench-startup-bare-window [--automation] FOLDER
@@ -11,6 +12,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+
+#include "platform/gpu_render_node.h"
 
 namespace {
 
@@ -103,6 +106,9 @@ int main(int argc, char** argv) {
   gtk_window_set_default_size(GTK_WINDOW(window), 1480, 920);
   view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content,
                                       "is-controlled-by-automation", automation, nullptr));
+  if (!kelvara::has_gpu_render_node())
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
