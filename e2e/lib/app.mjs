@@ -8,6 +8,8 @@ import { createRequire } from "node:module";
 import net from "node:net";
 import path from "node:path";
 
+import { pictureOfWindow } from "./window-picture.mjs";
+
 const require = createRequire(new URL("../../frontend/package.json", import.meta.url));
 const { Builder, By, Key, until, error: driverErrors } = require("selenium-webdriver");
 export { By, Key, until };
@@ -216,7 +218,7 @@ export class App {
     await this.driver.executeAsyncScript("const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));");
     mkdirSync(outDir, { recursive: true });
     const file = path.join(outDir, `${name}.png`);
-    writeFileSync(file, Buffer.from(await this.driver.takeScreenshot(), "base64"));
+    writeFileSync(file, await pictureOfWindow(this.pid));
     return file;
   }
 
