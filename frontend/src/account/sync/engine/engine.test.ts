@@ -26,6 +26,7 @@ describe("sync window", () => {
 
   it.each<[string, string, Record<string, unknown>, string | null]>([
     ["a goal of a year before 1000, padded", "quarter_goals", { year: 999, quarter: 1 }, "0999-03-31"],
+    ["a goal of the third quarter", "quarter_goals", { year: 2026, quarter: 3 }, "2026-09-30"],
     ["a goal of an unknown quarter, at the year's end", "quarter_goals", { year: 2026, quarter: 7 }, "2026-12-31"],
     ["another table with a year column, undated", "reading_items", { year: 2020, quarter: 1 }, null],
     ["a workout day that is not text, undated", "workout_sessions", { performed_on: 20260103 }, null],

@@ -4,7 +4,7 @@ import { createCipheriv, createDecipheriv, hkdfSync } from "node:crypto";
 import { describe, expect, it } from "vitest";
 import { constantTimeEqual, fromBase64, fromHex, fromUtf8, toBase64, toHex, utf8 } from "./bytes";
 import { matchingKeyBytes, makeDataKeyRecord, parseDataKeyRecord } from "./dataKeyRecord";
-import { computeKeyId, decryptRow, encryptRow, importAesKey, sealKeyMaterial, openKeyMaterial } from "./keyMaterial";
+import { computeKeyId, decryptRow, generateDataKey, encryptRow, importAesKey, sealKeyMaterial, openKeyMaterial } from "./keyMaterial";
 import { evaluateKeyState, keyStateMessage, type KeyProfile } from "./keyState";
 import { KEY_ID_LABEL } from "./labels";
 import { deriveRecoveryKey, encodeRecoveryCode, groupRecoveryCode, parseRecoveryCode, unwrapRecovery, wrapForRecovery } from "./recoveryCode";
@@ -39,6 +39,15 @@ describe("byte helpers", () => {
     expect(constantTimeEqual(Uint8Array.of(1, 2), Uint8Array.of(1, 2, 0))).toBe(false);
     expect(constantTimeEqual(Uint8Array.of(1, 2, 0), Uint8Array.of(1, 2))).toBe(false);
     expect(constantTimeEqual(Uint8Array.of(1, 2), Uint8Array.of(1, 3))).toBe(false);
+  });
+});
+
+describe("data key", () => {
+  it("is 32 bytes from the random source, another each time", () => {
+    const first = generateDataKey();
+    expect(first).toBeInstanceOf(Uint8Array);
+    expect(first).toHaveLength(32);
+    expect(toHex(generateDataKey())).not.toBe(toHex(first));
   });
 });
 
