@@ -100,12 +100,15 @@ describe("token lifetime", () => {
     expect(getAccessToken()).toBeNull();
   });
 
-  it("keeps a newer token for its own lifetime when the older one's would have ended", () => {
+  it.each([
+    ["a newer token", "older", "newer"],
+    ["the same token set again (primed once more)", "same", "same"],
+  ])("keeps %s for its own lifetime when the first one's would have ended", (_case, first, second) => {
     vi.useFakeTimers();
-    setAccessToken("older", 1_000);
-    setAccessToken("newer", 5_000);
+    setAccessToken(first, 1_000);
+    setAccessToken(second, 5_000);
     vi.advanceTimersByTime(1_000);
-    expect(getAccessToken()).toBe("newer");
+    expect(getAccessToken()).toBe(second);
     vi.advanceTimersByTime(4_000);
     expect(getAccessToken()).toBeNull();
   });
@@ -118,6 +121,8 @@ describe("token lifetime", () => {
     setAccessToken("unchecked", 90_000);
     vi.setSystemTime(1_800_000_200_000);
     expect(getAccessToken()).toBeNull();
+    // The dropped token's timer still runs out later: it says nothing more.
+    vi.advanceTimersByTime(90_000);
     expect(events().reverse()).toEqual([
       ["info", "Token sync aggiornato", "Scadenza tra 14 minuti."],
       ["info", "Token sync aggiornato", "Scadenza tra 1 minuti."],
