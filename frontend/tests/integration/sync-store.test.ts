@@ -115,9 +115,29 @@ describe("rows to push", () => {
     await insert("outfit_items", { id: "oi", outfit_id: "old", wardrobe_item_id: "w" });
     expect(await keys("outfit_items", ["oi", "gone"], "2026-01-01")).toEqual(["oi"]);
     expect(await keys("outfits", [], "2026-01-01")).toEqual([]);
+    const allBut = async (leaveOut: string[]) => (await store.selectChangedRows(database, table("outfit_items"), null, "2026-01-01", leaveOut)).map((row) => row.id);
+    expect(await allBut(["oi"])).toEqual([]);
+    expect(await allBut(["other"])).toEqual(["oi"]);
     for (const id of ["old", "gone"]) await database.execute("INSERT INTO sync_deletions (table_name, row_id, deleted_at) VALUES ('outfits', $1, '2026-02-01T00:00:00.000Z')", [id]);
     expect((await store.selectSyncDeletions(database, table("outfits"), null)).map((deletion) => deletion.rowId)).toEqual(["gone"]);
     expect(await store.selectSyncDeletions(database, table("outfits"), ["old"])).toEqual([]);
+  });
+
+  it("uploads in full all but the rows held as the service keeps them, unless changed here since; each row sealed as sent", async () => {
+    const collect = await import("../../src/account/sync/engine/collect");
+    for (const id of ["kept", "edited", "new"])
+      await insert("reading_items", { id, status: "to-read", title: id, category: "saggio", created_at: "2026-01-01", updated_at: "2026-01-01T00:00:00.000Z" });
+    await database.execute("DELETE FROM sync_changes");
+    await database.execute("UPDATE reading_items SET title = 'Cambiato', updated_at = '2026-01-02T00:00:00.000Z' WHERE id = 'edited'");
+    const key = await keyMaterial.importAesKey(new Uint8Array(32).fill(3));
+    const matched = new Set(["reading_items|kept", "reading_items|edited"]);
+    const { payload } = await collect.collectPush(database, { key, keyId: "k1" }, ["reading"], () => true, "2000-01-01", matched);
+    expect(payload.rows.map((row) => row.rowId).sort()).toEqual(["edited", "new"]);
+    const sealed = await collect.sealRows(key, payload.rows);
+    const sent = (row: { tableName: string; rowId: string; clientUpdatedAt: string; keyId?: string }) => [row.tableName, row.rowId, row.clientUpdatedAt, row.keyId];
+    expect(sealed.map(sent)).toEqual(payload.rows.map(sent));
+    for (const [index, row] of sealed.entries()) expect(await keyMaterial.decryptRow(key, row.encryptedData)).toEqual(payload.rows[index].row);
+    expect(sealed.find((row) => row.rowId === "edited")).toMatchObject({ clientUpdatedAt: "2026-01-02T00:00:00.000Z", keyId: "k1" });
   });
 });
 

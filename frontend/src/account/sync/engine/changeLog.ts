@@ -84,28 +84,28 @@ const TRIGGERS: Trigger[] = [...SYNCED_TABLES.flatMap(tableTriggers), ...DELETIO
  * Before the triggers existed, changes were found by their change time: the first time they
  * are made, the rows and deletion records changed since `since` enter the log.
  */
-async function logChangesSince(database: SqlDatabase, since: string): Promise<void> {
-  for (const table of SYNCED_TABLES) {
-    if (!table.delta) continue;
-    await database.execute(
-      `INSERT INTO sync_changes (table_name, row_id)
+function logChangesSince(since: string): SqlStatement[] {
+  const rows = SYNCED_TABLES.filter((table) => table.delta).map((table) => ({
+    query: `INSERT INTO sync_changes (table_name, row_id)
        SELECT $1, CAST(${quoteName(table.key)} AS TEXT) FROM ${quoteName(table.table)} WHERE (${table.delta}) >= $2
        ON CONFLICT(table_name, row_id) DO NOTHING`,
-      [table.table, since],
-    );
-  }
-  await database.execute(
-    `INSERT INTO sync_changes (table_name, row_id) SELECT table_name, row_id FROM sync_deletions WHERE deleted_at >= $1
+    values: [table.table, since],
+  }));
+  return [
+    ...rows,
+    {
+      query: `INSERT INTO sync_changes (table_name, row_id) SELECT table_name, row_id FROM sync_deletions WHERE deleted_at >= $1
      ON CONFLICT(table_name, row_id) DO NOTHING`,
-    [since],
-  );
+      values: [since],
+    },
+  ];
 }
 
 const ready = new Set<string>();
 
 /**
  * Makes the triggers that are missing (once per database and page load). When none existed,
- * the changes since `legacySince` (the old checkpoint) are logged in the same transaction.
+ * the changes since `legacySince` (the old checkpoint) are logged in the same batch (one transaction).
  */
 export async function ensureChangeLog(database: SqlDatabase, legacySince: string | null): Promise<void> {
   if (ready.has(database.path)) return;
@@ -116,10 +116,10 @@ export async function ensureChangeLog(database: SqlDatabase, legacySince: string
   );
   const missing = TRIGGERS.filter((trigger) => !present.has(trigger.name));
   if (missing.length > 0)
-    await database.transaction(async (transaction) => {
-      for (const trigger of missing) await transaction.execute(`CREATE TRIGGER IF NOT EXISTS ${quoteName(trigger.name)} ${trigger.sql}`);
-      if (present.size === 0 && legacySince !== null) await logChangesSince(transaction, legacySince);
-    });
+    await database.batch([
+      ...missing.map((trigger) => ({ query: `CREATE TRIGGER IF NOT EXISTS ${quoteName(trigger.name)} ${trigger.sql}` })),
+      ...(present.size === 0 && legacySince !== null ? logChangesSince(legacySince) : []),
+    ]);
   ready.add(database.path);
 }
 

@@ -1,5 +1,5 @@
 // What a push sends: the rows and deletions the change log holds (every row of a module that
-// uploads in full), each row encrypted, with a detail for its module.
+// uploads in full), with a detail for its module; each row is encrypted as its batch is readied.
 import type { SqlDatabase } from "../../../host";
 import { nowIso } from "../../../data";
 import type { SyncModuleId } from "../../../shell/syncRequests";
@@ -9,11 +9,14 @@ import { lastChangeNumber, loggedChanges } from "./changeLog";
 import { CATALOG_TABLE, isOwnCatalogKey, moduleOfTable, tablesOf } from "./descriptors";
 import { detailLabel } from "./history";
 import { changeKey, emptyCounters, type ModuleCounters } from "./pull";
-import type { PushBatch } from "./push";
+import type { Batch, PushedRow } from "./push";
 import { asText, selectChangedRows, selectSyncDeletions } from "./syncStore";
 
+/** A row to push, before it is encrypted. */
+export type UnsealedRow = Omit<PushedRow, "encryptedData"> & { row: Record<string, unknown> };
+
 export interface Collected {
-  payload: PushBatch;
+  payload: Batch<UnsealedRow>;
   /** What the push will have moved, per module, once the service confirms it. */
   counters: Record<string, ModuleCounters>;
   /** The change log's last number when the push was collected: later changes wait for the next run. */
@@ -22,6 +25,19 @@ export interface Collected {
   tables: string[];
   /** The rows (table "|" row id) it sends because the change log holds them. */
   logged: Set<string>;
+}
+
+/** The row ids of `matched` ("table|row id" keys), by table. */
+function matchedByTable(matched: ReadonlySet<string>): Map<string, string[]> {
+  const byTable = new Map<string, string[]>();
+  for (const key of matched) {
+    const cut = key.indexOf("|");
+    const table = key.slice(0, cut);
+    const list = byTable.get(table);
+    if (list) list.push(key.slice(cut + 1));
+    else byTable.set(table, [key.slice(cut + 1)]);
+  }
+  return byTable;
 }
 
 export async function collectPush(
@@ -35,7 +51,7 @@ export async function collectPush(
 ): Promise<Collected> {
   const counters: Record<string, ModuleCounters> = Object.fromEntries(targets.map((id) => [id, emptyCounters()]));
   const keyId = resolved.keyId ? { keyId: resolved.keyId } : {};
-  const payload: PushBatch = { rows: [], tombstones: [] };
+  const payload: Batch<UnsealedRow> = { rows: [], tombstones: [] };
   const upTo = await lastChangeNumber(database);
   const tables = tablesOf(targets);
   const logged = await loggedChanges(
@@ -44,26 +60,28 @@ export async function collectPush(
     upTo,
   );
   const loggedKeys = new Set([...logged].flatMap(([table, rowIds]) => rowIds.map((rowId) => changeKey(table, rowId))));
+  const held = matchedByTable(matched);
   for (const table of tables) {
     const module = moduleOfTable(table.table, targets)!;
     const keys = uploadsInFull(module) ? null : (logged.get(table.table) ?? []);
     const changedHere = new Set(logged.get(table.table));
     const toSend = (rowId: string) => rowId !== "" && (keys !== null || changedHere.has(rowId) || !matched.has(changeKey(table.table, rowId)));
-    const rows = (await selectChangedRows(database, table, keys, cutoff)).filter((row) => toSend(asText(row[table.key])));
-    const sealed = await Promise.all(rows.map((row) => encryptRow(resolved.key, row)));
-    rows.forEach((row, index) => {
+    // A full upload leaves the rows held unchanged out of the selection itself.
+    const leaveOut = keys === null ? (held.get(table.table) ?? []).filter((rowId) => !changedHere.has(rowId)) : [];
+    const rows = (await selectChangedRows(database, table, keys, cutoff, leaveOut)).filter((row) => toSend(asText(row[table.key])));
+    for (const row of rows) {
       const rowId = asText(row[table.key]);
       const changedAt = table.updatedAt ? row[table.updatedAt] : null;
       payload.rows.push({
         tableName: table.table,
         rowId,
-        encryptedData: sealed[index],
         clientUpdatedAt: typeof changedAt === "string" && changedAt ? changedAt : nowIso(),
         ...keyId,
+        row,
       });
       counters[module].details.push({ direction: "upload", action: "upsert", tableName: table.table, rowId, label: detailLabel(row) });
       counters[module].pushed += 1;
-    });
+    }
     for (const deletion of await selectSyncDeletions(database, table, keys)) {
       if (!toSend(deletion.rowId)) continue;
       if (deletion.tableName === CATALOG_TABLE && !isOwnCatalogKey(deletion.rowId)) continue;
@@ -73,4 +91,11 @@ export async function collectPush(
     }
   }
   return { payload, counters, upTo, tables: tables.map((table) => table.table), logged: loggedKeys };
+}
+
+/** The rows encrypted with the data key, as they are sent. */
+export function sealRows(key: CryptoKey, rows: readonly UnsealedRow[]): Promise<PushedRow[]> {
+  return Promise.all(
+    rows.map(async ({ row, tableName, rowId, clientUpdatedAt, ...keyId }) => ({ tableName, rowId, encryptedData: await encryptRow(key, row), clientUpdatedAt, ...keyId })),
+  );
 }

@@ -26,10 +26,13 @@ export interface PushedTombstone {
   keyId?: string;
 }
 
-export interface PushBatch {
-  rows: PushedRow[];
+/** Rows (sealed, or still to seal) and deletions to send. */
+export interface Batch<R> {
+  rows: R[];
   tombstones: PushedTombstone[];
 }
+
+export type PushBatch = Batch<PushedRow>;
 
 export interface PushAnswer {
   ok?: boolean;
@@ -48,7 +51,7 @@ function slices<T>(items: readonly T[], size: number): T[][] {
   return out;
 }
 
-export function buildPushBatches(payload: PushBatch): PushBatch[] {
+export function buildPushBatches<R>(payload: Batch<R>): Batch<R>[] {
   return [
     ...slices(payload.rows, PUSH_ROW_BATCH_SIZE).map((rows) => ({ rows, tombstones: [] })),
     ...slices(payload.tombstones, PUSH_TOMBSTONE_BATCH_SIZE).map((tombstones) => ({ rows: [], tombstones })),
@@ -80,17 +83,33 @@ export function isPushAccepted(answer: PushAnswer | null, rows: readonly PushedR
   return answer.rowsAccepted + expired + stale === rows.length;
 }
 
-/** Sends every batch, recording each answer; returns the `serverNow` of the last answer that carried one. */
-export async function pushChanges(
+/**
+ * Sends the batches in order, each once the answer to the one before is accepted and recorded;
+ * `seal` makes a batch's rows ready to send, the next batch's while a request is under way.
+ * Returns the `serverNow` of the last answer that carried one.
+ */
+export async function pushChanges<R>(
   accessToken: string,
-  payload: PushBatch,
+  payload: Batch<R>,
+  seal: (rows: R[]) => Promise<PushedRow[]>,
   recordAnswer: (batch: PushBatch, answer: PushAnswer) => Promise<void>,
 ): Promise<string | null> {
   let serverNow: string | null = null;
   const batches = buildPushBatches(payload);
-  for (const [index, batch] of batches.entries()) {
+  const sealed = (batch: Batch<R> | undefined): Promise<PushBatch> | null => {
+    if (!batch) return null;
+    const ready = (batch.rows.length > 0 ? seal(batch.rows) : Promise.resolve<PushedRow[]>([])).then((rows) => ({ rows, tombstones: batch.tombstones }));
+    // A push stopped before this batch leaves its failure unread.
+    ready.catch(() => {});
+    return ready;
+  };
+  let next = sealed(batches[0]);
+  for (let index = 0; index < batches.length; index += 1) {
     if (index > 0) await sleep(syncDelays.batchGapMs);
-    const answer = await pushBatch(accessToken, batch);
+    const batch = await next!;
+    const sent = pushBatch(accessToken, batch);
+    next = sealed(batches[index + 1]);
+    const answer = await sent;
     if (!isPushAccepted(answer, batch.rows)) throw createServerError(PUSH_INCOMPLETE_MESSAGE);
     await recordAnswer(batch, answer ?? {});
     if (typeof answer?.serverNow === "string" && answer.serverNow) serverNow = answer.serverNow;

@@ -17,7 +17,7 @@ import { isRemoteRow, loadRemoteRetries, saveRemoteRetries } from "./remoteRetri
 export async function recordPushAnswer(
   database: SqlDatabase,
   scope: RemoteScope,
-  collected: Collected,
+  collected: Pick<Collected, "logged" | "upTo">,
   batch: PushBatch,
   answer: PushAnswer,
   counters: Record<string, ModuleCounters>,

@@ -17,7 +17,7 @@ import { BOOTSTRAP_MARKS, loadModulesNeedingBootstrap, readStoredText, removeSto
 import { ensureAccessToken, setSyncState } from "../syncState";
 import { purgeSyncDeletions } from "../../../data/deletions";
 import { changedAfter, clearLoggedUpTo, ensureChangeLog } from "./changeLog";
-import { collectPush } from "./collect";
+import { collectPush, sealRows } from "./collect";
 import { cutoffDate } from "./cutoff";
 import { moduleOfTable, tablesOf } from "./descriptors";
 import { appendSyncHistory } from "./history";
@@ -135,7 +135,12 @@ async function run(options: RunSyncOptions): Promise<boolean> {
     const collected = await collectPush(database, resolved, ordered, uploadsInFull, cutoff, matched);
     const { payload } = collected;
     if (payload.rows.length || payload.tombstones.length) {
-      const serverNow = await pushChanges(accessToken, payload, (batch, answer) => recordPushAnswer(database, scope, collected, batch, answer, counters, changed));
+      const serverNow = await pushChanges(
+        accessToken,
+        payload,
+        (rows) => sealRows(resolved.key, rows),
+        (batch, answer) => recordPushAnswer(database, scope, collected, batch, answer, counters, changed),
+      );
       if (serverNow) syncTime = serverNow;
     }
     await clearLoggedUpTo(database, collected.tables, tablesOf(SYNC_MODULES.filter((id) => switches[id])).map((table) => table.table), collected.upTo);

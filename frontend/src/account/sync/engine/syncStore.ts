@@ -46,16 +46,27 @@ const IN_LIST = "IN (SELECT value FROM json_each($1))";
 
 /**
  * Every row of the table to push (a full upload): only rows at or after the cut-off date
- * (dated tables) that pass the filter. With `keys`, only the rows of those keys. Catalog rows
- * lose `image_urls`.
+ * (dated tables) that pass the filter. With `keys`, only the rows of those keys; with
+ * `leaveOut`, none of those keys. Catalog rows lose `image_urls`.
  */
-export async function selectChangedRows(database: SqlDatabase, table: SyncTable, keys: readonly string[] | null, cutoff: string): Promise<Record<string, unknown>[]> {
+export async function selectChangedRows(
+  database: SqlDatabase,
+  table: SyncTable,
+  keys: readonly string[] | null,
+  cutoff: string,
+  leaveOut: readonly string[] = [],
+): Promise<Record<string, unknown>[]> {
   const conditions: string[] = [];
   const values: SqlValue[] = [];
+  const keyColumn = `${quoteName(table.table)}.${quoteName(table.key)}`;
   if (keys !== null) {
     if (keys.length === 0) return [];
     values.push(JSON.stringify(keys));
-    conditions.push(`${quoteName(table.table)}.${quoteName(table.key)} ${IN_LIST}`);
+    conditions.push(`${keyColumn} ${IN_LIST}`);
+  }
+  if (leaveOut.length > 0) {
+    values.push(JSON.stringify(leaveOut));
+    conditions.push(`${keyColumn} NOT IN (SELECT value FROM json_each($${values.length}))`);
   }
   if (table.cutoff) {
     values.push(cutoff);
@@ -132,12 +143,25 @@ export async function remoteRowStatement(database: SqlDatabase, table: SyncTable
   const fields = Object.keys(row);
   const unknown = fields.find((field) => !names.has(field));
   if (unknown !== undefined) throw new Error(`la colonna ${unknown} non esiste in ${table.table}`);
-  const values = fields.map((field) => row[field] as SqlValue);
-  const columns = fields.map(quoteName).join(", ");
-  const placeholders = fields.map((_, i) => `$${i + 1}`).join(", ");
-  const updates = fields.filter((field) => field !== table.key).map((field) => `${quoteName(field)} = excluded.${quoteName(field)}`);
-  const conflict = updates.length ? `DO UPDATE SET ${updates.join(", ")}` : "DO NOTHING";
-  return { query: `INSERT INTO ${quoteName(table.table)} (${columns}) VALUES (${placeholders}) ON CONFLICT(${quoteName(table.key)}) ${conflict}`, values };
+  return { query: upsertText(table, fields), values: fields.map((field) => row[field] as SqlValue) };
+}
+
+// The rows of one table mostly carry the same fields: their statement's text is made once.
+const upsertTexts = new Map<string, string>();
+
+function upsertText(table: SyncTable, fields: readonly string[]): string {
+  const shape = `${table.table}\u0000${table.key}\u0000${fields.join("\u0000")}`;
+  let text = upsertTexts.get(shape);
+  if (text === undefined) {
+    const columns = fields.map(quoteName).join(", ");
+    const placeholders = fields.map((_, i) => `$${i + 1}`).join(", ");
+    const updates = fields.filter((field) => field !== table.key).map((field) => `${quoteName(field)} = excluded.${quoteName(field)}`);
+    const conflict = updates.length ? `DO UPDATE SET ${updates.join(", ")}` : "DO NOTHING";
+    text = `INSERT INTO ${quoteName(table.table)} (${columns}) VALUES (${placeholders}) ON CONFLICT(${quoteName(table.key)}) ${conflict}`;
+    if (upsertTexts.size >= 256) upsertTexts.clear();
+    upsertTexts.set(shape, text);
+  }
+  return text;
 }
 
 /** Writes a pulled row on its own (see remoteRowStatement). */

@@ -34,10 +34,10 @@ async function seal(key: CryptoKey, plain: Uint8Array<ArrayBuffer>, aad?: Uint8A
 async function open(key: CryptoKey, sealed: string, aad?: Uint8Array<ArrayBuffer>): Promise<Uint8Array<ArrayBuffer> | null> {
   const bytes = fromBase64(sealed);
   if (!bytes || bytes.length < IV_BYTES + 16) return null;
-  const iv = bytes.slice(0, IV_BYTES);
+  const iv = bytes.subarray(0, IV_BYTES);
   const params: AesGcmParams = aad ? { name: "AES-GCM", iv, additionalData: aad } : { name: "AES-GCM", iv };
   try {
-    return new Uint8Array(await crypto.subtle.decrypt(params, key, bytes.slice(IV_BYTES)));
+    return new Uint8Array(await crypto.subtle.decrypt(params, key, bytes.subarray(IV_BYTES)));
   } catch {
     return null;
   }
