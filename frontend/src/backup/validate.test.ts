@@ -3,9 +3,9 @@ import { BACKUP_FORMAT, BACKUP_VERSION } from "../data/backupSections";
 import { validateBackup } from "./validate";
 
 const file = (tables: Record<string, unknown>) => ({ format: BACKUP_FORMAT, version: BACKUP_VERSION, tables });
-const problem = (tables: Record<string, unknown>): string | null => {
+const problem = (tables: Record<string, unknown>, sections?: unknown[]): string | null => {
   try {
-    validateBackup(file(tables));
+    validateBackup({ ...file(tables), sections });
     return null;
   } catch (error) {
     return (error as Error).message;
@@ -40,10 +40,12 @@ describe("backup fields", () => {
     expect(problem({ walletInvestmentSnapshots: [{ id: "s", is_estimated: { yes: true } }] })).toMatch(/il campo "is_estimated" non è un valore semplice/);
   });
 
-  it("names a long unknown table by its first forty characters", () => {
+  it("names a long unknown table or section by its first forty characters, a section that is not a text by its JSON", () => {
     const long = "t".repeat(50);
     expect(problem({ [long]: [] })).toBe(`File backup non valido: la tabella "${"t".repeat(40)}…" non è prevista.`);
     const forty = "u".repeat(40);
     expect(problem({ [forty]: [] })).toBe(`File backup non valido: la tabella "${forty}" non è prevista.`);
+    expect(problem({}, ["board", { id: "s".repeat(5000) }])).toBe(`File backup non valido: la sezione "{\\"id\\":\\"${"s".repeat(33)}…" non è prevista.`);
+    expect(problem({}, [7])).toBe('File backup non valido: la sezione "7" non è prevista.');
   });
 });

@@ -16,6 +16,7 @@ describe("imported row values", () => {
     ["Time Machine", "Automatico"],
     ["script", "Automatico"],
     ["a mano", "Manuale"],
+    ["", "Manuale"],
     [7, "Manuale"],
   ])("writes a backup's method %j as %j", (method, expected) => {
     expect(written("fileBackups", { id: "b", method }).method).toBe(expected);
