@@ -38,6 +38,10 @@ beforeAll(async () => {
   // The diagnostics log records in debug mode only.
   localStorage.setItem("kelvara.debugMode", "true");
   host = await startHarness();
+});
+afterAll(() => host.stop());
+
+async function load(): Promise<void> {
   const data = await import("../../src/data");
   [store, descriptors, history, changeLog, apply, pushAnswer, retries, pull, keyMaterial, bookkeeping] = await Promise.all([
     import("../../src/account/sync/engine/syncStore"),
@@ -53,12 +57,14 @@ beforeAll(async () => {
   ]);
   diagnostics = await import("../../src/shell/diagnostics");
   database = await data.openRepositoryDatabase();
-});
-afterAll(() => host.stop());
+}
 
 const TABLES = ["sync_state", "projects", "tracker_entries", "tracker_habit_preferences", "tracker_deleted_default_habits", "quarter_goals", "wallet_accounts", "workout_exercise_catalog", "outfits", "outfit_items", "wardrobe_items", "reading_items", "measurement_entries", "sync_deletions", "sync_history", "sync_changes"];
+let loaded: Promise<void> | null = null;
 beforeEach(async () => {
-  // Made here rather than once for the file, so a change log that cannot be made fails each test.
+  // Loaded and made here rather than once for the file, so code that cannot load or a change log
+  // that cannot be made fails each test instead of skipping them.
+  await (loaded ??= load());
   await changeLog.ensureChangeLog(database, null);
   for (const table of TABLES) await database.execute(`DELETE FROM ${table}`);
 });
@@ -164,6 +170,16 @@ describe("change log", () => {
     expect(await loggedRows()).toEqual(["projects/p"]);
     await changeLog.clearConfirmed(database, [{ tableName: "projects", rowId: "p" }], await changeLog.lastChangeNumber(database));
     expect(await logged()).toEqual([]);
+  });
+
+  it("gives every synchronised table its own triggers, none left out by a shared name", async () => {
+    const { SYNC_MODULES } = await import("../../src/shell/syncRequests");
+    const made = await database.select<{ tbl_name: string; name: string }>("SELECT tbl_name, name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'sync_log_%' ORDER BY name");
+    const kinds = (name: string) => made.filter((trigger) => trigger.tbl_name === name).map((trigger) => trigger.name.replace(`sync_log_${name}_`, ""));
+    const tables = descriptors.tablesOf(SYNC_MODULES);
+    expect(tables.map((entry) => entry.table)).toEqual(expect.arrayContaining(["projects", "reading_items", "outfit_items", "recipe_steps"]));
+    for (const entry of tables) expect([entry.table, kinds(entry.table)]).toEqual([entry.table, entry.updatedAt ? ["delete", "forward", "insert", "recreate", "update"] : ["insert", "update"]]);
+    expect(made.filter((trigger) => trigger.tbl_name === "sync_deletions").map((trigger) => trigger.name)).toEqual(["sync_log_deletions_insert", "sync_log_deletions_update"]);
   });
 
   it("logs this device's writes again once the sync's own writes are done, even when they failed", async () => {
@@ -507,6 +523,8 @@ describe("push answers and rows to read again", () => {
       expect(await titles()).toEqual(["r1: Riletto r1", "r2: Arrivato ora"]);
       expect((await retries.loadRemoteRetries(database)).map((row) => [row.rowId, row.attempts])).toEqual([["r4", 2]]);
       expect(await bookkeeping.readSyncValue(database, bookkeeping.PULL_CURSOR)).toBe("cursore-2");
+      // Kept apart, under the keys earlier versions wrote.
+      expect((await database.select<{ key: string }>("SELECT key FROM sync_state ORDER BY key")).map((row) => row.key)).toEqual(["pullCursor", "remoteRowRetries"]);
     } finally {
       bridge.invoke = invoke;
     }
