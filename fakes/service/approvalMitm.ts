@@ -6,6 +6,8 @@
 // the person then taps that number, the approving device seals the data key for the
 // service's key: the service keeps it and seals it again for the new device.
 // The service knows the devices' protocol (it is in the open client), hence the imports.
+import { createECDH, createHash } from "node:crypto";
+
 import {
   confirmationNumber,
   deriveTransferKey,
@@ -17,6 +19,7 @@ import {
   wrapForTransfer,
   type EcdhPair,
 } from "../../frontend/src/account/sync/approval/approvalCrypto";
+import { CONFIRMATION_LABEL } from "../../frontend/src/account/sync/keys/labels";
 import { ServiceError } from "./http";
 import type { Approval } from "./store";
 
@@ -30,6 +33,15 @@ const MAX_GRIND_TRIES = 50_000;
 
 const b64 = (bytes: Uint8Array) => Buffer.from(bytes).toString("base64");
 const bytes = (text: string) => new Uint8Array(Buffer.from(text, "base64"));
+const base64Url = (data: Uint8Array) => Buffer.from(data).toString("base64url");
+
+/** An ECDH private key of P-256 for Web Crypto, from its scalar and its uncompressed public point. */
+function importEcdhPrivateKey(scalar: Uint8Array, publicPoint: Uint8Array): Promise<CryptoKey> {
+  const d = new Uint8Array(32);
+  d.set(scalar, 32 - scalar.length);
+  const jwk = { kty: "EC", crv: "P-256", d: base64Url(d), x: base64Url(publicPoint.subarray(1, 33)), y: base64Url(publicPoint.subarray(33, 65)) };
+  return crypto.subtle.importKey("jwk", jwk, { name: "ECDH", namedCurve: "P-256" }, false, ["deriveBits"]);
+}
 
 interface Interception {
   /** What the new device committed to (the service never shows it to approving devices). */
@@ -120,16 +132,27 @@ export class ApprovalMitm {
     found.revealAttempts += 1;
     if (found.revealAttempts === 1) {
       const approverPub = bytes(approval.approverPub);
-      found.approverNumber = await confirmationNumber(approval.id, found.asRequester.publicKey, approverPub, found.asRequesterNonce);
-      found.asApprover = await this.grind(approval.id, bytes(approval.requesterPub), bytes(approval.requesterNonce), found.approverNumber);
+      const approverNumber = await confirmationNumber(approval.id, found.asRequester.publicKey, approverPub, found.asRequesterNonce);
+      found.asApprover = await this.grind(approval.id, bytes(approval.requesterPub), bytes(approval.requesterNonce), approverNumber);
+      found.approverNumber = approverNumber;
       if (this.mode === "failFirstReveal") throw new ServiceError(503, "SERVICE_UNAVAILABLE");
     }
   }
 
+  // Candidates are made and numbered synchronously (an attacker's own code, not the client's
+  // awaited Web Crypto calls, which take a thread-pool hop each and run for tens of seconds on
+  // a busy machine); the key found is checked once with the client's own number.
   private async grind(approvalId: string, requesterPub: Uint8Array<ArrayBuffer>, nonce: Uint8Array<ArrayBuffer>, target: string): Promise<EcdhPair> {
+    const label = Buffer.from(CONFIRMATION_LABEL);
+    const separator = Buffer.from([0]);
     for (let tries = 0; tries < MAX_GRIND_TRIES; tries += 1) {
-      const candidate = await generateEcdhPair();
-      if ((await confirmationNumber(approvalId, requesterPub, candidate.publicKey, nonce)) === target) return candidate;
+      const candidate = createECDH("prime256v1");
+      const publicKey = candidate.generateKeys();
+      const digest = createHash("sha256").update(label).update(separator).update(approvalId).update(separator).update(requesterPub).update(publicKey).update(nonce).digest();
+      if (String(100 + (digest.readUInt32BE(0) % 900)) !== target) continue;
+      const pair = { privateKey: await importEcdhPrivateKey(candidate.getPrivateKey(), publicKey), publicKey: new Uint8Array(publicKey) };
+      if ((await confirmationNumber(approvalId, requesterPub, pair.publicKey, nonce)) !== target) throw new Error("the ground key's number differs from the client's");
+      return pair;
     }
     throw new Error("no approving key with the number found");
   }
