@@ -88,7 +88,9 @@ async function settle(devices: SyncDevice[]): Promise<void> {
     let sent = 0;
     for (const dev of devices) {
       const before = pushesOf(dev).length;
-      expect(await runSyncOn(dev), `${dev.name}, round ${round + 1}`).toBe(true);
+      const ok = await runSyncOn(dev);
+      const error = ok ? null : await dev.run(({ sync }) => sync.getSyncState().lastError);
+      expect(ok, `${dev.name}, round ${round + 1}: ${error}`).toBe(true);
       sent += pushesOf(dev).length - before;
     }
     if (sent === 0) return;
