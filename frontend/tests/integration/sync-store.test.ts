@@ -285,10 +285,10 @@ describe("remote changes", () => {
     module: descriptors.moduleOfTable(name)!,
   });
   const tombstone = (name: string, rowId: string, deletedAt: string): ReadTombstone => ({ rowId, deletedAt, table: table(name), module: descriptors.moduleOfTable(name)! });
-  const applyAll = async (tombstones: ReadTombstone[], rows: ReadRow[]) => {
+  const applyAll = async (tombstones: ReadTombstone[], rows: ReadRow[], through = (tx: SqlDatabase) => tx) => {
     const seen: string[] = [];
     const failed = await database.transaction((tx) =>
-      apply.applyRemoteChanges(tx, tombstones, rows, { preserveLocalRows: false }, {
+      apply.applyRemoteChanges(through(tx), tombstones, rows, { preserveLocalRows: false }, {
         deleted: (item) => seen.push(`deleted ${item.rowId}`),
         imported: (item) => seen.push(`imported ${item.remote.rowId}`),
       }),
@@ -360,12 +360,36 @@ describe("remote changes", () => {
 
   it("writes a large pull a batch at a time: a row that breaks a rule waits alone, every other is written once", async () => {
     const book = (i: number) => ({ id: `b${i}`, status: "to-read", title: i === 700 ? null : `Libro ${i}`, category: "saggio", created_at: "2026-01-01", updated_at: "2026-01-01T00:00:00.000Z" });
-    const rows = Array.from({ length: 1200 }, (_, i) => remoteRow(book(i), "reading_items"));
+    // Beside the row the database refuses (b700): one refused before writing, one never written.
+    const rows = Array.from({ length: 1200 }, (_, i) => remoteRow(i === 100 ? { ...book(i), colore: 1 } : book(i), "reading_items"));
+    rows.push(remoteRow({ id: "__investments__", name: "x", updated_at: "2026-01-01" }, "wallet_accounts"));
     await insert("reading_items", { ...book(5), title: "Vecchio", updated_at: "2025-12-01T00:00:00.000Z" });
-    const outcome = await applyAll([], rows);
-    expect(outcome.failed).toEqual(["reading_items/b700: error returned from database: (code: 1299) NOT NULL constraint failed: reading_items.title"]);
-    expect(outcome.seen).toHaveLength(1199);
-    expect(await database.select("SELECT COUNT(*) AS n, COUNT(DISTINCT id) AS ids FROM reading_items")).toEqual([{ n: 1199, ids: 1199 }]);
+    // The messages sent to the database: writes of a batch, or of one statement.
+    const sent = { batch: 0, execute: 0 };
+    const counting = (tx: SqlDatabase): SqlDatabase =>
+      new Proxy(tx, {
+        get(target, name, receiver) {
+          const value: unknown = Reflect.get(target, name, receiver);
+          if ((name !== "batch" && name !== "execute") || typeof value !== "function") return value;
+          const send = value as (...args: unknown[]) => unknown;
+          return (...args: unknown[]) => {
+            sent[name] += 1;
+            return send.apply(target, args);
+          };
+        },
+      });
+    const outcome = await applyAll([], rows, counting);
+    // One message for each batch of 500; only the batch the database refused is written again row
+    // by row, then the two rows left once more (b700 alone reaches the database); one for the
+    // bookkeeping; two for the sync's own mark.
+    expect(sent).toEqual({ batch: 3 + 1 + 1, execute: 500 + 1 + 2 });
+    expect(outcome.failed).toEqual([
+      "reading_items/b100: la colonna colore non esiste in reading_items",
+      "reading_items/b700: error returned from database: (code: 1299) NOT NULL constraint failed: reading_items.title",
+    ]);
+    expect(outcome.seen).toHaveLength(1198);
+    expect(await database.select("SELECT COUNT(*) AS n, COUNT(DISTINCT id) AS ids FROM reading_items")).toEqual([{ n: 1198, ids: 1198 }]);
+    expect(await database.select("SELECT id FROM wallet_accounts")).toEqual([]);
     expect(await database.select("SELECT title FROM reading_items WHERE id IN ('b5', 'b1199') ORDER BY id")).toEqual([{ title: "Libro 1199" }, { title: "Libro 5" }]);
     expect(await logged()).toEqual([]);
   });
