@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { exerciseCatalogKey } from "../catalog/lookup";
+import { exerciseCatalogKey, findCatalogExercise } from "../catalog/lookup";
 import { compareSessionSets, groupByMonth, momentOf, moveInOrder, PRESET_ORDER_KEYS, sessionViews, typeExercises, typeOptions, type SessionSet, type SessionView } from "./history";
 import { history } from "./testData";
 
@@ -118,6 +118,11 @@ describe("a type's exercises", () => {
 });
 
 describe("exercise order", () => {
+  it("leads with preset exercises that are each in the catalogue, once", () => {
+    expect(PRESET_ORDER_KEYS.filter((key) => findCatalogExercise(key) === undefined)).toEqual([]);
+    expect(new Set(PRESET_ORDER_KEYS).size).toBe(PRESET_ORDER_KEYS.length);
+  });
+
   it.each<[string, -1 | 1, string[]]>([
     ["b", -1, ["b", "a", "c"]],
     ["b", 1, ["a", "c", "b"]],

@@ -1,4 +1,7 @@
 import { describe, expect, it } from "vitest";
+import { BODY_ZONES } from "../../shell/body/bodyShapes";
+import englishTexts from "../../shell/i18n/en/desktop";
+import italianTexts from "../../shell/i18n/it/desktop";
 import { ANALYSIS_ZONES, bodyHeat, countRange, radarPoint, radarShapes } from "./analysis";
 import { dashboardYears, heatIntensity, heatMap, sessionSummaries, yearFigures } from "./dashboard";
 import { exerciseItems, progressChart, recordedSeries } from "./exercises";
@@ -92,6 +95,14 @@ describe("analysis", () => {
     expect(shapes.current.split(" ")[0]).toBe("160.00,56.00");
     expect(shapes.previous.split(" ")[0]).toBe("160.00,108.00");
     expect(ANALYSIS_ZONES.map((z) => z.group)).toEqual(["petto", "schiena", "spalle", "braccia", "addome", "gambe"]);
+  });
+
+  it("names every body group in both languages and lights at least one zone the body figure draws", () => {
+    for (const { group, labelKey, zones } of ANALYSIS_ZONES) {
+      expect([group, labelKey in italianTexts, labelKey in englishTexts]).toEqual([group, true, true]);
+      expect(zones.length, group).toBeGreaterThan(0);
+      for (const zone of zones) expect(BODY_ZONES, group).toContain(zone);
+    }
   });
 });
 
