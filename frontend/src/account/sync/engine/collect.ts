@@ -3,7 +3,7 @@
 import type { SqlDatabase } from "../../../host";
 import { nowIso } from "../../../data";
 import type { SyncModuleId } from "../../../shell/syncRequests";
-import { encryptRow } from "../keys/keyMaterial";
+import { encryptRows } from "../keys/keyMaterial";
 import type { ResolvedSyncKey } from "../keys/resolveSyncKey";
 import { lastChangeNumber, loggedChanges } from "./changeLog";
 import { CATALOG_TABLE, isOwnCatalogKey, moduleOfTable, tablesOf } from "./descriptors";
@@ -94,8 +94,7 @@ export async function collectPush(
 }
 
 /** The rows encrypted with the data key, as they are sent. */
-export function sealRows(key: CryptoKey, rows: readonly UnsealedRow[]): Promise<PushedRow[]> {
-  return Promise.all(
-    rows.map(async ({ row, tableName, rowId, clientUpdatedAt, ...keyId }) => ({ tableName, rowId, encryptedData: await encryptRow(key, row), clientUpdatedAt, ...keyId })),
-  );
+export async function sealRows(key: CryptoKey, rows: readonly UnsealedRow[]): Promise<PushedRow[]> {
+  const sealed = await encryptRows(key, rows.map((entry) => entry.row));
+  return rows.map(({ row: _row, tableName, rowId, clientUpdatedAt, ...keyId }, index) => ({ tableName, rowId, encryptedData: sealed[index], clientUpdatedAt, ...keyId }));
 }

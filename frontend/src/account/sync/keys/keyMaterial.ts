@@ -24,8 +24,7 @@ export function importAesKey(raw: Uint8Array<ArrayBuffer>): Promise<CryptoKey> {
   return crypto.subtle.importKey("raw", raw, { name: "AES-GCM" }, false, ["encrypt", "decrypt"]);
 }
 
-async function seal(key: CryptoKey, plain: Uint8Array<ArrayBuffer>, aad?: Uint8Array<ArrayBuffer>): Promise<string> {
-  const iv = randomBytes(IV_BYTES);
+async function seal(key: CryptoKey, plain: Uint8Array<ArrayBuffer>, aad?: Uint8Array<ArrayBuffer>, iv = randomBytes(IV_BYTES)): Promise<string> {
   const params: AesGcmParams = aad ? { name: "AES-GCM", iv, additionalData: aad } : { name: "AES-GCM", iv };
   return toBase64(concatBytes(iv, new Uint8Array(await crypto.subtle.encrypt(params, key, plain))));
 }
@@ -46,6 +45,21 @@ async function open(key: CryptoKey, sealed: string, aad?: Uint8Array<ArrayBuffer
 /** The row's JSON text under the data key: Base64 of IV and cipher text, no additional data. */
 export async function encryptRow(key: CryptoKey, row: unknown): Promise<string> {
   return seal(key, utf8(JSON.stringify(row)));
+}
+
+/** The largest draw of random bytes at once. */
+const RANDOM_QUOTA = 65536;
+
+/** Each row as `encryptRow` seals it; their IVs come from one draw of random bytes per 5,461 rows. */
+export function encryptRows(key: CryptoKey, rows: readonly unknown[]): Promise<string[]> {
+  const perDraw = Math.floor(RANDOM_QUOTA / IV_BYTES);
+  const sealed: Promise<string>[] = [];
+  for (let start = 0; start < rows.length; start += perDraw) {
+    const chunk = rows.slice(start, start + perDraw);
+    const ivs = randomBytes(chunk.length * IV_BYTES);
+    chunk.forEach((row, index) => sealed.push(seal(key, utf8(JSON.stringify(row)), undefined, ivs.subarray(index * IV_BYTES, (index + 1) * IV_BYTES))));
+  }
+  return Promise.all(sealed);
 }
 
 /** The row object; fails when the text does not open or does not hold a JSON object. */
