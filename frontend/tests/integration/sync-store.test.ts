@@ -296,6 +296,24 @@ describe("remote changes", () => {
     return { seen, failed: failed.map((item) => `${item.table}/${item.remote.rowId}: ${item.error}`) };
   };
 
+  /** Counts the writes sent to the database: batches, and single statements. */
+  const writesSent = () => {
+    const sent = { batch: 0, execute: 0 };
+    const counting = (tx: SqlDatabase): SqlDatabase =>
+      new Proxy(tx, {
+        get(target, name, receiver) {
+          const value: unknown = Reflect.get(target, name, receiver);
+          if ((name !== "batch" && name !== "execute") || typeof value !== "function") return value;
+          const send = value as (...args: unknown[]) => unknown;
+          return (...args: unknown[]) => {
+            sent[name] += 1;
+            return send.apply(target, args);
+          };
+        },
+      });
+    return { sent, counting };
+  };
+
   it("takes a later version and drops the local change it beats; keeps and sends a later local one", async () => {
     diagnostics.clearDiagnosticEvents();
     await insert("projects", project("Mia", "2026-01-02T00:00:00.000Z"));
@@ -364,20 +382,7 @@ describe("remote changes", () => {
     const rows = Array.from({ length: 1200 }, (_, i) => remoteRow(i === 100 ? { ...book(i), colore: 1 } : book(i), "reading_items"));
     rows.push(remoteRow({ id: "__investments__", name: "x", updated_at: "2026-01-01" }, "wallet_accounts"));
     await insert("reading_items", { ...book(5), title: "Vecchio", updated_at: "2025-12-01T00:00:00.000Z" });
-    // The messages sent to the database: writes of a batch, or of one statement.
-    const sent = { batch: 0, execute: 0 };
-    const counting = (tx: SqlDatabase): SqlDatabase =>
-      new Proxy(tx, {
-        get(target, name, receiver) {
-          const value: unknown = Reflect.get(target, name, receiver);
-          if ((name !== "batch" && name !== "execute") || typeof value !== "function") return value;
-          const send = value as (...args: unknown[]) => unknown;
-          return (...args: unknown[]) => {
-            sent[name] += 1;
-            return send.apply(target, args);
-          };
-        },
-      });
+    const { sent, counting } = writesSent();
     const outcome = await applyAll([], rows, counting);
     // One message for each batch of 500; only the batch the database refused is written again row
     // by row, then the two rows left once more (b700 alone reaches the database); one for the
@@ -418,7 +423,9 @@ describe("remote changes", () => {
     // The local versions that win, over an older edit or deletion, go out again.
     expect((await loggedRows()).sort()).toEqual(["projects/kept", "projects/mine"]);
     // A pull that brings nothing writes nothing and leaves nothing unwritten.
-    expect(await apply.applyRemoteChanges(database, [], [], { preserveLocalRows: false }, report)).toEqual([]);
+    const { sent, counting } = writesSent();
+    expect(await apply.applyRemoteChanges(counting(database), [], [], { preserveLocalRows: false }, report)).toEqual([]);
+    expect(sent).toEqual({ batch: 0, execute: 0 });
 
     diagnostics.clearDiagnosticEvents();
     const restoring = await database.transaction((tx) =>
