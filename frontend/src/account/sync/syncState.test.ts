@@ -3,7 +3,7 @@
 // switches and their full uploads, and the two-factor pause.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { clearDiagnosticEvents, getDiagnosticEvents } from "../../shell/diagnostics";
-import { SYNC_UPDATE_REQUESTED_AT_KEY, isSyncUpdateRequested, markSyncUpdateRequested } from "../../shell/syncRequests";
+import { SYNC_MODULES, SYNC_UPDATE_REQUESTED_AT_KEY, isSyncUpdateRequested, markSyncUpdateRequested } from "../../shell/syncRequests";
 import { pauseSyncForTwoFactor } from "./deviceTrust";
 import { loadEnabledModules, saveEnabledModules } from "./modules";
 import { handleSyncServerError, syncErrorMessage } from "./syncErrors";
@@ -146,6 +146,24 @@ describe("token lifetime", () => {
 });
 
 describe("sync state", () => {
+  it("starts a page with the sync off, every module off, no token and nothing asked", async () => {
+    vi.resetModules();
+    const fresh = await import("./syncState");
+    const { modulesEnabled, ...rest } = fresh.getSyncState();
+    expect(rest).toEqual({
+      status: "disabled",
+      lastSyncAt: null,
+      lastError: null,
+      updateRequested: false,
+      accessToken: null,
+      accessTokenExpiresAt: null,
+      keyState: null,
+      unreadableLegacyRows: null,
+      legacyMigrationBlocked: null,
+    });
+    expect(modulesEnabled).toEqual(Object.fromEntries(SYNC_MODULES.map((id) => [id, false])));
+  });
+
   it("tells each listener of every change until it stops listening", () => {
     const seen: string[] = [];
     const stop = onSyncStateChange((state) => seen.push(state.status));
