@@ -3,12 +3,12 @@ import { exerciseItems, progressChart } from "./exercises";
 import { catalogRow, history } from "./testData";
 
 describe("exercise browser list", () => {
-  it("names rows in the language, untitled ones by the given word, and describes exercises only sessions name", () => {
+  it("names rows in the language, untitled ones by the given word, and describes exercises only sessions name, without blanks", () => {
     const named = { ...catalogRow("name:squat", ["quadriceps"], "Squat"), nameIt: "Accosciata", nameEn: "Back squat" };
     const untitled = catalogRow("name:", [], "");
     const data = history([
-      { id: "old", date: "2026-01-05", exercises: [{ title: "squat", sets: [[90, 5]] }, { title: "Affondi", sets: [[10, 10]] }] },
-      { id: "new", date: "2026-03-05", exercises: [{ title: "Squat", sets: [[100, 5]] }, { title: " Affondi ", sets: [[20, 10]] }] },
+      { id: "old", date: "2026-01-05", exercises: [{ title: "squat", sets: [[90, 5]] }, { title: " Affondi ", sets: [[10, 10]] }] },
+      { id: "new", date: "2026-03-05", exercises: [{ title: "Squat", sets: [[100, 5]] }, { title: "Affondi", sets: [[20, 10]] }] },
     ]);
     data.exercises.push({ id: "orphan", workoutId: "deleted", exerciseTitle: "Stacco", exerciseTemplateId: null, notes: "", position: 0, createdAt: "" });
     const items = exerciseItems([named, untitled], data, "en", "en", "Untitled");
