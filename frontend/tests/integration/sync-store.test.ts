@@ -496,6 +496,8 @@ describe("push answers and rows to read again", () => {
       { tableName: "reading_items", rowId: "c", deletedAt: "2099-01-01T00:00:00.000Z" },
       { tableName: "reading_items", rowId: "d", encryptedData: "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", clientUpdatedAt: "2099-01-01T00:00:00.000Z" },
       { tableName: "reading_items", rowId: "e" },
+      // A deletion in a table a newer version syncs: nothing here to apply.
+      { tableName: "tabella_futura", rowId: "f", deletedAt: "2099-01-01T00:00:00.000Z" },
       null,
     ];
     const counters = { reading: pull.emptyCounters() };
