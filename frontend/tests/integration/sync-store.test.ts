@@ -445,14 +445,16 @@ describe("remote changes", () => {
   it("skips the virtual investment accounts, keeps fixed habits and remembers deleted default ones", async () => {
     await insert("tracker_habit_preferences", { habit_key: "meditation", updated_at: "2026-01-01" });
     await insert("tracker_habit_preferences", { habit_key: "readBook", updated_at: "2026-01-01" });
+    await insert("tracker_habit_preferences", { habit_key: "didWorkout", updated_at: "2026-01-01" });
     const account = { id: "__investments__", name: "x", updated_at: "2026-01-01" };
     const outcome = await applyAll(
-      [tombstone("tracker_habit_preferences", "readBook", "2026-03-01T00:00:00.000Z"), tombstone("tracker_habit_preferences", "meditation", "2026-03-01T00:00:00.000Z")],
+      // Fixed habits on either side of a deletion that goes: only that one is reported.
+      ["readBook", "meditation", "didWorkout"].map((key) => tombstone("tracker_habit_preferences", key, "2026-03-01T00:00:00.000Z")),
       [remoteRow(account, "wallet_accounts")],
     );
     expect(outcome.seen).toEqual(["deleted meditation"]);
     expect(await database.select("SELECT id FROM wallet_accounts WHERE id = '__investments__'")).toEqual([]);
-    expect(await database.select("SELECT habit_key FROM tracker_habit_preferences")).toEqual([{ habit_key: "readBook" }]);
+    expect(await database.select("SELECT habit_key FROM tracker_habit_preferences ORDER BY habit_key")).toEqual([{ habit_key: "didWorkout" }, { habit_key: "readBook" }]);
     expect(await database.select("SELECT habit_key, deleted_at FROM tracker_deleted_default_habits")).toEqual([{ habit_key: "meditation", deleted_at: "2026-03-01T00:00:00.000Z" }]);
     expect(await database.select("SELECT table_name, row_id FROM sync_deletions")).toEqual([]);
   });
