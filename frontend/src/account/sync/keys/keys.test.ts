@@ -4,7 +4,7 @@ import { createCipheriv, createDecipheriv, hkdfSync } from "node:crypto";
 import { describe, expect, it } from "vitest";
 import { constantTimeEqual, fromBase64, fromHex, fromUtf8, toBase64, toHex, utf8 } from "./bytes";
 import { matchingKeyBytes, makeDataKeyRecord, parseDataKeyRecord } from "./dataKeyRecord";
-import { computeKeyId, decryptRow, generateDataKey, encryptRow, importAesKey, sealKeyMaterial, openKeyMaterial } from "./keyMaterial";
+import { computeKeyId, decryptRow, encryptRows, generateDataKey, encryptRow, importAesKey, sealKeyMaterial, openKeyMaterial } from "./keyMaterial";
 import { evaluateKeyState, keyStateMessage, type KeyProfile } from "./keyState";
 import { KEY_ID_LABEL } from "./labels";
 import { deriveRecoveryKey, encodeRecoveryCode, groupRecoveryCode, parseRecoveryCode, unwrapRecovery, wrapForRecovery } from "./recoveryCode";
@@ -17,6 +17,8 @@ describe("byte helpers", () => {
     ["Base64 of a length not a multiple of 4", () => fromBase64("QUJDRA")],
     ["Base64 with padding inside", () => fromBase64("QU=DRA==")],
     ["Base64 with a character outside its alphabet", () => fromBase64("QUJD-A==")],
+    ["Base64 with a character past ASCII", () => fromBase64("QUJ\u0080")],
+    ["Base64 with a letter of another alphabet", () => fromBase64("QUJé")],
     ["hex of odd length", () => fromHex("abc")],
     ["hex with a letter past f", () => fromHex("0g")],
   ])("refuse %s", (_case, read) => {
@@ -27,6 +29,8 @@ describe("byte helpers", () => {
     const long = Uint8Array.from({ length: 0x8000 + 3 }, (_, i) => (i * 31) & 255);
     expect(toHex(fromBase64(toBase64(long))!)).toBe(toHex(long));
     expect(Array.from(fromHex("00ffA0")!)).toEqual([0, 255, 160]);
+    // Zero bytes are Base64 of the alphabet's first letter, never a refusal.
+    expect([fromBase64("AAAA"), fromBase64("AA=="), fromBase64("")].map((read) => Array.from(read!))).toEqual([[0, 0, 0], [0], []]);
   });
 
   it("refuse text that is not UTF-8 instead of replacing it", () => {
@@ -68,6 +72,18 @@ describe("key id", () => {
 });
 
 describe("row cipher", () => {
+  it("seals many rows as one each, every row under its own IV, past one draw of random bytes", async () => {
+    const key = await importAesKey(KEY);
+    // One more row than a single draw of random bytes gives IVs for.
+    const rows = Array.from({ length: 5_462 }, (_, i) => ({ id: `r${i}` }));
+    const sealed = await encryptRows(key, rows);
+    expect(sealed).toHaveLength(rows.length);
+    const ivs = new Set(sealed.map((text) => toHex(fromBase64(text)!.subarray(0, 12))));
+    expect(ivs.size).toBe(rows.length);
+    const opened = await Promise.all([0, 1, 5_460, 5_461].map((i) => decryptRow(key, sealed[i])));
+    expect(opened).toEqual([rows[0], rows[1], rows[5_460], rows[5_461]]);
+  });
+
   it("is Base64 of a 12-byte IV and AES-GCM of the row's JSON, which Node opens", async () => {
     const row = { id: "t1", title: "Café ☕", position: 2 };
     const sealed = await encryptRow(await importAesKey(KEY), row);
