@@ -1,8 +1,8 @@
 #include "webview/main_window.h"
 
-#include "platform/gpu_render_node.h"
 #include "webview/folder_chooser.h"
 #include "webview/navigation_policy.h"
+#include "webview/paint_policy.h"
 #include "webview/web_context.h"
 #include "webview/window_facility.h"
 
@@ -37,11 +37,7 @@ MainWindow::MainWindow(const AppContext& context, HostCore& core, bool automatio
 
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_.get(), "user-content-manager",
                                        bridge_.content_manager(), "is-controlled-by-automation", automation, nullptr));
-  // With software OpenGL, composited frames reach the window hundreds of milliseconds late;
-  // the engine's own painting keeps text and motion at the display's rate.
-  if (!has_gpu_render_node())
-    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view_),
-                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  paint_for_this_machine(view_);
 #ifdef KELVARA_DEVELOPER_EXTRAS
   webkit_settings_set_enable_developer_extras(webkit_web_view_get_settings(view_), TRUE);
 #endif
