@@ -16,7 +16,7 @@ const home = process.env.HOME;
 
 // Sets a field of the topmost dialog by its label, as typing or choosing would.
 async function setField(app, label, value) {
-  const done = await app.script(
+  const done = await app.scriptInTask(
     `const dialogs = [...document.querySelectorAll("[role=dialog]")];
      const dialog = dialogs[dialogs.length - 1];
      const owner = [...dialog.querySelectorAll("label")].find((el) => el.firstChild && el.firstChild.textContent.trim() === arguments[0]);

@@ -14,9 +14,14 @@ const EDITOR = ".goals-editor";
 const message = (app) => app.script("const el = document.querySelector('.goals-editor__message'); return el ? el.textContent : null");
 
 async function setWeek(app, week, progress) {
-  await app.script(
+  await app.scriptInTask(
     `const row = document.querySelectorAll(".goals-week")[arguments[0] - 1];
-     if (!row.classList.contains("is-done")) row.querySelector("button").click();
+     if (!row.classList.contains("is-done")) row.querySelector("button").click();`,
+    week,
+  );
+  // The slider is set in a task after the click's, as a person's drag would come.
+  await app.scriptInTask(
+    `const row = document.querySelectorAll(".goals-week")[arguments[0] - 1];
      const slider = row.querySelector("input[type=range]");
      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(slider, String(arguments[1]));
      slider.dispatchEvent(new Event("input", { bubbles: true }));`,

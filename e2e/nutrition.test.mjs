@@ -34,7 +34,7 @@ async function loadFake(file) {
 async function type(label, value, scope = "[role=dialog]") {
   await eventually(
     () =>
-      app.script(
+      app.scriptInTask(
         `const roots = [...document.querySelectorAll(arguments[2])];
          const root = roots[roots.length - 1] ?? document;
          const field = [...root.querySelectorAll("input, textarea, select")].find((node) =>

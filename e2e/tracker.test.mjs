@@ -85,7 +85,7 @@ describe("tracker", () => {
       await clickText(app, ".tracker-day__summary-button strong", "Aggiungi il sonno");
       await app.waitFor(".tracker-sleep");
       for (const [index, time] of [[0, "23:30"], [1, "07:00"]]) {
-        await app.script(
+        await app.scriptInTask(
           `const input = document.querySelectorAll(".tracker-sleep input[type=time]")[arguments[0]];
            Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(input, arguments[1]);
            input.dispatchEvent(new Event("input", { bubbles: true }));`,
@@ -183,7 +183,7 @@ describe("tracker", () => {
       await screenshots(app, "images");
       await app.find(".tracker-archive__photo").click();
       await app.waitFor(".tracker-preview");
-      await app.script(
+      await app.scriptInTask(
         `const select = document.querySelector(".tracker-preview select");
          select.value = [...select.options].find((option) => option.textContent === "Progressi").value;
          select.dispatchEvent(new Event("change", { bubbles: true }));`,

@@ -181,6 +181,26 @@ export class App {
     return this.driver.executeScript(source, ...args);
   }
 
+  // Runs the page script `source` in a task of its own, as the window delivers a user's input:
+  // a script run by WebDriver can have updates the page queued before it still pending, and
+  // those run between the listeners of an event it dispatches (drawing a field's old value over
+  // the one just set, before the page reads it). Answers what `source` returns.
+  async scriptInTask(source, ...args) {
+    const answer = await this.driver.executeAsyncScript(
+      `const done = arguments[arguments.length - 1];
+       setTimeout(() => {
+         try {
+           done({ value: (() => { ${source} })() });
+         } catch (error) {
+           done({ error: String(error && error.stack || error) });
+         }
+       }, 0);`,
+      ...args,
+    );
+    if (answer.error !== undefined) throw new Error(`page script failed: ${answer.error}`);
+    return answer.value;
+  }
+
   // Calls a host command from the page: {ok: value} or {err: text}.
   invoke(cmd, args) {
     return this.driver.executeAsyncScript(

@@ -34,23 +34,35 @@ export async function clickText(app, css, text) {
 
 /**
  * Waits until the field `name` holds `value`, reading it again through `read` (a page script
- * that finds the field anew, so one drawn again in its place is what is read, and returns its
- * value or null when there is none): a keystroke or value lost on its way into a form fails
- * here, naming the field and what it holds, rather than later as an empty saved record.
+ * that finds the field anew, so one drawn again in its place is what is read, and answers its
+ * value, or null when there is none): a keystroke or value lost on its way into a form fails
+ * here, naming the field and what it holds, rather than later as an empty saved record. A field
+ * set by script (`set`: what it held once the page had handled the input; `read` then answers
+ * {value, same}) also says which happened: the page put another value back as it handled the
+ * input, another element took the field's place, or the field was emptied later.
  */
-async function holds(app, name, value, read) {
+async function holds(app, name, value, read, set = null) {
+  const valueOf = (answer) => (answer !== null && typeof answer === "object" ? answer.value : answer);
   let held = null;
   try {
     await eventually(
       async () => {
-        held = await read();
+        held = valueOf(await read());
         return held === value;
       },
       { message: `${name} to hold ${JSON.stringify(value)}`, timeout: 5000 },
     );
   } catch {
     await app.diagnose(`typing into ${name}`);
-    assert.fail(held === null ? `${name} is gone after typing into it` : `${name} holds ${JSON.stringify(held)} instead of the typed ${JSON.stringify(value)}`);
+    if (held === null) assert.fail(`${name} is gone after typing into it`);
+    let story = "";
+    if (set !== null) {
+      const now = await read().catch(() => null);
+      if (set.value !== value) story = ` (the page put back ${JSON.stringify(set.value)} as it handled the input)`;
+      else if (now !== null && !now.same) story = " (another element took the field's place)";
+      else story = " (the field was emptied later)";
+    }
+    assert.fail(`${name} holds ${JSON.stringify(held)} instead of the typed ${JSON.stringify(value)}${story}`);
   }
 }
 
@@ -60,20 +72,26 @@ const LABELLED_FIELD = `const dialogs = [...document.querySelectorAll("[role=dia
   const owner = root && [...root.querySelectorAll("label")].find((el) => el.firstChild && el.firstChild.textContent.trim() === arguments[0]);
   const field = owner && owner.querySelector("input, select, textarea");`;
 
-// Sets `field` to arguments[1] through its own value setter and tells the page, as typing or choosing would.
+// Sets `field` to arguments[1] through its own value setter and tells the page, as typing or
+// choosing would; marks the element and answers what it holds once the page has handled it.
 const SET_VALUE = `const proto = field instanceof HTMLSelectElement ? HTMLSelectElement.prototype : field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
   Object.getOwnPropertyDescriptor(proto, "value").set.call(field, arguments[1]);
-  field.dispatchEvent(new Event(field instanceof HTMLSelectElement ? "change" : "input", { bubbles: true }));`;
+  field.dispatchEvent(new Event(field instanceof HTMLSelectElement ? "change" : "input", { bubbles: true }));
+  field.__e2eSet = arguments[1];
+  return { value: field.value };`;
+
+// What the field holds, and whether it is the element that was set.
+const READ_VALUE = "return field ? { value: field.value, same: field.__e2eSet !== undefined } : null;";
 
 /**
  * Sets the field of a label (its first text is `label`) inside `scope` (default: the topmost
  * dialog), as typing or choosing would, and waits until it holds `value`.
  */
 export async function setField(app, label, value, scope = null) {
-  const done = await app.script(`${LABELLED_FIELD}\n if (!field) return false;\n ${SET_VALUE}\n return true;`, label, value, scope);
+  const set = await app.scriptInTask(`${LABELLED_FIELD}\n if (!field) return null;\n ${SET_VALUE}`, label, value, scope);
   const name = `the field "${label}" in ${scope ?? "the dialog"}`;
-  assert.ok(done, `no ${name}`);
-  await holds(app, name, value, () => app.script(`${LABELLED_FIELD}\n return field ? field.value : null;`, label, value, scope));
+  assert.ok(set, `no ${name}`);
+  await holds(app, name, value, () => app.script(`${LABELLED_FIELD}\n ${READ_VALUE}`, label, value, scope), set);
 }
 
 // The input or textarea arguments[0] selects, the arguments[2]-th of them.
@@ -81,10 +99,10 @@ const SELECTED_FIELD = "const field = document.querySelectorAll(arguments[0])[ar
 
 /** Sets the input or textarea found by a selector (the `index`-th it matches), as typing would, and waits until it holds `value`. */
 export async function typeInto(app, css, value, index = 0) {
-  const done = await app.script(`${SELECTED_FIELD}\n if (!field) return false;\n ${SET_VALUE}\n return true;`, css, value, index);
+  const set = await app.scriptInTask(`${SELECTED_FIELD}\n if (!field) return null;\n ${SET_VALUE}`, css, value, index);
   const name = `the field ${css} #${index}`;
-  assert.ok(done, `no ${name}`);
-  await holds(app, name, value, () => app.script(`${SELECTED_FIELD}\n return field ? field.value : null;`, css, value, index));
+  assert.ok(set, `no ${name}`);
+  await holds(app, name, value, () => app.script(`${SELECTED_FIELD}\n ${READ_VALUE}`, css, value, index), set);
 }
 
 export const noDialog = (app) =>
