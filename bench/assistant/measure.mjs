@@ -30,9 +30,11 @@ const shown = () => {
   return bubble ? bubble.textContent.replace(/\\s/g, "").length : 0;
 };
 const frame = () => {
-  const length = shown();
-  // A task queued in the frame runs once the frame has been painted.
+  // A task queued in the frame runs once the frame has been painted; what shows then is what
+  // it painted. (Read here, in the probe's own frame callback, the text would miss what the
+  // chat draws in its frame callbacks that run after this one, in the same frame.)
   setTimeout(() => {
+    const length = shown();
     frames.push({ at: now(), shown: length });
     if (length >= total) done({ frames });
     else requestAnimationFrame(frame);
