@@ -63,10 +63,12 @@ function quietUpdates(server: FoundUpdate | null = null) {
 
 const $ = (css: string) => document.body.querySelector<HTMLElement>(css);
 const $$ = (css: string) => [...document.body.querySelectorAll<HTMLElement>(css)];
+// The open modal layers, oldest first: what a wait that times out names.
+const modalLayers = () => $$("[data-modal-root]").map((root) => `${root.className} > ${root.firstElementChild?.className ?? "nothing"}`);
 const until = <T,>(find: () => T | null | undefined) =>
   vi.waitFor(() => {
     const found = find();
-    if (!found) throw new Error("not yet");
+    if (!found) throw new Error(`not yet; the open modal layers: ${JSON.stringify(modalLayers())}`);
     return found;
   }, 5000);
 const openSettings = () => click($(".top-header__settings"));
@@ -121,6 +123,8 @@ describe("settings panel", () => {
   });
 
   it("closes on the backdrop and Escape, never on a press inside", async () => {
+    // A first start's onboarding would come over the window whenever its check ends.
+    localStorage.setItem("kelvara.onboarding-completed", "true");
     await show();
     await openSettings();
     const press = (target: Element, up: Element = target) =>
