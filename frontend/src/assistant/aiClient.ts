@@ -74,6 +74,18 @@ async function runStream(
     caller.current = null;
     if (callbacks) report(callbacks);
   };
+  // The answer is stored before the caller hears of the end, so a message sent next carries it
+  // in its history; it is kept also when the caller has gone away meanwhile (the panel was closed).
+  const complete = async (credits: number, tokens: number) => {
+    if (answer !== "") await appendAiMessage(sessionId, "assistant", answer).catch(() => {});
+    recordDiagnosticEvent({
+      area: "server",
+      level: "info",
+      title: "Kelvara AI: risposta completata",
+      detail: `${credits} crediti rimasti, ${tokens} token usati.`,
+    });
+    finish((callbacks) => callbacks.onDone(credits, tokens));
+  };
   try {
     unlisten.push(
       await listenEvent<{ content?: unknown }>(AI_TOKEN_EVENT, ({ payload }) => {
@@ -85,17 +97,8 @@ async function runStream(
     unlisten.push(
       await listenEvent<{ creditsRemaining?: unknown; tokensUsed?: unknown }>(AI_DONE_EVENT, ({ payload }) => {
         if (finished) return;
-        const credits = Number(payload?.creditsRemaining ?? 0);
-        const tokens = Number(payload?.tokensUsed ?? 0);
-        // Kept also when the caller has gone away meanwhile (the panel was closed).
-        if (answer !== "") void appendAiMessage(sessionId, "assistant", answer).catch(() => {});
-        recordDiagnosticEvent({
-          area: "server",
-          level: "info",
-          title: "Kelvara AI: risposta completata",
-          detail: `${credits} crediti rimasti, ${tokens} token usati.`,
-        });
-        finish((callbacks) => callbacks.onDone(credits, tokens));
+        finished = true;
+        void complete(Number(payload?.creditsRemaining ?? 0), Number(payload?.tokensUsed ?? 0));
       }),
     );
     unlisten.push(

@@ -101,12 +101,21 @@ describe("a conversation", () => {
     const first = `   ${"Quali task ho? ".repeat(7)}   `;
     await script({ tokens: ["Hai ", "tre ", "task."] }, { tokens: ["Certo."] });
 
+    // A database slow to store the answer: the caller still hears of the end only once it is stored,
+    // so a message sent at once carries the answer in its history.
+    const { SqlDatabase } = await import("../../src/host");
+    const execute = Object.getOwnPropertyDescriptor(SqlDatabase.prototype, "execute")!.value as InstanceType<typeof SqlDatabase>["execute"];
+    const slow = vi.spyOn(SqlDatabase.prototype, "execute").mockImplementation(async function (this: InstanceType<typeof SqlDatabase>, query, values) {
+      if (query.startsWith("INSERT INTO ai_messages") && values?.[2] === "assistant") await new Promise((resolve) => setTimeout(resolve, 300));
+      return execute.call(this, query, values);
+    });
     const one = await send(first, { sessionId, scope: "board", context: { summary: { total: 3 } }, locale: "it" });
     expect(await one.end).toEqual({ done: [24, 3 + Math.ceil(first.length / 4)] });
     // Tokens that arrive close together reach the page as one event, in order.
     expect(one.tokens.join("")).toBe("Hai tre task.");
     const two = await send("E domani?", { sessionId, scope: "board", contextType: "board" });
     expect((await two.end).done).toBeDefined();
+    slow.mockRestore();
 
     await vi.waitFor(async () => expect(await store.loadAiMessages(sessionId)).toHaveLength(4));
     expect((await store.loadAiMessages(sessionId)).map(({ role, content }) => [role, content])).toEqual([
